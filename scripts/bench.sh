@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the release configuration and runs every benchmark; each prints its ratio to its baseline.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake --preset release
+cmake --build --preset release --parallel "$(nproc)"
+for b in build/release/bin/bench_*; do
+    [ -x "$b" ] || continue
+    echo "== $(basename "$b")"
+    "$b" "$@"
+done

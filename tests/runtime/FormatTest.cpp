@@ -1,0 +1,33 @@
+#include "Runtime/Exception.h"
+#include "Runtime/Format.h"
+
+#include <gtest/gtest.h>
+
+using Runtime::Format;
+
+TEST(Format, ReplacesPositionalPlaceholders) {
+    EXPECT_EQ(Format("Argument missmatch, expect {0}, got {1}", 2, 3), "Argument missmatch, expect 2, got 3");
+    EXPECT_EQ(Format("{1}{0}{1}", "a", "b"), "bab");
+    EXPECT_EQ(Format("{{0}} {0}", true), "{0} True");
+    EXPECT_EQ(Format("{0}/{1}", false, 0.5), "False/0.5");
+    EXPECT_EQ(Format("no placeholders"), "no placeholders");
+    EXPECT_EQ(Format("{0}", std::string("中文")), "中文");
+}
+
+TEST(Format, RejectsBadPlaceholders) {
+    for (const char* bad : {"{1}", "{", "}", "{x}", "{0", "a}b"}) {
+        try {
+            Format(bad, 1);
+            ADD_FAILURE() << bad;
+        } catch (const Runtime::Exception& e) {
+            EXPECT_EQ(e.Kind(), Runtime::ExceptionKind::Format) << bad;
+        }
+    }
+}
+
+TEST(Exception, FullTextCarriesKindMessageAndStack) {
+    Runtime::Exception e("Assert failed", Runtime::ExceptionKind::InvalidOperation);
+    std::string text = e.FullText();
+    EXPECT_EQ(text.rfind("InvalidOperationException: Assert failed", 0), 0u) << text;
+    EXPECT_FALSE(e.StackTrace().empty());
+}

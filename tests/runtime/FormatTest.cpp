@@ -1,5 +1,5 @@
-#include "Runtime/Exception.h"
 #include "Runtime/Format.h"
+#include "Runtime/Exception.h"
 
 #include <gtest/gtest.h>
 

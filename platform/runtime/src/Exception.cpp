@@ -4,7 +4,8 @@
 namespace Runtime {
 
 Exception::Exception(std::string message, ExceptionKind kind, std::exception_ptr inner)
-    : kind_(kind), message_(std::move(message)), stackTrace_(CurrentStackTrace(1)), inner_(std::move(inner)) {}
+    : kind_(kind), message_(std::move(message)), stackTrace_(CurrentStackTrace(1)), inner_(std::move(inner)) {
+}
 
 std::string Exception::FullText() const {
     std::string text(KindName(kind_));
@@ -19,23 +20,40 @@ std::string Exception::FullText() const {
 
 std::string_view KindName(ExceptionKind kind) noexcept {
     switch (kind) {
-    case ExceptionKind::Exception: return "Exception";
-    case ExceptionKind::NullReference: return "NullReferenceException";
-    case ExceptionKind::InvalidCast: return "InvalidCastException";
-    case ExceptionKind::IndexOutOfRange: return "IndexOutOfRangeException";
-    case ExceptionKind::Argument: return "ArgumentException";
-    case ExceptionKind::ArgumentNull: return "ArgumentNullException";
-    case ExceptionKind::ArgumentOutOfRange: return "ArgumentOutOfRangeException";
-    case ExceptionKind::InvalidOperation: return "InvalidOperationException";
-    case ExceptionKind::Overflow: return "OverflowException";
-    case ExceptionKind::KeyNotFound: return "KeyNotFoundException";
-    case ExceptionKind::Format: return "FormatException";
-    case ExceptionKind::IO: return "IOException";
-    case ExceptionKind::FileNotFound: return "FileNotFoundException";
-    case ExceptionKind::DirectoryNotFound: return "DirectoryNotFoundException";
-    case ExceptionKind::NotSupported: return "NotSupportedException";
-    case ExceptionKind::ObjectDisposed: return "ObjectDisposedException";
-    case ExceptionKind::Timeout: return "TimeoutException";
+    case ExceptionKind::Exception:
+        return "Exception";
+    case ExceptionKind::NullReference:
+        return "NullReferenceException";
+    case ExceptionKind::InvalidCast:
+        return "InvalidCastException";
+    case ExceptionKind::IndexOutOfRange:
+        return "IndexOutOfRangeException";
+    case ExceptionKind::Argument:
+        return "ArgumentException";
+    case ExceptionKind::ArgumentNull:
+        return "ArgumentNullException";
+    case ExceptionKind::ArgumentOutOfRange:
+        return "ArgumentOutOfRangeException";
+    case ExceptionKind::InvalidOperation:
+        return "InvalidOperationException";
+    case ExceptionKind::Overflow:
+        return "OverflowException";
+    case ExceptionKind::KeyNotFound:
+        return "KeyNotFoundException";
+    case ExceptionKind::Format:
+        return "FormatException";
+    case ExceptionKind::IO:
+        return "IOException";
+    case ExceptionKind::FileNotFound:
+        return "FileNotFoundException";
+    case ExceptionKind::DirectoryNotFound:
+        return "DirectoryNotFoundException";
+    case ExceptionKind::NotSupported:
+        return "NotSupportedException";
+    case ExceptionKind::ObjectDisposed:
+        return "ObjectDisposedException";
+    case ExceptionKind::Timeout:
+        return "TimeoutException";
     }
     return "Exception";
 }

@@ -62,9 +62,10 @@ std::string FormatArgs(std::string_view format, const std::string* args, size_t 
             ++j;
         }
         if (!digits || j >= format.size() || format[j] != '}' || index >= count)
-            throw Exception("Index (zero based) must be greater than or equal to zero and less than the size of "
-                            "the argument list.",
-                            ExceptionKind::Format);
+            throw Exception(
+                "Index (zero based) must be greater than or equal to zero and less than the size of "
+                "the argument list.",
+                ExceptionKind::Format);
         out += args[index];
         i = j;
     }

@@ -1,5 +1,5 @@
-#include "Runtime/Object.h"
 #include "Runtime/Type.h"
+#include "Runtime/Object.h"
 
 namespace Runtime {
 
@@ -29,7 +29,9 @@ bool Type::IsAssignableTo(const Type& other) const noexcept {
     return false;
 }
 
-bool Type::IsSubclassOf(const Type& other) const noexcept { return this != &other && IsAssignableTo(other); }
+bool Type::IsSubclassOf(const Type& other) const noexcept {
+    return this != &other && IsAssignableTo(other);
+}
 
 const Type& Object::StaticType() {
     static const Type type("Object", TypeKind::Object);

@@ -57,11 +57,11 @@ std::string FullTextOf(const std::exception& e);
 // The full text of the exception held by `e`; "Exception: unknown exception" for a non-std one.
 std::string FullTextOf(std::exception_ptr e);
 
-[[noreturn]] void ThrowNullReference(std::string_view what = "Object reference not set to an instance of an object.");
+[[noreturn]] void
+ThrowNullReference(std::string_view what = "Object reference not set to an instance of an object.");
 
 // Dereferences a pointer that may be null, raising a null-reference exception instead of crashing.
-template <class P>
-auto& CheckNotNull(const P& p) {
+template <class P> auto& CheckNotNull(const P& p) {
     if (!p)
         ThrowNullReference();
     return *p;

@@ -26,8 +26,8 @@ enum class TypeKind : uint8_t {
 // One descriptor per type, compared by address. Descriptors are created once and never destroyed.
 class Type {
 public:
-    Type(std::string name, TypeKind kind, const Type* base = nullptr,
-         const Type* genericDefinition = nullptr, std::vector<const Type*> genericArguments = {});
+    Type(std::string name, TypeKind kind, const Type* base = nullptr, const Type* genericDefinition = nullptr,
+         std::vector<const Type*> genericArguments = {});
     Type(const Type&) = delete;
     Type& operator=(const Type&) = delete;
 
@@ -53,13 +53,11 @@ private:
 
 // The descriptor of T. Classes rooted at Runtime::Object provide `static const Type& StaticType()`
 // (ORRIN_OBJECT_TYPE); any other type specialises TypeDescriptor (ORRIN_DECLARE_TYPE).
-template <class T>
-struct TypeDescriptor {
+template <class T> struct TypeDescriptor {
     static const Type& Get() { return T::StaticType(); }
 };
 
-template <class T>
-const Type& TypeOf() {
+template <class T> const Type& TypeOf() {
     return TypeDescriptor<std::remove_cv_t<std::remove_reference_t<T>>>::Get();
 }
 
@@ -67,29 +65,28 @@ const Type& TypeOf() {
 
 // Declares the descriptor of a non-object type; define it once with ORRIN_DEFINE_TYPE in a source file.
 // Both are used at global scope.
-#define ORRIN_DECLARE_TYPE(T)                                                                              \
-    template <>                                                                                            \
-    struct Runtime::TypeDescriptor<T> {                                                                    \
-        static const ::Runtime::Type& Get();                                                               \
-    }
+#define ORRIN_DECLARE_TYPE(T)                                                                                \
+    template <> struct Runtime::TypeDescriptor<T> { static const ::Runtime::Type& Get(); }
 
-#define ORRIN_DEFINE_TYPE(T, NAME, KIND)                                                                   \
-    const ::Runtime::Type& Runtime::TypeDescriptor<T>::Get() {                                             \
-        static const ::Runtime::Type type(NAME, KIND);                                                     \
-        return type;                                                                                       \
+#define ORRIN_DEFINE_TYPE(T, NAME, KIND)                                                                     \
+    const ::Runtime::Type& Runtime::TypeDescriptor<T>::Get() {                                               \
+        static const ::Runtime::Type type(NAME, KIND);                                                       \
+        return type;                                                                                         \
     }
 
 // Inside the body of a class derived from Runtime::Object: its descriptor and GetType().
-#define ORRIN_OBJECT_TYPE(Self)                                                                            \
-public:                                                                                                    \
-    static const ::Runtime::Type& StaticType();                                                            \
-    const ::Runtime::Type& GetType() const override { return StaticType(); }
+#define ORRIN_OBJECT_TYPE(Self)                                                                              \
+public:                                                                                                      \
+    static const ::Runtime::Type& StaticType();                                                              \
+    const ::Runtime::Type& GetType() const override {                                                        \
+        return StaticType();                                                                                 \
+    }
 
 // In the class's source file: its script-visible name and its base class.
-#define ORRIN_DEFINE_OBJECT_TYPE(Self, NAME, BaseT)                                                        \
-    const ::Runtime::Type& Self::StaticType() {                                                            \
-        static const ::Runtime::Type type(NAME, ::Runtime::TypeKind::Object, &BaseT::StaticType());        \
-        return type;                                                                                       \
+#define ORRIN_DEFINE_OBJECT_TYPE(Self, NAME, BaseT)                                                          \
+    const ::Runtime::Type& Self::StaticType() {                                                              \
+        static const ::Runtime::Type type(NAME, ::Runtime::TypeKind::Object, &BaseT::StaticType());          \
+        return type;                                                                                         \
     }
 
 ORRIN_DECLARE_TYPE(bool);
@@ -105,3 +102,4 @@ ORRIN_DECLARE_TYPE(uint64_t);
 ORRIN_DECLARE_TYPE(float);
 ORRIN_DECLARE_TYPE(double);
 ORRIN_DECLARE_TYPE(std::string);
+ORRIN_DECLARE_TYPE(Runtime::Type);

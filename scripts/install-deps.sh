@@ -8,6 +8,7 @@ packages=(
     libxlsxwriter-dev libpugixml-dev libbullet-dev libbox2d-dev librecast-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     xz-utils zip unzip
+    python3-openpyxl xlsx2csv
 )
 
 missing=()

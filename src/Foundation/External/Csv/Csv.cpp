@@ -1,0 +1,111 @@
+#include "Foundation/External/Csv/Csv.h"
+
+#include "Foundation/External/Etc/TextFile.h"
+#include "Runtime/Exception.h"
+#include "Runtime/Stream.h"
+
+namespace Orrin {
+
+TableDocument Csv::LoadFrom(std::string_view content) {
+    TableDocument document;
+    const char* p = content.data();
+    const char* end = p + content.size();
+    while (p < end) {
+        TableRow row;
+        for (;;) {
+            std::string field;
+            if (p < end && *p == '"') {
+                ++p;
+                for (;;) {
+                    if (p == end)
+                        throw Runtime::Exception("Un-terminated quoted field at end of CSV line");
+                    if (*p == '"') {
+                        if (p + 1 < end && p[1] == '"') {
+                            field.push_back('"');
+                            p += 2;
+                            continue;
+                        }
+                        ++p;
+                        break;
+                    }
+                    field.push_back(*p++);
+                }
+            }
+            // Plain text, or text after a closing quote, runs to the separator or the line end.
+            const char* start = p;
+            while (p < end && *p != ',' && *p != '\n' && !(*p == '\r' && p + 1 < end && p[1] == '\n'))
+                ++p;
+            field.append(start, p);
+            row.emplace_back(std::move(field));
+            if (p < end && *p == ',') {
+                ++p;
+                continue;
+            }
+            break;
+        }
+        if (p < end && *p == '\r')
+            ++p;
+        if (p < end && *p == '\n')
+            ++p;
+        document.push_back(std::move(row));
+    }
+    return document;
+}
+
+TableDocument Csv::LoadFrom(std::span<const uint8_t> bytes) {
+    return LoadFrom(std::string_view(TextFile::Decode(bytes)));
+}
+
+TableDocument Csv::LoadFrom(Runtime::Stream& stream) {
+    struct Closer {
+        Runtime::Stream& stream;
+        ~Closer() { stream.Close(); }
+    } closer{stream};
+    return LoadFrom(std::span<const uint8_t>(TextFile::ReadToEnd(stream)));
+}
+
+TableDocument Csv::LoadFromFile(const std::string& path) {
+    return LoadFrom(std::span<const uint8_t>(TextFile::ReadAllBytes(path)));
+}
+
+std::string Csv::SaveTo(const TableDocument& document) {
+    std::string out;
+    for (const auto& row : document) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                out.push_back(',');
+            if (!row[i])
+                continue;
+            out.push_back('"');
+            for (char ch : *row[i]) {
+                if (ch == '"')
+                    out.push_back('"');
+                out.push_back(ch);
+            }
+            out.push_back('"');
+        }
+        out.push_back('\n');
+    }
+    return out;
+}
+
+std::vector<uint8_t> Csv::SaveToBytes(const TableDocument& document) {
+    std::string text = SaveTo(document);
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+void Csv::SaveTo(const TableDocument& document, Runtime::Stream& stream) {
+    struct Closer {
+        Runtime::Stream& stream;
+        ~Closer() { stream.Close(); }
+    } closer{stream};
+    std::string text = SaveTo(document);
+    stream.Write(text.data(), text.size());
+    stream.Flush();
+}
+
+void Csv::SaveTo(const TableDocument& document, const std::string& path) {
+    TextFile::WriteAtomically(path, std::string_view(SaveTo(document)));
+}
+
+} // namespace Orrin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Foundation/External/Etc/TableDocument.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct zip;
+
+namespace Orrin {
+
+// Reads the sheets of an xlsx workbook (an OOXML package) into table documents: the package's
+// relationships lead to the workbook, its sheets in workbook order and its shared strings. Elements are
+// matched by local name, so transitional and strict documents both read. Each cell becomes its text form:
+// strings as written, numbers in their shortest round-trip form, booleans "TRUE" or "FALSE", errors as
+// their text; a cell without a value is missing.
+class XlsxReader {
+public:
+    // Parts larger than this when unpacked are refused, so a crafted archive cannot exhaust memory.
+    static constexpr uint64_t MAX_PART_SIZE = 512ull << 20;
+
+    explicit XlsxReader(std::span<const uint8_t> content);
+    ~XlsxReader();
+    XlsxReader(const XlsxReader&) = delete;
+    XlsxReader& operator=(const XlsxReader&) = delete;
+
+    TableWorkbook ReadAll();
+
+private:
+    bool HasPart(const std::string& name) const;
+    std::vector<char> ReadPart(const std::string& name) const;
+    // Relationship id to resolved part name, from the relationships of `partName`.
+    std::unordered_map<std::string, std::string> ReadRelationships(const std::string& partName,
+                                                                   std::string* sharedStringsPart) const;
+    void ReadSharedStrings(const std::string& partName);
+    TableDocument ReadSheet(const std::string& partName) const;
+
+    struct ZipCloser {
+        void operator()(zip* archive) const noexcept;
+    };
+    std::vector<uint8_t> content_;
+    std::unique_ptr<zip, ZipCloser> archive_;
+    std::vector<std::string> sharedStrings_;
+};
+
+} // namespace Orrin

@@ -1,0 +1,164 @@
+#include "Foundation/External/Excel/Excel.h"
+#include "Foundation/External/Csv/Csv.h"
+#include "ToolsTestSupport.h"
+
+#include "Runtime/Exception.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace Orrin {
+namespace {
+
+using ToolsTest::TempDir;
+
+TableCell T(const char* s) {
+    return std::string(s);
+}
+
+TEST(Excel, ReadsAWorkbookWrittenByOpenpyxl) {
+    ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
+    TempDir dir;
+    std::string path = dir.File("peer.xlsx");
+    auto r = ToolsTest::RunPython(dir, R"(
+import openpyxl, sys, zipfile
+path = sys.argv[1]
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = "Data"
+ws["A1"] = "name"
+ws["B1"] = 3
+ws["C1"] = 1.5
+ws["E1"] = "  "
+ws["A5"] = True
+ws["B5"] = -2.25e-7
+ws["C5"] = "中文 & <tag>"
+ws["D5"] = False
+ws2 = wb.create_sheet("Second")
+ws2["B1"] = "x"
+ws2["A2"] = 1e20
+wb.save(path)
+# openpyxl writes shared strings only; add a row of inline strings (plain, rich runs, escapes) by hand.
+src = zipfile.ZipFile(path)
+parts = {n: src.read(n) for n in src.namelist()}
+src.close()
+row = ('<row r="3"><c r="A3" t="inlineStr"><is><t>inline</t></is></c>'
+       '<c r="C3" t="inlineStr"><is><r><t>ri</t></r><r><t>ch</t></r><rPh><t>ignored</t></rPh></is></c>'
+       '<c r="D3" t="inlineStr"><is><t>_x0041__x005F_x</t></is></c>'
+       '<c r="E3" t="str"><v>formula text</v></c><c r="F3" t="e"><v>#DIV/0!</v></c></row></sheetData>')
+name = "xl/worksheets/sheet2.xml"
+parts[name] = parts[name].decode().replace("</sheetData>", row).encode()
+with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as out:
+    for n, data in parts.items():
+        out.writestr(n, data)
+)",
+                                  path);
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    auto sheets = Excel::LoadFromFile(path);
+    ASSERT_EQ(sheets.size(), 2u);
+    TableDocument first{
+        {T("name"), T("3"), T("1.5"), std::nullopt, T("  ")},       {}, {}, {},
+        {T("TRUE"), T("-2.25e-07"), T("中文 & <tag>"), T("FALSE")},
+    };
+    EXPECT_EQ(sheets[0], first);
+    TableDocument second{
+        {std::nullopt, T("x")},
+        {T("1e+20")},
+        {T("inline"), std::nullopt, T("rich"), T("A_x"), T("formula text"), T("#DIV/0!")},
+    };
+    EXPECT_EQ(sheets[1], second);
+}
+
+TableWorkbook SampleWorkbook() {
+    return {
+        {{T("id"), T("text"), std::nullopt, T("中文")},
+         {},
+         {T("1"), T("say \"hi\""), T("  lead"), T("a\nb")}},
+        {{std::nullopt, T("second")}},
+    };
+}
+
+TEST(Excel, OpenpyxlReadsWhatWeWriteAsSharedStrings) {
+    ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
+    TempDir dir;
+    std::string path = dir.File("ours.xlsx");
+    Excel::SaveToFile(SampleWorkbook(), path);
+    auto r = ToolsTest::RunPython(dir, R"(
+import openpyxl, sys, json, zipfile
+wb = openpyxl.load_workbook(sys.argv[1])
+out = []
+for ws in wb.worksheets:
+    rows = [[c.value for c in row] for row in ws.iter_rows()]
+    types = sorted({c.data_type for row in ws.iter_rows() for c in row if c.value is not None})
+    out.append({"title": ws.title, "rows": rows, "types": types})
+z = zipfile.ZipFile(sys.argv[1])
+inline = any(b"inlineStr" in z.read(n) for n in z.namelist() if n.startswith("xl/worksheets/"))
+print(json.dumps({"sheets": out, "inline": inline, "shared": "xl/sharedStrings.xml" in z.namelist()}))
+)",
+                                  path);
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto j = nlohmann::json::parse(r.output);
+    EXPECT_FALSE(j["inline"].get<bool>());
+    EXPECT_TRUE(j["shared"].get<bool>());
+    ASSERT_EQ(j["sheets"].size(), 2u);
+    EXPECT_EQ(j["sheets"][0]["title"], "sheet0");
+    EXPECT_EQ(j["sheets"][1]["title"], "sheet1");
+    EXPECT_EQ(j["sheets"][0]["types"], nlohmann::json::array({"s"}));
+    auto expected0 = nlohmann::json::parse(R"([["id","text",null,"中文"],[null,null,null,null],
+                                              ["1","say \"hi\"","  lead","a\nb"]])");
+    EXPECT_EQ(j["sheets"][0]["rows"], expected0);
+    EXPECT_EQ(j["sheets"][1]["rows"], nlohmann::json::parse(R"([[null,"second"]])"));
+}
+
+TEST(Excel, Xlsx2csvReadsWhatWeWrite) {
+    auto probe = ToolsTest::Run("command -v xlsx2csv");
+    ASSERT_EQ(probe.status, 0) << "peer missing: xlsx2csv (scripts/install-deps.sh installs it)";
+    TempDir dir;
+    std::string path = dir.File("ours.xlsx");
+    Excel::SaveToFile(SampleWorkbook(), path);
+    auto r = ToolsTest::Run("xlsx2csv -s 1 " + path + " 2>&1");
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto rows = Csv::LoadFrom(std::string_view(r.output));
+    for (auto& row : rows) {
+        while (!row.empty() && (!row.back() || row.back()->empty()))
+            row.pop_back();
+    }
+    while (!rows.empty() && rows.back().empty())
+        rows.pop_back();
+    TableDocument expected{
+        {T("id"), T("text"), T(""), T("中文")}, {}, {T("1"), T("say \"hi\""), T("  lead"), T("a\nb")}};
+    EXPECT_EQ(rows, expected);
+}
+
+TEST(Excel, BytesRoundTripKeepsSheetsRowsAndGaps) {
+    auto workbook = SampleWorkbook();
+    auto bytes = Excel::SaveTo(workbook);
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(bytes[0], 'P');
+    EXPECT_EQ(bytes[1], 'K');
+    EXPECT_EQ(Excel::LoadFrom(std::span<const uint8_t>(bytes)), workbook);
+}
+
+TEST(Excel, EmptyTextCellsAreLeftOut) {
+    TableWorkbook workbook{{{T(""), T("a")}}};
+    TableWorkbook expected{{{std::nullopt, T("a")}}};
+    auto bytes = Excel::SaveTo(workbook);
+    EXPECT_EQ(Excel::LoadFrom(std::span<const uint8_t>(bytes)), expected);
+}
+
+TEST(Excel, TooLongTextIsRefusedNotCut) {
+    TableWorkbook workbook{{{std::string(32768, 'x')}}};
+    EXPECT_THROW(Excel::SaveTo(workbook), Runtime::Exception);
+    TableWorkbook fits{{{std::string(32767, 'x')}}};
+    auto bytes = Excel::SaveTo(fits);
+    EXPECT_EQ(Excel::LoadFrom(std::span<const uint8_t>(bytes)), fits);
+}
+
+TEST(Excel, BytesThatAreNoWorkbookFail) {
+    std::vector<uint8_t> junk{'n', 'o', 't', ' ', 'z', 'i', 'p'};
+    EXPECT_THROW(Excel::LoadFrom(std::span<const uint8_t>(junk)), Runtime::Exception);
+}
+
+} // namespace
+} // namespace Orrin

@@ -1,12 +1,24 @@
 #include "Runtime/Type.h"
 #include "Runtime/Object.h"
 
+#include "InternTable.h"
+
+#include <utility>
+
 namespace Runtime {
 
 Type::Type(std::string name, TypeKind kind, const Type* base, const Type* genericDefinition,
            std::vector<const Type*> genericArguments)
     : name_(std::move(name)), kind_(kind), base_(base), genericDefinition_(genericDefinition),
       genericArguments_(std::move(genericArguments)) {}
+
+Type::Type(std::string name, TypeKind kind, const BoxOps* boxOps, const Type* genericDefinition,
+           std::vector<const Type*> genericArguments)
+    : name_(std::move(name)), kind_(kind), genericDefinition_(genericDefinition),
+      genericArguments_(std::move(genericArguments)), boxOps_(boxOps) {}
+
+Type::Type(std::string name, std::vector<EnumMember> members)
+    : name_(std::move(name)), kind_(TypeKind::Enumeration), enumMembers_(std::move(members)) {}
 
 bool Type::IsValueType() const noexcept {
     switch (kind_) {
@@ -15,6 +27,8 @@ bool Type::IsValueType() const noexcept {
     case TypeKind::Math:
     case TypeKind::Struct:
     case TypeKind::Enumeration:
+    case TypeKind::ListEnumerator:
+    case TypeKind::DictionaryEnumerator:
         return true;
     default:
         return false;
@@ -31,6 +45,68 @@ bool Type::IsAssignableTo(const Type& other) const noexcept {
 
 bool Type::IsSubclassOf(const Type& other) const noexcept {
     return this != &other && IsAssignableTo(other);
+}
+
+bool Type::IsArray1D() const noexcept {
+    return kind_ == TypeKind::Array && elementType_ != nullptr && elementType_->kind_ != TypeKind::Array &&
+           !elementType_->IsGenericType();
+}
+
+const EnumMember* Type::FindEnumMember(int64_t value) const noexcept {
+    for (const auto& m : enumMembers_) {
+        if (m.value == value)
+            return &m;
+    }
+    return nullptr;
+}
+
+const EnumMember* Type::FindEnumMember(std::string_view name) const noexcept {
+    for (const auto& m : enumMembers_) {
+        if (m.name == name)
+            return &m;
+    }
+    return nullptr;
+}
+
+const Type& Type::ArrayBase() {
+    static const Type type("Array", TypeKind::Array, &Object::StaticType());
+    return type;
+}
+
+const Type& Type::ListDefinition() {
+    static const Type type("List", TypeKind::List, &Object::StaticType());
+    return type;
+}
+
+const Type& Type::DictionaryDefinition() {
+    static const Type type("Dictionary", TypeKind::Dictionary, &Object::StaticType());
+    return type;
+}
+
+const Type& Type::ArrayOf(const Type& element) {
+    static InternTable<const Type*> table;
+    return table.Get(&element, [&] {
+        auto type = std::make_unique<Type>(element.Name() + "[]", TypeKind::Array, &ArrayBase());
+        type->elementType_ = &element;
+        return type;
+    });
+}
+
+const Type& Type::ListOf(const Type& element) {
+    static InternTable<const Type*> table;
+    return table.Get(&element, [&] {
+        return std::make_unique<Type>("List<" + element.Name() + ">", TypeKind::List, &Object::StaticType(),
+                                      &ListDefinition(), std::vector<const Type*>{&element});
+    });
+}
+
+const Type& Type::DictionaryOf(const Type& key, const Type& value) {
+    static InternTable<std::pair<const Type*, const Type*>> table;
+    return table.Get({&key, &value}, [&] {
+        return std::make_unique<Type>("Dictionary<" + key.Name() + "," + value.Name() + ">",
+                                      TypeKind::Dictionary, &Object::StaticType(), &DictionaryDefinition(),
+                                      std::vector<const Type*>{&key, &value});
+    });
 }
 
 const Type& Object::StaticType() {

@@ -28,17 +28,22 @@ struct EnumValue {
     bool operator==(const EnumValue&) const = default;
 };
 
-// A value type the runtime does not know (the engine's math values, structs of the system), held by
-// value behind a shared immutable pointer together with its descriptor and its operations.
+// A value type the runtime does not know (the engine's math values, structs of the system, the
+// container enumerators), held by value behind a shared immutable pointer together with its descriptor
+// and its operations.
 class Box {
 public:
-    template <class T> static Box Of(T value) {
-        return Box(&TypeOf<T>(), std::make_shared<const T>(std::move(value)), &OpsOf<T>());
+    template <class T> static Box Of(T value) { return Of(std::move(value), TypeOf<T>()); }
+    // Boxes T under a descriptor made at run time (the enumerators of constructed container types).
+    template <class T> static Box Of(T value, const Type& type) {
+        return Box(&type, std::make_shared<const T>(std::move(value)), &BoxOpsOf<T>());
     }
+    // A default-constructed value of a descriptor's type; a type without box operations raises.
+    static Box Default(const Type& type);
 
     const Type& GetType() const noexcept { return *type_; }
     template <class T> const T* TryGet() const noexcept {
-        return type_ == &TypeOf<T>() ? static_cast<const T*>(data_.get()) : nullptr;
+        return ops_->cppType == &BoxTag<T> ? static_cast<const T*>(data_.get()) : nullptr;
     }
     bool Equals(const Box& other) const {
         return type_ == other.type_ && ops_->equals(data_.get(), other.data_.get());
@@ -47,42 +52,12 @@ public:
     std::string ToString() const { return ops_->toString(data_.get(), *type_); }
 
 private:
-    struct Ops {
-        bool (*equals)(const void*, const void*);
-        size_t (*hash)(const void*);
-        std::string (*toString)(const void*, const Type&);
-    };
-
-    Box(const Type* type, std::shared_ptr<const void> data, const Ops* ops)
+    Box(const Type* type, std::shared_ptr<const void> data, const BoxOps* ops)
         : type_(type), data_(std::move(data)), ops_(ops) {}
-
-    template <class T> static const Ops& OpsOf() {
-        static const Ops ops{
-            [](const void* a, const void* b) {
-                if constexpr (std::equality_comparable<T>)
-                    return *static_cast<const T*>(a) == *static_cast<const T*>(b);
-                else
-                    return a == b;
-            },
-            [](const void* p) -> size_t {
-                if constexpr (requires(const T& t) { t.GetHashCode(); })
-                    return static_cast<size_t>(static_cast<const T*>(p)->GetHashCode());
-                else
-                    return std::hash<const void*>{}(p);
-            },
-            [](const void* p, const Type& type) -> std::string {
-                if constexpr (requires(const T& t) { t.ToString(); })
-                    return static_cast<const T*>(p)->ToString();
-                else
-                    return type.Name();
-            },
-        };
-        return ops;
-    }
 
     const Type* type_;
     std::shared_ptr<const void> data_;
-    const Ops* ops_;
+    const BoxOps* ops_;
 };
 
 // The boxed "any value": null, a plain kind, a string, an enumeration member, a type, an object or a box.
@@ -115,9 +90,12 @@ public:
             return Value(EnumValue{&TypeOf<U>(), static_cast<int64_t>(value)});
         else if constexpr (std::is_constructible_v<Value, U>)
             return Value(std::move(value));
+        else if constexpr (std::same_as<U, Box>)
+            return Value(std::move(value));
         else
             return Value(Box::Of<U>(std::move(value)));
     }
+    static Value FromBox(Box box) { return Value(std::move(box)); }
     static Value FromType(const Type& type) {
         Value v;
         v.data_ = &type;
@@ -129,6 +107,20 @@ public:
 
     // The run-time type of the value; null for null.
     const Type* GetType() const;
+
+    // The value a variable of `type` starts with: zero of a plain kind, member 0 of an enumeration, a
+    // default-constructed box of a value type, null for strings and every reference type.
+    static Value Default(const Type& type);
+    // Whether the value can be stored in a variable of `type`: null where the type is not a value type,
+    // a value whose type is `type` or derives from it, and any value for the root "Object".
+    bool IsInstanceOf(const Type& type) const;
+    // Raises the invalid-cast exception of storing this value in `type` unless IsInstanceOf holds.
+    void CheckInstanceOf(const Type& type) const;
+
+    // The default order: null first, then numbers of one kind, strings (ordinal), enumeration members of
+    // one type and types by name; values of different kinds, or boxes, have no order and raise an
+    // invalid-operation exception.
+    static int Compare(const Value& a, const Value& b);
 
     // The value as T: the exact kind that was boxed (an object also as any of its bases, a null object
     // pointer from null); anything else raises an invalid-cast exception.

@@ -1,0 +1,49 @@
+#include "Runtime/ListEnumerator.h"
+#include "Runtime/Exception.h"
+#include "Runtime/List.h"
+
+#include "InternTable.h"
+
+namespace Runtime {
+
+const Type& Type::ListEnumeratorDefinition() {
+    static const Type type("ListEnumerator", TypeKind::ListEnumerator, &BoxOpsOf<ListEnumerator>());
+    return type;
+}
+
+const Type& Type::ListEnumeratorOf(const Type& element) {
+    static InternTable<const Type*> table;
+    return table.Get(&element, [&] {
+        return std::make_unique<Type>("ListEnumerator<" + element.Name() + ">", TypeKind::ListEnumerator,
+                                      &BoxOpsOf<ListEnumerator>(), &ListEnumeratorDefinition(),
+                                      std::vector<const Type*>{&element});
+    });
+}
+
+ListEnumerator::ListEnumerator(std::shared_ptr<const List> list)
+    : list_(std::move(list)), version_(list_->Version()), current_(Value::Default(list_->ElementType())) {}
+
+bool ListEnumerator::MoveNext() {
+    const List& list = CheckNotNull(list_);
+    if (version_ != list.Version())
+        throw Exception("Collection was modified; enumeration operation may not execute.",
+                        ExceptionKind::InvalidOperation);
+    if (index_ < list.Count()) {
+        current_ = list.Items()[static_cast<size_t>(index_)];
+        ++index_;
+        return true;
+    }
+    index_ = list.Count() + 1;
+    current_ = Value::Default(list.ElementType());
+    return false;
+}
+
+const Type& ListEnumerator::GetType() const {
+    return list_ ? Type::ListEnumeratorOf(list_->ElementType()) : Type::ListEnumeratorDefinition();
+}
+
+Value ListEnumerator::ToValue() const {
+    return Value::FromBox(Box::Of(*this, GetType()));
+}
+
+} // namespace Runtime

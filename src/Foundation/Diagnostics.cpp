@@ -1,10 +1,10 @@
 #include "Foundation/Diagnostics.h"
 
+#include "Engine/Debug.h"
 #include "Runtime/Exception.h"
 #include "Runtime/StackTrace.h"
 
 #include <atomic>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -35,10 +35,19 @@ std::shared_ptr<const ListenerList> SnapshotListeners() {
 
 // The one place that knows how the engine's log is reached.
 void WriteEngineLog(LogLevel level, const std::string& content) {
-    const char* prefix = level == LogLevel::Error     ? "[Error] "
-                         : level == LogLevel::Warning ? "[Warning] "
-                                                      : "";
-    std::fprintf(stderr, "%s%s\n", prefix, content.c_str());
+    switch (level) {
+    case LogLevel::Error:
+        Engine::Debug::LogError(content);
+        break;
+    case LogLevel::Warning:
+        Engine::Debug::LogWarning(content);
+        break;
+    case LogLevel::Info:
+        Engine::Debug::Log(content);
+        break;
+    case LogLevel::None:
+        break;
+    }
 }
 
 // A failing listener must not silence the listeners after it nor the logging code; its failure goes to

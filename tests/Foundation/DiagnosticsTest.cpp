@@ -1,5 +1,6 @@
 #include "Foundation/Diagnostics.h"
 
+#include "Engine/LogCapture.h"
 #include "LogCapture.h"
 #include "Runtime/Exception.h"
 
@@ -172,4 +173,22 @@ TEST(Diagnostics, ExtractStackTraceHasNoOwnOrEmptyLines) {
     EXPECT_EQ(text.find("\n\n"), std::string::npos);
     EXPECT_EQ(text.find("Diagnostics::"), std::string::npos);
     EXPECT_EQ(text.find("CurrentStackTrace"), std::string::npos);
+}
+
+TEST(Diagnostics, EngineLogGetsTheMatchingSeverity) {
+    Engine::LogCapture engine;
+    LogCapture log;
+    Diagnostics::Log("plain {0}", 1);
+    Diagnostics::LogWarn("careful");
+    Diagnostics::LogError("broken");
+    Diagnostics::SetLogLevel(LogLevel::Error);
+    Diagnostics::LogWarn("dropped");
+    auto entries = engine.Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].condition, "plain 1");
+    EXPECT_EQ(entries[0].type, Engine::LogType::Log);
+    EXPECT_EQ(entries[1].condition, "careful");
+    EXPECT_EQ(entries[1].type, Engine::LogType::Warning);
+    EXPECT_EQ(entries[2].condition, "broken");
+    EXPECT_EQ(entries[2].type, Engine::LogType::Error);
 }

@@ -26,6 +26,8 @@ if(ORRIN_BUILD_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
     find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+    # Debian builds cpp-httplib as a shared library: tests that serve HTTP link PkgConfig::HTTPLIB.
+    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(ORRIN_BUILD_BENCH)
     find_package(benchmark REQUIRED)

@@ -12,6 +12,8 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 find_package(OpenSSL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(box2d REQUIRED)
+# Debian builds cpp-httplib as a shared library: the demo's resource server and the HTTP tests link it.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # Recast and Detour ship no package configuration on Debian: plain libraries under the system prefix.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation recast REQUIRED)
@@ -26,8 +28,6 @@ if(ORRIN_BUILD_TESTS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
     find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
-    # Debian builds cpp-httplib as a shared library: tests that serve HTTP link PkgConfig::HTTPLIB.
-    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(ORRIN_BUILD_BENCH)
     find_package(benchmark REQUIRED)

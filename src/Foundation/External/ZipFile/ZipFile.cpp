@@ -1,0 +1,604 @@
+#include "Foundation/External/ZipFile/ZipFile.h"
+
+#include "Foundation/Diagnostics.h"
+#include "Foundation/External/ZipFile/ZipEntryStream.h"
+#include "Foundation/PathUtil.h"
+#include "Foundation/UTF8.h"
+#include "Runtime/Exception.h"
+#include "Runtime/FileStream.h"
+#include "Runtime/Format.h"
+#include "Runtime/MemoryStream.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+namespace Orrin {
+
+namespace {
+
+struct Registry {
+    std::mutex lock;
+    std::unordered_map<std::string, std::shared_ptr<ZipFile>> files;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+using ArchiveHandle = std::unique_ptr<zip_t, void (*)(zip_t*)>;
+
+[[noreturn]] void ThrowOpenFailure(int code, const std::string& path) {
+    if (code == ZIP_ER_NOENT)
+        throw Runtime::Exception(Runtime::Format("Could not find file '{0}'.", path),
+                                 Runtime::ExceptionKind::FileNotFound);
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw Runtime::Exception(Runtime::Format("{0}. path={1}", text, path), Runtime::ExceptionKind::IO);
+}
+
+[[noreturn]] void ThrowArchiveFailure(zip_t* archive, const std::string& path) {
+    throw Runtime::Exception(Runtime::Format("{0}. path={1}", zip_strerror(archive), path),
+                             Runtime::ExceptionKind::IO);
+}
+
+ArchiveHandle OpenArchive(const std::string& path, int flags) {
+    int code = 0;
+    ArchiveHandle archive(zip_open(path.c_str(), flags, &code), &zip_discard);
+    if (!archive)
+        ThrowOpenFailure(code, path);
+    return archive;
+}
+
+// The end record of an archive without entries. libzip writes nothing for an empty archive and removes
+// the file when the last entry goes, so the wrapper writes this itself and an archive file always exists.
+constexpr uint8_t EMPTY_ARCHIVE[22] = {0x50, 0x4b, 0x05, 0x06};
+
+void WriteEmptyArchive(Runtime::FileStream& file) {
+    file.SetPosition(0);
+    file.Write(EMPTY_ARCHIVE, sizeof EMPTY_ARCHIVE);
+    file.Flush();
+}
+
+template <class T> void EraseOne(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end())
+        list.erase(it);
+}
+
+// The library checks an entry's CRC only when a read reaches the entry's end, which a read of exactly the
+// entry's size does not; this one does, so a damaged entry raises instead of passing as data.
+void ConfirmEnd(Runtime::Stream& stream) {
+    uint8_t extra;
+    stream.Read(&extra, 1);
+}
+
+// Keeps one registry share for the length of a static operation.
+class Share {
+public:
+    explicit Share(std::shared_ptr<ZipFile> zipFile) : zipFile_(std::move(zipFile)) {}
+    ~Share() {
+        // Only a broken registry makes this fail; a destructor may not throw, so it is reported instead.
+        try {
+            ZipFile::Close(zipFile_);
+        } catch (const std::exception& e) {
+            Diagnostics::ReportException(e, "ZipFile.Close");
+        }
+    }
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+    ZipFile& operator*() const { return *zipFile_; }
+    ZipFile* operator->() const { return zipFile_.get(); }
+
+private:
+    std::shared_ptr<ZipFile> zipFile_;
+};
+
+} // namespace
+
+std::shared_ptr<ZipFile> ZipFile::OpenRead(const std::string& path) {
+    Registry& registry = TheRegistry();
+    std::lock_guard guard(registry.lock);
+    auto it = registry.files.find(path);
+    if (it != registry.files.end()) {
+        Diagnostics::Assert(!it->second->canWrite_, "读方法打开zip文件失败. 文件已被写方法打开. path={0}",
+                            path);
+        it->second->AddRef();
+        return it->second;
+    }
+    return Open(path, false);
+}
+
+std::shared_ptr<ZipFile> ZipFile::OpenWrite(const std::string& path, bool createNew) {
+    Registry& registry = TheRegistry();
+    std::lock_guard guard(registry.lock);
+    Diagnostics::Assert(!registry.files.contains(path), "写方法打开zip文件失败. 文件已被打开. path={0}",
+                        path);
+    {
+        Runtime::FileStream file(path,
+                                 createNew ? Runtime::FileMode::Create : Runtime::FileMode::OpenOrCreate,
+                                 Runtime::FileAccess::ReadWrite);
+        if (file.Length() == 0)
+            WriteEmptyArchive(file);
+        file.Close();
+    }
+    return Open(path, true);
+}
+
+std::shared_ptr<ZipFile> ZipFile::Open(const std::string& name, bool canWrite) {
+    // The reading archive is always read-only: changes run on an archive of their own (Commit), so
+    // streams already handed out keep reading the state they were opened on.
+    auto opened = OpenArchive(name, ZIP_RDONLY);
+    std::shared_ptr<zip_t> archive(opened.release(), &zip_discard);
+    auto zipFile = std::make_shared<ZipFile>(Token(), name, std::move(archive), canWrite);
+    Diagnostics::Assert(zipFile->refCount_ >= 0);
+    zipFile->refCount_ = 1;
+    TheRegistry().files.emplace(name, zipFile);
+    return zipFile;
+}
+
+void ZipFile::Close(const std::shared_ptr<ZipFile>& zipFile) {
+    CloseRegistered(&Runtime::CheckNotNull(zipFile));
+}
+
+void ZipFile::Close() {
+    CloseRegistered(this);
+}
+
+void ZipFile::CloseRegistered(const ZipFile* zipFile) {
+    Registry& registry = TheRegistry();
+    std::lock_guard guard(registry.lock);
+    auto it = registry.files.find(zipFile->name_);
+    if (it == registry.files.end())
+        throw Runtime::Exception(
+            Runtime::Format("The given key '{0}' was not present in the dictionary.", zipFile->name_),
+            Runtime::ExceptionKind::KeyNotFound);
+    Diagnostics::Assert(it->second.get() == zipFile);
+    if (it->second->ReleaseRef())
+        registry.files.erase(it);
+}
+
+void ZipFile::AddRef() {
+    Diagnostics::Assert(refCount_ >= 0);
+    ++refCount_;
+}
+
+bool ZipFile::ReleaseRef() {
+    Diagnostics::Assert(refCount_ > 0);
+    if (--refCount_ > 0)
+        return false;
+    internalZipFile_.reset();
+    return true;
+}
+
+ZipFile::ZipFile(Token, std::string name, std::shared_ptr<zip_t> archive, bool canWrite)
+    : name_(std::move(name)), canWrite_(canWrite), internalZipFile_(std::move(archive)) {
+    AddDirectoryEntry("");
+    zip_int64_t count = zip_get_num_entries(internalZipFile_.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t entry;
+        if (zip_stat_index(internalZipFile_.get(), static_cast<zip_uint64_t>(i), 0, &entry) != 0)
+            ThrowArchiveFailure(internalZipFile_.get(), name_);
+        std::string_view entryName = entry.name ? entry.name : "";
+        if (!entryName.empty() && entryName.back() == '/')
+            continue;
+        AddFileEntry(entry);
+    }
+}
+
+// ---- look-ups and reads
+
+std::shared_ptr<ZipFileEntry> ZipFile::GetFileEntry(const std::string& name) const {
+    auto it = nameToFiles_.find(name);
+    return it == nameToFiles_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<ZipDirectoryEntry> ZipFile::GetDirectoryEntry(const std::string& name) const {
+    auto it = nameToDirectories_.find(name);
+    return it == nameToDirectories_.end() ? nullptr : it->second;
+}
+
+int32_t ZipFile::FileLength(const std::shared_ptr<ZipFileEntry>& fileEntry) const {
+    if (!fileEntry)
+        return -1;
+    if (fileEntry->Size() > INT32_MAX)
+        throw Runtime::Exception(Runtime::Format("File length does not fit in 32 bits. path={0}, name={1}, "
+                                                 "length={2}",
+                                                 name_, fileEntry->Name(), fileEntry->Size()),
+                                 Runtime::ExceptionKind::Overflow);
+    return static_cast<int32_t>(fileEntry->Size());
+}
+
+std::shared_ptr<Runtime::Stream> ZipFile::GetReadStream(const std::string& name) const {
+    return GetReadStream(GetFileEntry(name));
+}
+
+std::shared_ptr<Runtime::Stream>
+ZipFile::GetReadStream(const std::shared_ptr<ZipFileEntry>& fileEntry) const {
+    if (!fileEntry)
+        return nullptr;
+    if (!internalZipFile_)
+        throw Runtime::Exception(Runtime::Format("Cannot access a closed zip file. path={0}", name_),
+                                 Runtime::ExceptionKind::ObjectDisposed);
+    return ZipEntryStream::Open(internalZipFile_, fileEntry->Name(), fileEntry->Size());
+}
+
+bool ZipFile::ReadFile(const std::shared_ptr<ZipFileEntry>& fileEntry, std::span<uint8_t> buffer,
+                       int32_t offset, int32_t length) const {
+    Diagnostics::Assert(offset >= 0 && length >= 0 &&
+                        static_cast<int64_t>(offset) + length <= static_cast<int64_t>(buffer.size()));
+    auto stream = GetReadStream(fileEntry);
+    if (!stream)
+        return false;
+    size_t n = stream->Read(buffer.data() + offset, static_cast<size_t>(length));
+    if (static_cast<int64_t>(n) == fileEntry->Size())
+        ConfirmEnd(*stream);
+    stream->Close();
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> ZipFile::ReadFile(const std::shared_ptr<ZipFileEntry>& fileEntry) const {
+    auto stream = GetReadStream(fileEntry);
+    if (!stream)
+        return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(fileEntry->Size()));
+    stream->Read(bytes.data(), bytes.size());
+    ConfirmEnd(*stream);
+    stream->Close();
+    return bytes;
+}
+
+std::optional<std::string> ZipFile::ReadFileText(const std::shared_ptr<ZipFileEntry>& fileEntry) const {
+    auto bytes = ReadFile(fileEntry);
+    if (!bytes)
+        return std::nullopt;
+    return UTF8::Sanitize(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+// ---- changes
+
+void ZipFile::Commit(const std::function<void(zip_t* archive)>& change) {
+    if (!internalZipFile_)
+        throw Runtime::Exception(Runtime::Format("Cannot access a closed zip file. path={0}", name_),
+                                 Runtime::ExceptionKind::ObjectDisposed);
+    ArchiveHandle archive = OpenArchive(name_, 0);
+    change(archive.get());
+    // libzip writes the new archive beside the old one and renames it over, so a failed commit leaves
+    // the file as it was.
+    if (zip_close(archive.get()) != 0)
+        ThrowArchiveFailure(archive.get(), name_);
+    archive.release();
+    std::error_code error;
+    if (!std::filesystem::exists(name_, error)) {
+        Runtime::FileStream file(name_, Runtime::FileMode::Create, Runtime::FileAccess::Write);
+        WriteEmptyArchive(file);
+        file.Close();
+    }
+    auto reopened = OpenArchive(name_, ZIP_RDONLY);
+    internalZipFile_.reset(reopened.release(), &zip_discard);
+}
+
+bool ZipFile::WriteFile(const std::string& name, Runtime::Stream* stream, CompressionMethod compressMethod) {
+    if (!canWrite_ || !stream || name.empty())
+        return false;
+    // The whole content is taken first: the library reads its sources only while committing.
+    std::vector<uint8_t> data;
+    uint8_t chunk[65536];
+    for (size_t n; (n = stream->Read(chunk, sizeof chunk)) > 0;)
+        data.insert(data.end(), chunk, chunk + n);
+    Commit([&](zip_t* archive) {
+        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        if (!source)
+            ThrowArchiveFailure(archive, name_);
+        zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            ThrowArchiveFailure(archive, name_);
+        }
+        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                     static_cast<zip_int32_t>(compressMethod), 0) != 0)
+            ThrowArchiveFailure(archive, name_);
+    });
+    AddFileEntry(name);
+    return true;
+}
+
+bool ZipFile::WriteFile(const std::string& name, std::span<const uint8_t> buffer, int32_t offset,
+                        int32_t length, CompressionMethod compressMethod) {
+    Diagnostics::Assert(offset >= 0 && length >= 0 &&
+                        static_cast<int64_t>(offset) + length <= static_cast<int64_t>(buffer.size()));
+    if (!canWrite_)
+        return false;
+    Runtime::MemoryStream stream(
+        std::vector<uint8_t>(buffer.begin() + offset, buffer.begin() + offset + length), false);
+    return WriteFile(name, &stream, compressMethod);
+}
+
+bool ZipFile::WriteFile(const std::string& name, std::span<const uint8_t> buffer,
+                        CompressionMethod compressMethod) {
+    return WriteFile(name, buffer, 0, static_cast<int32_t>(buffer.size()), compressMethod);
+}
+
+bool ZipFile::CreateDirectory(const std::string& name) {
+    if (!canWrite_)
+        return false;
+    AddDirectoryEntry(name);
+    return true;
+}
+
+bool ZipFile::DeleteFile(const std::shared_ptr<ZipFileEntry>& fileEntry) {
+    if (!canWrite_ || !fileEntry || GetFileEntry(fileEntry->Name()) != fileEntry)
+        return false;
+    Commit([&](zip_t* archive) {
+        zip_int64_t index = zip_name_locate(archive, fileEntry->Name().c_str(), 0);
+        if (index < 0 || zip_delete(archive, static_cast<zip_uint64_t>(index)) != 0)
+            ThrowArchiveFailure(archive, name_);
+    });
+    RemoveFileEntry(fileEntry);
+    return true;
+}
+
+bool ZipFile::DeleteDirectory(const std::shared_ptr<ZipDirectoryEntry>& directoryEntry) {
+    if (!canWrite_ || !directoryEntry || GetDirectoryEntry(directoryEntry->Name()) != directoryEntry)
+        return false;
+    std::vector<std::shared_ptr<ZipFileEntry>> below;
+    VisitFiles(
+        *directoryEntry, [&](const std::shared_ptr<ZipFileEntry>& entry) { below.push_back(entry); }, true);
+    for (const auto& entry : below)
+        DeleteFile(entry);
+    if (directoryEntry->Name().empty()) {
+        // The root stays, emptied: every later addition hangs below it.
+        auto subdirectories = directoryEntry->directories_;
+        for (const auto& subdirectory : subdirectories)
+            RemoveDirectoryEntry(subdirectory);
+    } else {
+        RemoveDirectoryEntry(directoryEntry);
+    }
+    return true;
+}
+
+// ---- the tree
+
+void ZipFile::AddFileEntry(const zip_stat_t& entry) {
+    if (!entry.name || nameToFiles_.contains(entry.name))
+        return;
+    auto fileEntry = std::make_shared<ZipFileEntry>(entry);
+    std::string directory = PathUtil::GetParentPath(fileEntry->Name(), 1);
+    AddDirectoryEntry(directory);
+    nameToDirectories_.at(directory)->files_.push_back(fileEntry);
+    fileEntries_.push_back(fileEntry);
+    nameToFiles_.emplace(fileEntry->Name(), fileEntry);
+}
+
+void ZipFile::AddFileEntry(const std::string& name) {
+    zip_stat_t entry;
+    if (zip_stat(internalZipFile_.get(), name.c_str(), 0, &entry) != 0)
+        ThrowArchiveFailure(internalZipFile_.get(), name_);
+    if (auto known = GetFileEntry(name))
+        known->Refresh(entry);
+    else
+        AddFileEntry(entry);
+}
+
+void ZipFile::AddDirectoryEntry(const std::string& path) {
+    if (nameToDirectories_.contains(path))
+        return;
+    auto current = std::make_shared<ZipDirectoryEntry>(path);
+    directoryEntries_.push_back(current);
+    nameToDirectories_.emplace(path, current);
+    std::string parent = PathUtil::GetParentPath(path, 1);
+    if (parent == path)
+        return;
+    // Missing ancestors are made on the way up, so a new node precedes its new ancestors in the list.
+    while (!nameToDirectories_.contains(parent)) {
+        auto node = std::make_shared<ZipDirectoryEntry>(parent);
+        directoryEntries_.push_back(node);
+        nameToDirectories_.emplace(parent, node);
+        node->directories_.push_back(current);
+        current = node;
+        parent = PathUtil::GetParentPath(parent, 1);
+    }
+    nameToDirectories_.at(parent)->directories_.push_back(current);
+}
+
+void ZipFile::RemoveFileEntry(const std::shared_ptr<ZipFileEntry>& fileEntry) {
+    if (!fileEntry)
+        return;
+    if (auto directory = GetDirectoryEntry(PathUtil::GetParentPath(fileEntry->Name(), 1)))
+        EraseOne(directory->files_, fileEntry);
+    EraseOne(fileEntries_, fileEntry);
+    nameToFiles_.erase(fileEntry->Name());
+}
+
+void ZipFile::RemoveDirectoryEntry(const std::shared_ptr<ZipDirectoryEntry>& directoryEntry) {
+    if (!directoryEntry || GetDirectoryEntry(directoryEntry->Name()) != directoryEntry)
+        return;
+    auto parent = GetDirectoryEntry(PathUtil::GetParentPath(directoryEntry->Name(), 1));
+    if (parent && parent != directoryEntry)
+        EraseOne(parent->directories_, directoryEntry);
+    std::vector<std::shared_ptr<ZipDirectoryEntry>> gone{directoryEntry};
+    VisitDirectories(
+        directoryEntry, [&](const std::shared_ptr<ZipDirectoryEntry>& node) { gone.push_back(node); }, true);
+    for (const auto& node : gone) {
+        EraseOne(directoryEntries_, node);
+        nameToDirectories_.erase(node->Name());
+    }
+}
+
+// ---- listings and traversals
+
+void ZipFile::VisitFiles(const ZipDirectoryEntry& node, const OnFileEntry& callback, bool recursively) const {
+    for (const auto& file : node.files_)
+        callback(file);
+    if (recursively)
+        for (const auto& subdirectory : node.directories_)
+            VisitFiles(*subdirectory, callback, true);
+}
+
+void ZipFile::VisitDirectories(const std::shared_ptr<ZipDirectoryEntry>& node,
+                               const OnDirectoryEntry& callback, bool recursively) const {
+    for (const auto& subdirectory : node->directories_) {
+        callback(subdirectory);
+        if (recursively)
+            VisitDirectories(subdirectory, callback, true);
+    }
+}
+
+bool ZipFile::TravelFileEntry(const OnFileEntry& callback, bool recursively) const {
+    return TravelFileEntry(GetDirectoryEntry(""), callback, recursively);
+}
+
+bool ZipFile::TravelFileEntry(const std::string& rootPath, const OnFileEntry& callback,
+                              bool recursively) const {
+    return TravelFileEntry(GetDirectoryEntry(rootPath), callback, recursively);
+}
+
+bool ZipFile::TravelFileEntry(const std::shared_ptr<ZipDirectoryEntry>& rootDirectoryEntry,
+                              const OnFileEntry& callback, bool recursively) const {
+    if (!rootDirectoryEntry)
+        return false;
+    VisitFiles(*rootDirectoryEntry, callback, recursively);
+    return true;
+}
+
+bool ZipFile::TravelDirectoryEntry(const OnDirectoryEntry& callback, bool recursively,
+                                   bool includeRoot) const {
+    return TravelDirectoryEntry(GetDirectoryEntry(""), callback, recursively, includeRoot);
+}
+
+bool ZipFile::TravelDirectoryEntry(const std::string& rootPath, const OnDirectoryEntry& callback,
+                                   bool recursively, bool includeRoot) const {
+    return TravelDirectoryEntry(GetDirectoryEntry(rootPath), callback, recursively, includeRoot);
+}
+
+bool ZipFile::TravelDirectoryEntry(const std::shared_ptr<ZipDirectoryEntry>& rootDirectoryEntry,
+                                   const OnDirectoryEntry& callback, bool recursively,
+                                   bool includeRoot) const {
+    if (!rootDirectoryEntry)
+        return false;
+    if (includeRoot)
+        callback(rootDirectoryEntry);
+    VisitDirectories(rootDirectoryEntry, callback, recursively);
+    return true;
+}
+
+std::vector<std::string> ZipFile::GetFiles(const OnIncludeEntry& onIncludeEntry, bool recursively) const {
+    return GetFiles(GetDirectoryEntry(""), onIncludeEntry, recursively);
+}
+
+std::vector<std::string> ZipFile::GetFiles(const std::string& rootPath, const OnIncludeEntry& onIncludeEntry,
+                                           bool recursively) const {
+    return GetFiles(GetDirectoryEntry(rootPath), onIncludeEntry, recursively);
+}
+
+std::vector<std::string> ZipFile::GetFiles(const std::shared_ptr<ZipDirectoryEntry>& rootDirectoryEntry,
+                                           const OnIncludeEntry& onIncludeEntry, bool recursively) const {
+    std::vector<std::string> names;
+    TravelFileEntry(
+        rootDirectoryEntry,
+        [&](const std::shared_ptr<ZipFileEntry>& entry) {
+            if (!onIncludeEntry || onIncludeEntry(entry->Name()))
+                names.push_back(entry->Name());
+        },
+        recursively);
+    return names;
+}
+
+std::vector<std::string> ZipFile::GetDirectories(const OnIncludeEntry& onIncludeEntry, bool recursively,
+                                                 bool includeRoot) const {
+    return GetDirectories(GetDirectoryEntry(""), onIncludeEntry, recursively, includeRoot);
+}
+
+std::vector<std::string> ZipFile::GetDirectories(const std::string& rootPath,
+                                                 const OnIncludeEntry& onIncludeEntry, bool recursively,
+                                                 bool includeRoot) const {
+    return GetDirectories(GetDirectoryEntry(rootPath), onIncludeEntry, recursively, includeRoot);
+}
+
+std::vector<std::string> ZipFile::GetDirectories(const std::shared_ptr<ZipDirectoryEntry>& rootDirectoryEntry,
+                                                 const OnIncludeEntry& onIncludeEntry, bool recursively,
+                                                 bool includeRoot) const {
+    std::vector<std::string> names;
+    TravelDirectoryEntry(
+        rootDirectoryEntry,
+        [&](const std::shared_ptr<ZipDirectoryEntry>& node) {
+            if (!onIncludeEntry || onIncludeEntry(node->Name()))
+                names.push_back(node->Name());
+        },
+        recursively, includeRoot);
+    return names;
+}
+
+// ---- packing
+
+bool ZipFile::IsSafeEntryName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find_first_of("\\:") != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (true) {
+        size_t end = name.find('/', start);
+        std::string_view segment(name.data() + start, (end == std::string::npos ? name.size() : end) - start);
+        if (segment.empty() || segment == "." || segment == "..")
+            return false;
+        if (end == std::string::npos)
+            return true;
+        start = end + 1;
+    }
+}
+
+void ZipFile::Pack(const std::string& sourcePath, const std::string& destPath,
+                   CompressionMethod compressMethod) {
+    Share zipFile(OpenWrite(destPath, true));
+    for (const auto& directory :
+         PathUtil::GetDirectories(sourcePath, "*", nullptr, SearchOption::AllDirectories, false))
+        zipFile->CreateDirectory(directory);
+    for (const auto& file :
+         PathUtil::GetFiles(sourcePath, "*", nullptr, SearchOption::AllDirectories, true)) {
+        Runtime::FileStream stream(file, Runtime::FileMode::Open, Runtime::FileAccess::Read);
+        zipFile->WriteFile(PathUtil::GetRelativePath(file, sourcePath), &stream, compressMethod);
+        stream.Close();
+    }
+}
+
+void ZipFile::Unpack(const std::string& sourcePath, const std::string& destPath) {
+    Share zipFile(OpenRead(sourcePath));
+    // Every name is checked before the first write, so a hostile archive leaves the disk untouched.
+    for (const auto& directory : zipFile->DirectoryEntries())
+        if (!directory->Name().empty() && !IsSafeEntryName(directory->Name()))
+            throw Runtime::Exception(Runtime::Format("Unsafe entry name in zip archive. path={0}, name={1}",
+                                                     sourcePath, directory->Name()),
+                                     Runtime::ExceptionKind::IO);
+    for (const auto& file : zipFile->FileEntries())
+        if (!IsSafeEntryName(file->Name()))
+            throw Runtime::Exception(Runtime::Format("Unsafe entry name in zip archive. path={0}, name={1}",
+                                                     sourcePath, file->Name()),
+                                     Runtime::ExceptionKind::IO);
+
+    PathUtil::CheckAndCreateDirectory(destPath, false);
+    for (const auto& directory : zipFile->DirectoryEntries()) {
+        std::string target = PathUtil::Combine(destPath, directory->Name());
+        if (!directory->Name().empty() && !std::filesystem::is_directory(target))
+            PathUtil::CreateDirectory(target);
+    }
+    std::vector<uint8_t> buffer(BUFLEN);
+    for (const auto& file : zipFile->FileEntries()) {
+        std::string target = PathUtil::Combine(destPath, file->Name());
+        std::string parent = PathUtil::GetParentPath(target, 1);
+        if (!parent.empty() && !std::filesystem::is_directory(parent))
+            PathUtil::CreateDirectory(parent);
+        auto source = zipFile->GetReadStream(file);
+        Runtime::FileStream dest(target, Runtime::FileMode::Create, Runtime::FileAccess::Write);
+        for (size_t n; (n = source->Read(buffer.data(), buffer.size())) > 0;)
+            dest.Write(buffer.data(), n);
+        dest.Close();
+        source->Close();
+    }
+}
+
+} // namespace Orrin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Foundation/Disposable.h"
+#include "Sandbox/Renderer/BorderMesh.h"
+#include "Sandbox/Renderer/IBorderMeshTarget.h"
+
+#include <memory>
+
+namespace Orrin {
+
+class Sandbox;
+
+// The border view of a map: the grid lines of every unlocked block, rebuilt only when marked dirty, so
+// any number of lock changes between two updates costs one rebuild. Between rebuilds the last mesh stays
+// drawn.
+class BorderRenderer : public Disposable {
+    ORRIN_OBJECT_TYPE(BorderRenderer)
+public:
+    static constexpr float BORDER_WIDTH = BorderMesh::BORDER_WIDTH;
+
+    // Starts clean: nothing is built until a lock flag changes. Without a target the mesh is only kept.
+    BorderRenderer(const Orrin::Sandbox& sandbox, std::unique_ptr<IBorderMeshTarget> target);
+
+    bool IsDirty() const { return isDirty_; }
+    void MarkDirty() { isDirty_ = true; }
+    // Recalculates when dirty; nothing once disposed.
+    void Update();
+    // Rebuilds the mesh, hands it to the target and clears the flag; nothing when clean.
+    void Recalculate();
+    // The last mesh built.
+    const BorderMesh& Mesh() const { return mesh_; }
+
+protected:
+    void OnDispose() override;
+
+private:
+    bool isDirty_ = false;
+    const Orrin::Sandbox* sandbox_;
+    std::unique_ptr<IBorderMeshTarget> target_;
+    BorderMesh mesh_;
+};
+
+} // namespace Orrin

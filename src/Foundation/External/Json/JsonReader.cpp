@@ -1,0 +1,156 @@
+#include "Foundation/External/Json/JsonReader.h"
+
+#include "Foundation/Dbase.h"
+#include "Runtime/Array.h"
+#include "Runtime/Dictionary.h"
+#include "Runtime/Exception.h"
+#include "Runtime/Format.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Orrin {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void ThrowFormat(std::string message) {
+    throw Runtime::Exception(std::move(message), Runtime::ExceptionKind::Format);
+}
+
+int CountDigits(uint64_t v) {
+    int digits = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+// Integers of up to 18 characters, the sign counted, are integers; longer ones are read as doubles,
+// as the files' writers expect.
+constexpr int MAX_INTEGER_CHARS = 18;
+
+Runtime::Value Integer(bool negative, uint64_t magnitude) {
+    if (CountDigits(magnitude) + (negative ? 1 : 0) > MAX_INTEGER_CHARS) {
+        double d = static_cast<double>(magnitude);
+        return negative ? -d : d;
+    }
+    int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
+        return static_cast<int32_t>(value);
+    return value;
+}
+
+// Builds the values straight from the parser's events, without an intermediate document.
+class Builder {
+public:
+    explicit Builder(JsonReader::TopLevel topLevel) : topLevel_(topLevel) {}
+
+    Runtime::Value Result() { return std::move(result_); }
+
+    bool null() { return Put(Runtime::Value()); }
+    bool boolean(bool b) { return Put(b); }
+    bool number_integer(int64_t v) {
+        bool negative = v < 0;
+        uint64_t magnitude = negative ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+        return Put(Integer(negative, magnitude));
+    }
+    bool number_unsigned(uint64_t v) { return Put(Integer(false, v)); }
+    bool number_float(double v, const std::string&) { return Put(v); }
+    bool string(std::string& s) { return Put(Runtime::Value(std::move(s))); }
+    bool binary(Json::binary_t&) { ThrowFormat("Binary values are not JSON."); }
+
+    bool start_object(size_t) {
+        Enter();
+        Frame frame;
+        if (frames_.empty() && topLevel_ == JsonReader::TopLevel::Record)
+            frame.record = std::make_shared<Dbase>();
+        else
+            frame.map = Dbase::CreateMap();
+        frames_.push_back(std::move(frame));
+        return true;
+    }
+    bool key(std::string& k) {
+        frames_.back().key = std::move(k);
+        return true;
+    }
+    bool end_object() {
+        Frame frame = std::move(frames_.back());
+        frames_.pop_back();
+        --depth_;
+        return frame.record ? Put(Runtime::Value(std::move(frame.record)))
+                            : Put(Runtime::Value(std::move(frame.map)));
+    }
+    bool start_array(size_t) {
+        Enter();
+        Frame frame;
+        frame.isArray = true;
+        frames_.push_back(std::move(frame));
+        return true;
+    }
+    bool end_array() {
+        Frame frame = std::move(frames_.back());
+        frames_.pop_back();
+        --depth_;
+        return Put(Runtime::Array::FromValues(Runtime::Object::StaticType(), std::move(frame.items)));
+    }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
+        ThrowFormat(e.what());
+    }
+
+private:
+    struct Frame {
+        bool isArray = false;
+        DbasePtr record;
+        Runtime::DictionaryPtr map;
+        std::vector<Runtime::Value> items;
+        std::string key;
+    };
+
+    void Enter() {
+        if (++depth_ > JsonReader::MAX_DEPTH)
+            ThrowFormat(
+                Runtime::Format("The JSON nesting is deeper than {0} levels.", JsonReader::MAX_DEPTH));
+    }
+
+    bool Put(Runtime::Value v) {
+        if (frames_.empty()) {
+            result_ = std::move(v);
+            return true;
+        }
+        Frame& top = frames_.back();
+        if (top.isArray)
+            top.items.push_back(std::move(v));
+        else if (top.record)
+            top.record->Set(top.key, std::move(v));
+        else
+            top.map->Set(Runtime::Value(std::move(top.key)), std::move(v));
+        return true;
+    }
+
+    JsonReader::TopLevel topLevel_;
+    std::vector<Frame> frames_;
+    int depth_ = 0;
+    Runtime::Value result_;
+};
+
+} // namespace
+
+Runtime::Value JsonReader::Read(std::string_view text, TopLevel topLevel) {
+    // The parser would skip a byte-order mark; a text that starts with one is not a JSON value.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        ThrowFormat("Unexpected character encountered while parsing value: \xEF\xBB\xBF. Path '', line 0, "
+                    "position 0.");
+    Builder builder(topLevel);
+    Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
+    return builder.Result();
+}
+
+} // namespace Orrin

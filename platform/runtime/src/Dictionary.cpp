@@ -3,8 +3,50 @@
 #include "Runtime/Exception.h"
 
 #include "ContainerChecks.h"
+#include "InternTable.h"
 
 namespace Runtime {
+
+namespace {
+
+Dictionary& Self(Value& self) {
+    return *self.As<DictionaryPtr>();
+}
+
+// The dictionary operations the script bridge calls by name. TryGetValue leaves the value in its second
+// argument. The key and value collections are new arrays in enumeration order.
+std::vector<Method> DictionaryMethods(const Type& key, const Type& value) {
+    const Type* k = &key;
+    const Type* v = &value;
+    using Args = std::span<Value>;
+    return {
+        {"get_Item", {k}, [](Value& s, Args x) -> Value { return Self(s).Get(x[0]); }},
+        {"set_Item", {k, v}, [](Value& s, Args x) -> Value { return Self(s).Set(x[0], x[1]), Value(); }},
+        {"get_Count", {}, [](Value& s, Args) -> Value { return Self(s).Count(); }},
+        {"Add", {k, v}, [](Value& s, Args x) -> Value { return Self(s).Add(x[0], x[1]), Value(); }},
+        {"TryGetValue", {k, v}, [](Value& s, Args x) -> Value { return Self(s).TryGetValue(x[0], x[1]); }},
+        {"Clear", {}, [](Value& s, Args) -> Value { return Self(s).Clear(), Value(); }},
+        {"ContainsKey", {k}, [](Value& s, Args x) -> Value { return Self(s).ContainsKey(x[0]); }},
+        {"ContainsValue", {v}, [](Value& s, Args x) -> Value { return Self(s).ContainsValue(x[0]); }},
+        {"Remove", {k}, [](Value& s, Args x) -> Value { return Self(s).Remove(x[0]); }},
+        {"get_Keys", {}, [](Value& s, Args) -> Value { return Self(s).GetKeys(); }},
+        {"get_Values", {}, [](Value& s, Args) -> Value { return Self(s).GetValues(); }},
+        {"GetEnumerator", {}, [](Value& s, Args) -> Value { return Self(s).GetEnumerator().ToValue(); }},
+    };
+}
+
+} // namespace
+
+const Type& Type::DictionaryOf(const Type& key, const Type& value) {
+    static InternTable<std::pair<const Type*, const Type*>> table;
+    return table.Get({&key, &value}, [&] {
+        auto type = std::make_unique<Type>("Dictionary<" + key.Name() + "," + value.Name() + ">",
+                                           TypeKind::Dictionary, &Object::StaticType(),
+                                           &DictionaryDefinition(), std::vector<const Type*>{&key, &value});
+        type->WithMethods(DictionaryMethods(key, value));
+        return type;
+    });
+}
 
 Dictionary::Dictionary(Token, const Type& dictionaryType, int32_t capacity) : type_(&dictionaryType) {
     slots_.reserve(static_cast<size_t>(capacity));

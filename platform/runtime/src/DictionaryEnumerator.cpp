@@ -12,13 +12,39 @@ const Type& Type::DictionaryEnumeratorDefinition() {
     return type;
 }
 
+namespace {
+
+// MoveNext advances a copy and stores it back, so the receiver keeps its position between calls.
+// The current entry's key and value are read directly, with no entry value in between.
+std::vector<Method> DictionaryEnumeratorMethods() {
+    using Args = std::span<Value>;
+    return {
+        {"get_Key", {}, [](Value& s, Args) -> Value { return s.As<DictionaryEnumerator>().CurrentKey(); }},
+        {"get_Value",
+         {},
+         [](Value& s, Args) -> Value { return s.As<DictionaryEnumerator>().CurrentValue(); }},
+        {"MoveNext",
+         {},
+         [](Value& s, Args) -> Value {
+             auto e = s.As<DictionaryEnumerator>();
+             bool moved = e.MoveNext();
+             s = e.ToValue();
+             return moved;
+         }},
+    };
+}
+
+} // namespace
+
 const Type& Type::DictionaryEnumeratorOf(const Type& key, const Type& value) {
     static InternTable<std::pair<const Type*, const Type*>> table;
     return table.Get({&key, &value}, [&] {
-        return std::make_unique<Type>("DictionaryEnumerator<" + key.Name() + "," + value.Name() + ">",
-                                      TypeKind::DictionaryEnumerator, &BoxOpsOf<DictionaryEnumerator>(),
-                                      &DictionaryEnumeratorDefinition(),
-                                      std::vector<const Type*>{&key, &value});
+        auto type =
+            std::make_unique<Type>("DictionaryEnumerator<" + key.Name() + "," + value.Name() + ">",
+                                   TypeKind::DictionaryEnumerator, &BoxOpsOf<DictionaryEnumerator>(),
+                                   &DictionaryEnumeratorDefinition(), std::vector<const Type*>{&key, &value});
+        type->WithMethods(DictionaryEnumeratorMethods());
+        return type;
     });
 }
 

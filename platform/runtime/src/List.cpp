@@ -2,6 +2,7 @@
 #include "Runtime/ListEnumerator.h"
 
 #include "ContainerChecks.h"
+#include "InternTable.h"
 
 namespace Runtime {
 
@@ -12,7 +13,84 @@ namespace {
         "index", "Index was out of range. Must be non-negative and less than the size of the collection.");
 }
 
+List& Self(Value& self) {
+    return *self.As<ListPtr>();
+}
+
+int32_t Int(const Value& v) {
+    return v.As<int32_t>();
+}
+
+Array& ArrayArgument(const Value& v) {
+    return CheckNotNull(v.As<ArrayPtr>());
+}
+
+// The list operations the script bridge calls by name, with the parameter types of a list of `element`.
+std::vector<Method> ListMethods(const Type& element) {
+    const Type* i = &TypeOf<int32_t>();
+    const Type* e = &element;
+    const Type* a = &Type::ArrayOf(element);
+    using Args = std::span<Value>;
+    return {
+        {"get_Item", {i}, [](Value& s, Args x) -> Value { return Self(s).Get(Int(x[0])); }},
+        {"set_Item", {i, e}, [](Value& s, Args x) -> Value { return Self(s).Set(Int(x[0]), x[1]), Value(); }},
+        {"get_Count", {}, [](Value& s, Args) -> Value { return Self(s).Count(); }},
+        {"get_Capacity", {}, [](Value& s, Args) -> Value { return Self(s).Capacity(); }},
+        {"set_Capacity",
+         {i},
+         [](Value& s, Args x) -> Value { return Self(s).SetCapacity(Int(x[0])), Value(); }},
+        {"Add", {e}, [](Value& s, Args x) -> Value { return Self(s).Add(x[0]), Value(); }},
+        {"BinarySearch", {e}, [](Value& s, Args x) -> Value { return Self(s).BinarySearch(x[0]); }},
+        {"Clear", {}, [](Value& s, Args) -> Value { return Self(s).Clear(), Value(); }},
+        {"Contains", {e}, [](Value& s, Args x) -> Value { return Self(s).Contains(x[0]); }},
+        {"CopyTo",
+         {a},
+         [](Value& s, Args x) -> Value { return Self(s).CopyTo(ArrayArgument(x[0])), Value(); }},
+        {"CopyTo",
+         {a, i},
+         [](Value& s, Args x) -> Value { return Self(s).CopyTo(ArrayArgument(x[0]), Int(x[1])), Value(); }},
+        {"CopyTo",
+         {i, a, i, i},
+         [](Value& s, Args x) -> Value {
+             return Self(s).CopyTo(Int(x[0]), ArrayArgument(x[1]), Int(x[2]), Int(x[3])), Value();
+         }},
+        {"GetEnumerator", {}, [](Value& s, Args) -> Value { return Self(s).GetEnumerator().ToValue(); }},
+        {"IndexOf", {e}, [](Value& s, Args x) -> Value { return Self(s).IndexOf(x[0]); }},
+        {"IndexOf", {e, i}, [](Value& s, Args x) -> Value { return Self(s).IndexOf(x[0], Int(x[1])); }},
+        {"IndexOf",
+         {e, i, i},
+         [](Value& s, Args x) -> Value { return Self(s).IndexOf(x[0], Int(x[1]), Int(x[2])); }},
+        {"Insert",
+         {i, e},
+         [](Value& s, Args x) -> Value { return Self(s).Insert(Int(x[0]), x[1]), Value(); }},
+        {"LastIndexOf", {e}, [](Value& s, Args x) -> Value { return Self(s).LastIndexOf(x[0]); }},
+        {"LastIndexOf",
+         {e, i},
+         [](Value& s, Args x) -> Value { return Self(s).LastIndexOf(x[0], Int(x[1])); }},
+        {"LastIndexOf",
+         {e, i, i},
+         [](Value& s, Args x) -> Value { return Self(s).LastIndexOf(x[0], Int(x[1]), Int(x[2])); }},
+        {"Remove", {e}, [](Value& s, Args x) -> Value { return Self(s).Remove(x[0]); }},
+        {"RemoveAt", {i}, [](Value& s, Args x) -> Value { return Self(s).RemoveAt(Int(x[0])), Value(); }},
+        {"RemoveRange",
+         {i, i},
+         [](Value& s, Args x) -> Value { return Self(s).RemoveRange(Int(x[0]), Int(x[1])), Value(); }},
+        {"ToArray", {}, [](Value& s, Args) -> Value { return Self(s).ToArray(); }},
+    };
+}
+
 } // namespace
+
+const Type& Type::ListOf(const Type& element) {
+    static InternTable<const Type*> table;
+    return table.Get(&element, [&] {
+        auto type =
+            std::make_unique<Type>("List<" + element.Name() + ">", TypeKind::List, &Object::StaticType(),
+                                   &ListDefinition(), std::vector<const Type*>{&element});
+        type->WithMethods(ListMethods(element));
+        return type;
+    });
+}
 
 List::List(Token, const Type& listType, int32_t capacity) : type_(&listType), capacity_(capacity) {
     items_.reserve(static_cast<size_t>(capacity));

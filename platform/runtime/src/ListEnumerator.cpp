@@ -11,12 +11,34 @@ const Type& Type::ListEnumeratorDefinition() {
     return type;
 }
 
+namespace {
+
+// MoveNext advances a copy and stores it back, so the receiver keeps its position between calls.
+std::vector<Method> ListEnumeratorMethods() {
+    using Args = std::span<Value>;
+    return {
+        {"get_Current", {}, [](Value& s, Args) -> Value { return s.As<ListEnumerator>().Current(); }},
+        {"MoveNext",
+         {},
+         [](Value& s, Args) -> Value {
+             auto e = s.As<ListEnumerator>();
+             bool moved = e.MoveNext();
+             s = e.ToValue();
+             return moved;
+         }},
+    };
+}
+
+} // namespace
+
 const Type& Type::ListEnumeratorOf(const Type& element) {
     static InternTable<const Type*> table;
     return table.Get(&element, [&] {
-        return std::make_unique<Type>("ListEnumerator<" + element.Name() + ">", TypeKind::ListEnumerator,
-                                      &BoxOpsOf<ListEnumerator>(), &ListEnumeratorDefinition(),
-                                      std::vector<const Type*>{&element});
+        auto type = std::make_unique<Type>("ListEnumerator<" + element.Name() + ">", TypeKind::ListEnumerator,
+                                           &BoxOpsOf<ListEnumerator>(), &ListEnumeratorDefinition(),
+                                           std::vector<const Type*>{&element});
+        type->WithMethods(ListEnumeratorMethods());
+        return type;
     });
 }
 

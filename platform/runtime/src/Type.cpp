@@ -1,5 +1,7 @@
 #include "Runtime/Type.h"
+#include "Runtime/Exception.h"
 #include "Runtime/Object.h"
+#include "Runtime/Value.h"
 
 #include "InternTable.h"
 
@@ -92,21 +94,34 @@ const Type& Type::ArrayOf(const Type& element) {
     });
 }
 
-const Type& Type::ListOf(const Type& element) {
-    static InternTable<const Type*> table;
-    return table.Get(&element, [&] {
-        return std::make_unique<Type>("List<" + element.Name() + ">", TypeKind::List, &Object::StaticType(),
-                                      &ListDefinition(), std::vector<const Type*>{&element});
-    });
+const Method* Type::GetMethod(std::string_view name, std::span<const Type* const> argumentTypes) const {
+    for (const auto& m : methods_) {
+        if (m.name != name || m.parameters.size() != argumentTypes.size())
+            continue;
+        bool accepted = true;
+        for (size_t i = 0; i < argumentTypes.size() && accepted; ++i) {
+            const Type* argument = argumentTypes[i];
+            accepted = argument != nullptr && (m.parameters[i] == &Object::StaticType() ||
+                                               argument->IsAssignableTo(*m.parameters[i]));
+        }
+        if (accepted)
+            return &m;
+    }
+    return nullptr;
 }
 
-const Type& Type::DictionaryOf(const Type& key, const Type& value) {
-    static InternTable<std::pair<const Type*, const Type*>> table;
-    return table.Get({&key, &value}, [&] {
-        return std::make_unique<Type>("Dictionary<" + key.Name() + "," + value.Name() + ">",
-                                      TypeKind::Dictionary, &Object::StaticType(), &DictionaryDefinition(),
-                                      std::vector<const Type*>{&key, &value});
-    });
+Value Type::InvokeMember(std::string_view name, Value& self, std::span<Value> arguments) {
+    const Type* type = self.GetType();
+    if (!type)
+        ThrowNullReference();
+    std::vector<const Type*> argumentTypes;
+    argumentTypes.reserve(arguments.size());
+    for (const auto& a : arguments)
+        argumentTypes.push_back(a.GetType());
+    const Method* method = type->GetMethod(name, argumentTypes);
+    if (!method)
+        ThrowNullReference();
+    return method->invoke(self, arguments);
 }
 
 const Type& Object::StaticType() {

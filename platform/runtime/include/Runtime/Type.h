@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,6 +36,16 @@ struct EnumMember {
 };
 
 class Type;
+class Value;
+
+// A public operation of a type that the script bridge calls by its host name ("Add", "get_Count",
+// "MoveNext"). `self` is the receiver, which a value type's operation may replace (an enumerator that
+// advances); `arguments` match `parameters`, and an out parameter's value is left in its argument.
+struct Method {
+    std::string name;
+    std::vector<const Type*> parameters;
+    Value (*invoke)(Value& self, std::span<Value> arguments);
+};
 
 // The operations a Box needs on a value type it knows only by descriptor: equality, hash, text and a
 // default-constructed value (what a new array holds, or a missing dictionary entry reads as).
@@ -87,6 +98,23 @@ public:
     const EnumMember* FindEnumMember(int64_t value) const noexcept;
     const EnumMember* FindEnumMember(std::string_view name) const noexcept;
 
+    // The operations callable by name, in declaration order; the container types have them.
+    const std::vector<Method>& Methods() const noexcept { return methods_; }
+    // The first method of that name whose parameters accept, in order, values of the given types (a
+    // parameter accepts its own type, a type derived from it, and anything when it is the root
+    // "Object"); null when there is none. A null type (a null argument) matches nothing.
+    const Method* GetMethod(std::string_view name, std::span<const Type* const> argumentTypes) const;
+    // Looks the method up on the run-time type of `self` by the run-time types of the arguments and
+    // calls it. A null receiver or argument, or no matching method, raises a null reference, as
+    // calling a method that was not found does.
+    static Value InvokeMember(std::string_view name, Value& self, std::span<Value> arguments);
+
+    // Attaches the operations callable by name while the descriptor is being made.
+    Type& WithMethods(std::vector<Method> methods) {
+        methods_ = std::move(methods);
+        return *this;
+    }
+
     // The interned descriptors of constructed container types: the same arguments give the same
     // descriptor. Their bases and generic definitions are the descriptors below.
     static const Type& ArrayOf(const Type& element);
@@ -112,6 +140,7 @@ private:
     const Type* elementType_ = nullptr;
     const BoxOps* boxOps_ = nullptr;
     std::vector<EnumMember> enumMembers_;
+    std::vector<Method> methods_;
 };
 
 // The descriptor of T. Classes rooted at Runtime::Object provide `static const Type& StaticType()`

@@ -1,5 +1,6 @@
 #include "Runtime/Format.h"
 #include "Runtime/Exception.h"
+#include "Runtime/StackTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -30,4 +31,17 @@ TEST(Exception, FullTextCarriesKindMessageAndStack) {
     std::string text = e.FullText();
     EXPECT_EQ(text.rfind("InvalidOperationException: Assert failed", 0), 0u) << text;
     EXPECT_FALSE(e.StackTrace().empty());
+}
+
+// Names come from the exported symbol table, which holds functions with external linkage.
+namespace StackTraceTest {
+__attribute__((noinline)) std::string TraceFromNamedFunction() {
+    return Runtime::CurrentStackTrace();
+}
+} // namespace StackTraceTest
+
+TEST(StackTrace, NamesTheFunctionsOfTheExecutable) {
+    std::string trace = StackTraceTest::TraceFromNamedFunction();
+    EXPECT_EQ(trace.rfind("  at StackTraceTest::TraceFromNamedFunction[abi:cxx11]()\n", 0), 0u) << trace;
+    EXPECT_EQ(trace.find("CurrentStackTrace"), std::string::npos) << trace;
 }

@@ -33,8 +33,17 @@ std::string CurrentStackTrace(int skipFrames) {
     std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
     if (!symbols)
         return {};
+    // Where this function's own frame is depends on the build (a sanitizer's backtrace adds one), so
+    // it is found by name; without names, frame 0 is taken to be backtrace's caller.
+    int own = 0;
+    for (int i = 0; i < count && i < 4; ++i) {
+        if (FrameName(symbols.get()[i]).find("Runtime::CurrentStackTrace") != std::string::npos) {
+            own = i;
+            break;
+        }
+    }
     std::string text;
-    for (int i = 1 + skipFrames; i < count; ++i) {
+    for (int i = own + 1 + skipFrames; i < count; ++i) {
         text += "  at ";
         text += FrameName(symbols.get()[i]);
         text += '\n';

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "corlib/nvk.h"
+
+#include <lua.hpp>
+
+#include <string>
+
+namespace nvk {
+
+// One host function call in progress. Entry points act on the state of the innermost one, so a host function
+// called from a coroutine works on the coroutine's stack.
+struct CallFrame {
+    lua_State* L;
+    CallFrame* prev;
+    bool raised = false;
+    std::string message;
+};
+
+// Host functions reach Lua as C closures around one trampoline. The host function runs inside a C++ frame
+// that no Lua error crosses; an error it asked for (or an exception it threw) is raised only after that frame
+// is gone.
+class HostCall {
+public:
+    // Pushes the closure for `function`.
+    static void Push(lua_State* L, nvkLuaFunction function);
+    static bool IsHostClosure(lua_State* L, int index);
+
+private:
+    static int Trampoline(lua_State* L);
+    static int Invoke(lua_State* L, nvkLuaFunction function) noexcept;
+    static int RaisePending(lua_State* L);
+};
+
+} // namespace nvk

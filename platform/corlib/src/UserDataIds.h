@@ -1,0 +1,42 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <vector>
+
+namespace nvk {
+
+// Object ids of registered-class userdata: one id space for all classes, smallest free id first. An id stays
+// taken until nvkLua_DeleteUserData, whatever happens to its userdata, so it is never handed out twice.
+class UserDataIds {
+public:
+    static constexpr int32_t MAX_ID = 16777213;
+
+    // Creates the weak id -> userdata table.
+    void Install(lua_State* L);
+    int WeakTableRef() const noexcept { return weakRef_; }
+
+    // A fresh id for an object of `classId`, or 0 when every id is taken.
+    int32_t Acquire(int32_t classId, uint32_t& serial);
+    void Release(int32_t id) noexcept;
+    bool IsLive(int32_t id) const noexcept;
+    int32_t ClassOf(int32_t id) const noexcept { return IsLive(id) ? entries_[id].classId : 0; }
+    uint32_t SerialOf(int32_t id) const noexcept { return IsLive(id) ? entries_[id].serial : 0; }
+    int32_t LargestId() const noexcept { return static_cast<int32_t>(entries_.size()) - 1; }
+
+private:
+    struct Entry {
+        int32_t classId = 0; // 0: free
+        uint32_t serial = 0;
+    };
+
+    int weakRef_ = LUA_NOREF;
+    std::vector<Entry> entries_{1};
+    std::priority_queue<int32_t, std::vector<int32_t>, std::greater<>> free_;
+    uint32_t nextSerial_ = 1;
+};
+
+} // namespace nvk

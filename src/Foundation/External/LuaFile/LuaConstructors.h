@@ -1,0 +1,165 @@
+#pragma once
+
+#include "Engine/Bounds.h"
+#include "Engine/Color.h"
+#include "Engine/Color32.h"
+#include "Engine/Matrix4x4.h"
+#include "Engine/Plane.h"
+#include "Engine/Quaternion.h"
+#include "Engine/Ray.h"
+#include "Engine/Ray2D.h"
+#include "Engine/Rect.h"
+#include "Engine/Vector2.h"
+#include "Engine/Vector3.h"
+#include "Engine/Vector4.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace Orrin {
+
+// The engine's math values in Lua-text: each is written and read as its constructor, a name followed by its
+// components in brackets. Make builds the value from the components the reader read; Components gives the
+// components the writer writes, in the same order, so the two always agree.
+template <class T> struct LuaConstructor;
+
+template <class T>
+concept IsLuaConstructed = requires {
+    LuaConstructor<T>::Name;
+    LuaConstructor<T>::Count;
+};
+
+template <> struct LuaConstructor<Engine::Color> {
+    static constexpr std::string_view Name = "Color";
+    static constexpr int Count = 4;
+    using Component = float;
+    static Engine::Color Make(const float* v) { return {v[0], v[1], v[2], v[3]}; }
+    static void Components(const Engine::Color& c, float* v) {
+        v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
+    }
+};
+
+template <> struct LuaConstructor<Engine::Color32> {
+    static constexpr std::string_view Name = "Color32";
+    static constexpr int Count = 4;
+    using Component = uint8_t;
+    static Engine::Color32 Make(const uint8_t* v) { return {v[0], v[1], v[2], v[3]}; }
+    static void Components(const Engine::Color32& c, uint8_t* v) {
+        v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
+    }
+};
+
+template <> struct LuaConstructor<Engine::Rect> {
+    static constexpr std::string_view Name = "Rect";
+    static constexpr int Count = 4;
+    using Component = float;
+    static Engine::Rect Make(const float* v) { return {v[0], v[1], v[2], v[3]}; }
+    static void Components(const Engine::Rect& r, float* v) {
+        v[0] = r.x, v[1] = r.y, v[2] = r.width, v[3] = r.height;
+    }
+};
+
+// Center and size, which is what the reader takes; the corners would not read back.
+template <> struct LuaConstructor<Engine::Bounds> {
+    static constexpr std::string_view Name = "Bounds";
+    static constexpr int Count = 6;
+    using Component = float;
+    static Engine::Bounds Make(const float* v) { return {{v[0], v[1], v[2]}, {v[3], v[4], v[5]}}; }
+    static void Components(const Engine::Bounds& b, float* v) {
+        Engine::Vector3 size = b.get_size();
+        v[0] = b.center.x, v[1] = b.center.y, v[2] = b.center.z, v[3] = size.x, v[4] = size.y, v[5] = size.z;
+    }
+};
+
+template <> struct LuaConstructor<Engine::Plane> {
+    static constexpr std::string_view Name = "Plane";
+    static constexpr int Count = 4;
+    using Component = float;
+    static Engine::Plane Make(const float* v) { return {{v[0], v[1], v[2]}, v[3]}; }
+    static void Components(const Engine::Plane& p, float* v) {
+        v[0] = p.normal.x, v[1] = p.normal.y, v[2] = p.normal.z, v[3] = p.distance;
+    }
+};
+
+template <> struct LuaConstructor<Engine::Ray> {
+    static constexpr std::string_view Name = "Ray";
+    static constexpr int Count = 6;
+    using Component = float;
+    static Engine::Ray Make(const float* v) { return {{v[0], v[1], v[2]}, {v[3], v[4], v[5]}}; }
+    static void Components(const Engine::Ray& r, float* v) {
+        const auto& o = r.get_origin();
+        const auto& d = r.get_direction();
+        v[0] = o.x, v[1] = o.y, v[2] = o.z, v[3] = d.x, v[4] = d.y, v[5] = d.z;
+    }
+};
+
+template <> struct LuaConstructor<Engine::Ray2D> {
+    static constexpr std::string_view Name = "Ray2D";
+    static constexpr int Count = 4;
+    using Component = float;
+    static Engine::Ray2D Make(const float* v) { return {{v[0], v[1]}, {v[2], v[3]}}; }
+    static void Components(const Engine::Ray2D& r, float* v) {
+        const auto& o = r.get_origin();
+        const auto& d = r.get_direction();
+        v[0] = o.x, v[1] = o.y, v[2] = d.x, v[3] = d.y;
+    }
+};
+
+template <> struct LuaConstructor<Engine::Vector2> {
+    static constexpr std::string_view Name = "Vector2";
+    static constexpr int Count = 2;
+    using Component = float;
+    static Engine::Vector2 Make(const float* v) { return {v[0], v[1]}; }
+    static void Components(const Engine::Vector2& p, float* v) { v[0] = p.x, v[1] = p.y; }
+};
+
+template <> struct LuaConstructor<Engine::Vector3> {
+    static constexpr std::string_view Name = "Vector3";
+    static constexpr int Count = 3;
+    using Component = float;
+    static Engine::Vector3 Make(const float* v) { return {v[0], v[1], v[2]}; }
+    static void Components(const Engine::Vector3& p, float* v) { v[0] = p.x, v[1] = p.y, v[2] = p.z; }
+};
+
+template <> struct LuaConstructor<Engine::Vector4> {
+    static constexpr std::string_view Name = "Vector4";
+    static constexpr int Count = 4;
+    using Component = float;
+    static Engine::Vector4 Make(const float* v) { return {v[0], v[1], v[2], v[3]}; }
+    static void Components(const Engine::Vector4& p, float* v) {
+        v[0] = p.x, v[1] = p.y, v[2] = p.z, v[3] = p.w;
+    }
+};
+
+template <> struct LuaConstructor<Engine::Quaternion> {
+    static constexpr std::string_view Name = "Quaternion";
+    static constexpr int Count = 4;
+    using Component = float;
+    static Engine::Quaternion Make(const float* v) { return {v[0], v[1], v[2], v[3]}; }
+    static void Components(const Engine::Quaternion& q, float* v) {
+        v[0] = q.x, v[1] = q.y, v[2] = q.z, v[3] = q.w;
+    }
+};
+
+// Row by row: m00, m01, m02, m03, m10, ..., m33.
+template <> struct LuaConstructor<Engine::Matrix4x4> {
+    static constexpr std::string_view Name = "Matrix4";
+    static constexpr int Count = 16;
+    using Component = float;
+    static Engine::Matrix4x4 Make(const float* v) {
+        Engine::Matrix4x4 m;
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column)
+                m(row, column) = v[row * 4 + column];
+        }
+        return m;
+    }
+    static void Components(const Engine::Matrix4x4& m, float* v) {
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column)
+                v[row * 4 + column] = m(row, column);
+        }
+    }
+};
+
+} // namespace Orrin

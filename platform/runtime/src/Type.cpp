@@ -70,6 +70,11 @@ const EnumMember* Type::FindEnumMember(std::string_view name) const noexcept {
     return nullptr;
 }
 
+std::string Type::EnumText(int64_t value) const {
+    const EnumMember* member = FindEnumMember(value);
+    return member ? member->name : std::to_string(value);
+}
+
 const Type& Type::ArrayBase() {
     static const Type type("Array", TypeKind::Array, &Object::StaticType());
     return type;

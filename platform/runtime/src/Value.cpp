@@ -68,7 +68,7 @@ std::string Value::ToString() const {
             if constexpr (std::same_as<V, std::monostate>)
                 return {};
             else if constexpr (std::same_as<V, EnumValue>)
-                return ToText(v.value);
+                return v.type ? v.type->EnumText(v.value) : ToText(v.value);
             else if constexpr (std::same_as<V, const Type*>)
                 return v->Name();
             else if constexpr (std::same_as<V, ObjectPtr>)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Runtime/Type.h"
+
 #include <charconv>
 #include <concepts>
 #include <cstdint>
@@ -44,9 +46,13 @@ inline std::string ToText(char c) {
     return std::string(1, c);
 }
 
+// An enumeration with a declared descriptor prints its member's name, any other its number.
 template <class T>
 requires std::is_enum_v<T> std::string ToText(T value) {
-    return ToText(static_cast<std::underlying_type_t<T>>(value));
+    if constexpr (requires { TypeDescriptor<T>::DECLARED; })
+        return TypeOf<T>().EnumText(static_cast<int64_t>(value));
+    else
+        return ToText(static_cast<std::underlying_type_t<T>>(value));
 }
 
 template <class T>

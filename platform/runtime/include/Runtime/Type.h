@@ -74,6 +74,8 @@ public:
     Type& operator=(const Type&) = delete;
 
     const std::string& Name() const noexcept { return name_; }
+    // The name, as messages print a type.
+    std::string ToString() const { return name_; }
     TypeKind Kind() const noexcept { return kind_; }
     const Type* Base() const noexcept { return base_; }
     const Type* GenericDefinition() const noexcept { return genericDefinition_; }
@@ -97,6 +99,8 @@ public:
     // The first member with this value or name; null when there is none.
     const EnumMember* FindEnumMember(int64_t value) const noexcept;
     const EnumMember* FindEnumMember(std::string_view name) const noexcept;
+    // The text of a member of this enumeration: its name, or the number when no member has the value.
+    std::string EnumText(int64_t value) const;
 
     // The operations callable by name, in declaration order; the container types have them.
     const std::vector<Method>& Methods() const noexcept { return methods_; }
@@ -200,7 +204,10 @@ template <class T> Type MakeType(const char* name, TypeKind kind) {
 // Declares the descriptor of a non-object type; define it once with ORRIN_DEFINE_TYPE (or, for an
 // enumeration, ORRIN_DEFINE_ENUM_TYPE) in a source file. All of them are used at global scope.
 #define ORRIN_DECLARE_TYPE(T)                                                                                \
-    template <> struct Runtime::TypeDescriptor<T> { static const ::Runtime::Type& Get(); }
+    template <> struct Runtime::TypeDescriptor<T> {                                                          \
+        static constexpr bool DECLARED = true;                                                               \
+        static const ::Runtime::Type& Get();                                                                 \
+    }
 
 #define ORRIN_DEFINE_TYPE(T, NAME, KIND)                                                                     \
     const ::Runtime::Type& Runtime::TypeDescriptor<T>::Get() {                                               \

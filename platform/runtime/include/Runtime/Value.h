@@ -83,11 +83,15 @@ public:
     Value(EnumValue e) : data_(e) {}
 
     // Boxes any value: plain kinds and strings as themselves, enums with their type, objects as objects,
-    // anything else in a Box.
+    // a value with ToValue() as it boxes itself, anything else in a Box.
     template <class T> static Value From(T value) {
         using U = std::remove_cvref_t<T>;
         if constexpr (std::is_enum_v<U>)
             return Value(EnumValue{&TypeOf<U>(), static_cast<int64_t>(value)});
+        else if constexpr (requires(const U& u) {
+                               { u.ToValue() } -> std::same_as<Value>;
+                           })
+            return value.ToValue(); // a value type that knows its constructed type, as enumerators do
         else if constexpr (std::is_constructible_v<Value, U>)
             return Value(std::move(value));
         else if constexpr (std::same_as<U, Box>)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using Runtime::Array;
@@ -381,4 +382,18 @@ TEST(Dictionary, TypedViewsShareTheStorage) {
     EXPECT_EQ(view.Count(), 2);
     Value boxed = d->GetEnumerator().ToValue();
     EXPECT_EQ(boxed.GetType(), &Type::DictionaryEnumeratorOf(TypeOf<int32_t>(), TypeOf<std::string>()));
+}
+
+TEST(Dictionary, NaNKeysAreFoundAgain) {
+    auto d = Dictionary::Create<double, int32_t>();
+    d->Set(std::nan(""), 1);
+    d->Set(-std::nan("1"), 2);
+    d->Set(0.0, 3);
+    d->Set(-0.0, 4);
+    EXPECT_EQ(d->Count(), 2);
+    EXPECT_EQ(d->Get<int32_t>(std::nan("")), 2);
+    EXPECT_EQ(d->Get<int32_t>(0.0), 4);
+    auto list = List::Create<float>();
+    list->Add(std::nanf(""));
+    EXPECT_EQ(list->IndexOf(std::nanf("")), 0);
 }

@@ -37,6 +37,9 @@ bool Value::Equals(const Value& other) const {
                 return v == o || v->Equals(o.get());
             else if constexpr (std::same_as<V, Box>)
                 return v.Equals(o);
+            else if constexpr (std::floating_point<V>)
+                // NaN equals NaN, so that a NaN key or element can be found again.
+                return v == o || (std::isnan(v) && std::isnan(o));
             else
                 return v == o;
         },
@@ -55,6 +58,8 @@ size_t Value::GetHashCode() const {
                 return v->GetHashCode();
             else if constexpr (std::same_as<V, Box>)
                 return v.GetHashCode();
+            else if constexpr (std::floating_point<V>)
+                return std::isnan(v) ? size_t{0x7FF8} : std::hash<V>{}(v);
             else
                 return std::hash<V>{}(v);
         },

@@ -15,6 +15,7 @@ using ArrayPtr = std::shared_ptr<Array>;
 
 // A one-dimensional array of fixed length whose elements are Values of one element type. Scripts,
 // bindings and the engine share the one object; Of<T>() is a typed view for C++ code.
+// Not synchronised: it belongs to the main thread, as the scripts that share it do.
 class Array : public Object {
 public:
     // Its descriptor is "Array", the base of every array type; GetType() gives the constructed one.

@@ -20,6 +20,7 @@ using DictionaryPtr = std::shared_ptr<Dictionary>;
 // A map from keys of one type to values of another, shared by scripts, bindings and the engine. It
 // enumerates in insertion order (a replaced value keeps its key's place), which is the order the
 // documents read into it keep. Every change moves its version on and invalidates its enumerators.
+// Not synchronised: it belongs to the main thread, as the scripts that share it do.
 class Dictionary : public Object {
 public:
     // Its descriptor is "Dictionary", the generic definition; GetType() gives the constructed one.

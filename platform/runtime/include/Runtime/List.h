@@ -17,6 +17,7 @@ using ListPtr = std::shared_ptr<List>;
 
 // A growable list of Values of one element type, shared by scripts, bindings and the engine. Every
 // change moves its version on, which invalidates the enumerators taken before it.
+// Not synchronised: it belongs to the main thread, as the scripts that share it do.
 class List : public Object {
 public:
     // Its descriptor is "List", the generic definition; GetType() gives the constructed one.

@@ -397,3 +397,23 @@ TEST(Dictionary, NaNKeysAreFoundAgain) {
     list->Add(std::nanf(""));
     EXPECT_EQ(list->IndexOf(std::nanf("")), 0);
 }
+
+TEST(Containers, CannotBeMadeOfOpenGenericDefinitions) {
+    const Type* open[] = {&Type::ListDefinition(), &Type::DictionaryDefinition(),
+                          &Type::ListEnumeratorDefinition(), &Type::DictionaryEnumeratorDefinition()};
+    for (const Type* t : open) {
+        SCOPED_TRACE(t->Name());
+        EXPECT_TRUE(t->IsGenericTypeDefinition());
+        auto [kind, message] = Raised([&] { List::Create(*t); });
+        EXPECT_EQ(kind, ExceptionKind::Argument);
+        EXPECT_EQ(message, "Cannot create an instance of List<" + t->Name() +
+                               "> because Type.ContainsGenericParameters is true.");
+        EXPECT_EQ(Raised([&] { Dictionary::Create(TypeOf<int32_t>(), *t); }).first, ExceptionKind::Argument);
+        EXPECT_EQ(Raised([&] { Dictionary::Create(*t, TypeOf<int32_t>()); }).first, ExceptionKind::Argument);
+        EXPECT_EQ(Raised([&] { Array::Create(*t, 1); }).first, ExceptionKind::NotSupported);
+    }
+    // The general array and callback types are closed and can be held.
+    EXPECT_FALSE(Type::ArrayBase().IsGenericTypeDefinition());
+    EXPECT_FALSE(Type::ListOf(TypeOf<int32_t>()).IsGenericTypeDefinition());
+    EXPECT_EQ(List::Create(Type::ArrayBase())->Count(), 0);
+}

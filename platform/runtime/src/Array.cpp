@@ -7,13 +7,24 @@ namespace Runtime {
 Array::Array(Token, const Type& arrayType, std::vector<Value> items)
     : type_(&arrayType), items_(std::move(items)) {}
 
+namespace {
+
+void CheckClosed(const Type& elementType) {
+    if (elementType.IsGenericTypeDefinition())
+        throw Exception("Cannot create arrays of open type.", ExceptionKind::NotSupported);
+}
+
+} // namespace
+
 ArrayPtr Array::Create(const Type& elementType, int32_t length) {
+    CheckClosed(elementType);
     ContainerChecks::NonNegative(length, "length");
     std::vector<Value> items(static_cast<size_t>(length), Value::Default(elementType));
     return std::make_shared<Array>(Token{}, Type::ArrayOf(elementType), std::move(items));
 }
 
 ArrayPtr Array::FromValues(const Type& elementType, std::vector<Value> values) {
+    CheckClosed(elementType);
     for (const auto& v : values)
         v.CheckInstanceOf(elementType);
     return std::make_shared<Array>(Token{}, Type::ArrayOf(elementType), std::move(values));

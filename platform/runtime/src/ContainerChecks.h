@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Runtime/Exception.h"
+#include "Runtime/Format.h"
+#include "Runtime/Type.h"
 
 #include <cstdint>
 #include <string>
@@ -50,6 +52,15 @@ inline void BackwardSearchRange(int32_t start, int32_t count, int32_t size) {
     if (count < 0 || count > start + 1)
         ThrowOutOfRange("count", "Count must be positive and count must refer to a location within the "
                                  "string/array/collection.");
+}
+
+// A container of `constructed` cannot be made from an open generic definition as its `argument`.
+inline void ClosedArgument(const Type& argument, const Type& constructed) {
+    if (argument.IsGenericTypeDefinition())
+        throw Exception(
+            Format("Cannot create an instance of {0} because Type.ContainsGenericParameters is true.",
+                   constructed.Name()),
+            ExceptionKind::Argument);
 }
 
 } // namespace Runtime::ContainerChecks

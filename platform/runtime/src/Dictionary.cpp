@@ -55,7 +55,10 @@ Dictionary::Dictionary(Token, const Type& dictionaryType, int32_t capacity) : ty
 
 DictionaryPtr Dictionary::Create(const Type& keyType, const Type& valueType, int32_t capacity) {
     ContainerChecks::NonNegative(capacity, "capacity");
-    return std::make_shared<Dictionary>(Token{}, Type::DictionaryOf(keyType, valueType), capacity);
+    const Type& type = Type::DictionaryOf(keyType, valueType);
+    ContainerChecks::ClosedArgument(keyType, type);
+    ContainerChecks::ClosedArgument(valueType, type);
+    return std::make_shared<Dictionary>(Token{}, type, capacity);
 }
 
 void Dictionary::CheckKey(const Value& key) const {

@@ -98,7 +98,9 @@ List::List(Token, const Type& listType, int32_t capacity) : type_(&listType), ca
 
 ListPtr List::Create(const Type& elementType, int32_t capacity) {
     ContainerChecks::NonNegative(capacity, "capacity");
-    return std::make_shared<List>(Token{}, Type::ListOf(elementType), capacity);
+    const Type& type = Type::ListOf(elementType);
+    ContainerChecks::ClosedArgument(elementType, type);
+    return std::make_shared<List>(Token{}, type, capacity);
 }
 
 void List::SetCapacity(int32_t capacity) {

@@ -49,6 +49,11 @@ bool Type::IsSubclassOf(const Type& other) const noexcept {
     return this != &other && IsAssignableTo(other);
 }
 
+bool Type::IsGenericTypeDefinition() const noexcept {
+    return this == &ListDefinition() || this == &DictionaryDefinition() ||
+           this == &ListEnumeratorDefinition() || this == &DictionaryEnumeratorDefinition();
+}
+
 bool Type::IsArray1D() const noexcept {
     return kind_ == TypeKind::Array && elementType_ != nullptr && elementType_->kind_ != TypeKind::Array &&
            !elementType_->IsGenericType();

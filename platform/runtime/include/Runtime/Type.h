@@ -81,6 +81,9 @@ public:
     const Type* GenericDefinition() const noexcept { return genericDefinition_; }
     const std::vector<const Type*>& GenericArguments() const noexcept { return genericArguments_; }
     bool IsGenericType() const noexcept { return genericDefinition_ != nullptr; }
+    // "List", "Dictionary" and the two enumerator definitions: open, so no value has such a type and no
+    // container can hold one.
+    bool IsGenericTypeDefinition() const noexcept;
     // The element type of an array; null for the array base and for every other kind.
     const Type* ElementType() const noexcept { return elementType_; }
     const BoxOps* Ops() const noexcept { return boxOps_; }

@@ -1,8 +1,6 @@
 #include "Sandbox/Foundation/SandboxHelper.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace Orrin {
 
@@ -13,17 +11,6 @@ using Engine::Vector2Int;
 using Engine::Vector3;
 
 namespace {
-
-// floor(position / size) as an int32. A quotient beyond the int32 range saturates, and NaN goes to the
-// lowest value, so that either always lands off the grid instead of being an undefined conversion.
-int FloorToCell(float position, float size) {
-    const float quotient = std::floor(position / size);
-    if (!(quotient >= -2147483648.0f))
-        return std::numeric_limits<int>::min();
-    if (quotient >= 2147483648.0f)
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(quotient);
-}
 
 // x + y * w for a unit on a grid whose count fits int32, so the sum does too.
 int IndexOf(int x, int y, Vector2Int unitNums) {
@@ -118,17 +105,6 @@ bool SandboxHelper::CoordToPosition(Vector2Int coord, Vector2Int unitNums, Vecto
     return CoordToPosition(coord.x, coord.y, unitNums, unitSize, position);
 }
 
-bool SandboxHelper::PositionToCoord(Vector2 position, Vector2Int unitNums, Vector2 unitSize, int& x, int& y) {
-    if (!IsUsable(unitNums) || !IsUsable(unitSize)) {
-        x = -1;
-        y = -1;
-        return false;
-    }
-    x = FloorToCell(position.x, unitSize.x);
-    y = FloorToCell(position.y, unitSize.y);
-    return IsInsideGrid(x, y, unitNums);
-}
-
 bool SandboxHelper::PositionToCoord(Vector3 position, Vector2Int unitNums, Vector2 unitSize, int& x, int& y) {
     return PositionToCoord(Vector2(position.x, position.y), unitNums, unitSize, x, y);
 }
@@ -148,17 +124,6 @@ bool SandboxHelper::PositionToCoord(Vector2 position, Vector2Int unitNums, Vecto
 bool SandboxHelper::PositionToCoord(Vector3 position, Vector2Int unitNums, Vector2 unitSize,
                                     Vector2Int& coord) {
     return PositionToCoord(Vector2(position.x, position.y), unitNums, unitSize, coord);
-}
-
-bool SandboxHelper::PositionToIndex(Vector2 position, Vector2Int unitNums, Vector2 unitSize, int& index) {
-    int x = 0;
-    int y = 0;
-    if (!PositionToCoord(position, unitNums, unitSize, x, y)) {
-        index = -1;
-        return false;
-    }
-    index = IndexOf(x, y, unitNums);
-    return true;
 }
 
 bool SandboxHelper::PositionToIndex(Vector3 position, Vector2Int unitNums, Vector2 unitSize, int& index) {

@@ -6,6 +6,10 @@
 #include "Engine/Vector2Int.h"
 #include "Engine/Vector3.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace Orrin {
 
 // The coordinate rules shared by every grid of the world map: the tile, block and section grids of a
@@ -53,7 +57,16 @@ public:
     // Failure: (-1, -1) when the grid or the size is unusable, otherwise the computed unit, which then
     // lies off the grid.
     static bool PositionToCoord(Engine::Vector2 position, Engine::Vector2Int unitNums,
-                                Engine::Vector2 unitSize, int& x, int& y);
+                                Engine::Vector2 unitSize, int& x, int& y) {
+        if (!IsUsable(unitNums) || !IsUsable(unitSize)) {
+            x = -1;
+            y = -1;
+            return false;
+        }
+        x = FloorToCell(position.x, unitSize.x);
+        y = FloorToCell(position.y, unitSize.y);
+        return IsInsideGrid(x, y, unitNums);
+    }
     static bool PositionToCoord(Engine::Vector3 position, Engine::Vector2Int unitNums,
                                 Engine::Vector2 unitSize, int& x, int& y);
     // Failure: (0, 0).
@@ -63,7 +76,16 @@ public:
                                 Engine::Vector2 unitSize, Engine::Vector2Int& coord);
     // Failure: -1.
     static bool PositionToIndex(Engine::Vector2 position, Engine::Vector2Int unitNums,
-                                Engine::Vector2 unitSize, int& index);
+                                Engine::Vector2 unitSize, int& index) {
+        int x = 0;
+        int y = 0;
+        if (!PositionToCoord(position, unitNums, unitSize, x, y)) {
+            index = -1;
+            return false;
+        }
+        index = static_cast<int>(x + static_cast<int64_t>(y) * unitNums.x);
+        return true;
+    }
     static bool PositionToIndex(Engine::Vector3 position, Engine::Vector2Int unitNums,
                                 Engine::Vector2 unitSize, int& index);
 
@@ -130,6 +152,18 @@ public:
     static bool ChildCoordToParentIndex(Engine::Vector2Int coord, Engine::Vector2Int unitNums,
                                         Engine::Vector2Int childUnitNumsInParent,
                                         Engine::Vector2Int parentUnitNums, int& parentIndex);
+
+private:
+    // floor(position / size) as an int32. A quotient beyond the int32 range saturates and NaN goes to the
+    // lowest value, so either lands off the grid instead of being an undefined conversion.
+    static int FloorToCell(float position, float size) {
+        const float quotient = std::floor(position / size);
+        if (!(quotient >= -2147483648.0f))
+            return std::numeric_limits<int>::min();
+        if (quotient >= 2147483648.0f)
+            return std::numeric_limits<int>::max();
+        return static_cast<int>(quotient);
+    }
 };
 
 } // namespace Orrin

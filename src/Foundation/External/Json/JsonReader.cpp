@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -72,7 +73,7 @@ public:
         if (frames_.empty() && topLevel_ == JsonReader::TopLevel::Record)
             frame.record = std::make_shared<Dbase>();
         else
-            frame.map = Dbase::CreateMap();
+            frame.map = Dbase::CreateMap(Hint());
         frames_.push_back(std::move(frame));
         return true;
     }
@@ -83,6 +84,8 @@ public:
     bool end_object() {
         Frame frame = std::move(frames_.back());
         frames_.pop_back();
+        if (frame.map)
+            SetHint(frame.map->Count());
         --depth_;
         return frame.record ? Put(Runtime::Value(std::move(frame.record)))
                             : Put(Runtime::Value(std::move(frame.map)));
@@ -91,12 +94,14 @@ public:
         Enter();
         Frame frame;
         frame.isArray = true;
+        frame.items.reserve(static_cast<size_t>(Hint()));
         frames_.push_back(std::move(frame));
         return true;
     }
     bool end_array() {
         Frame frame = std::move(frames_.back());
         frames_.pop_back();
+        SetHint(static_cast<int32_t>(frame.items.size()));
         --depth_;
         return Put(Runtime::Array::FromValues(Runtime::Object::StaticType(), std::move(frame.items)));
     }
@@ -120,6 +125,17 @@ private:
                 Runtime::Format("The JSON nesting is deeper than {0} levels.", JsonReader::MAX_DEPTH));
     }
 
+    // Siblings at one depth (the rows of a table) mostly have the same size, so the last one's size
+    // sizes the next container and spares its regrowth.
+    int32_t Hint() const {
+        return static_cast<size_t>(depth_) < sizeHints_.size() ? sizeHints_[static_cast<size_t>(depth_)] : 0;
+    }
+    void SetHint(int32_t size) {
+        if (sizeHints_.size() <= static_cast<size_t>(depth_))
+            sizeHints_.resize(static_cast<size_t>(depth_) + 1, 0);
+        sizeHints_[static_cast<size_t>(depth_)] = std::min(size, MAX_HINT);
+    }
+
     bool Put(Runtime::Value v) {
         if (frames_.empty()) {
             result_ = std::move(v);
@@ -137,7 +153,10 @@ private:
 
     JsonReader::TopLevel topLevel_;
     std::vector<Frame> frames_;
+    static constexpr int32_t MAX_HINT = 1024;
+
     int depth_ = 0;
+    std::vector<int32_t> sizeHints_;
     Runtime::Value result_;
 };
 

@@ -1,6 +1,7 @@
 #include "Runtime/Array.h"
 
 #include "ContainerChecks.h"
+#include "SortedSearch.h"
 
 namespace Runtime {
 
@@ -73,19 +74,7 @@ int32_t Array::LastIndexOf(const Value& value, int32_t start, int32_t count) con
 
 int32_t Array::BinarySearch(int32_t index, int32_t length, const Value& value) const {
     ContainerChecks::Range(index, length, Length());
-    int32_t lo = index;
-    int32_t hi = index + length - 1;
-    while (lo <= hi) {
-        int32_t mid = lo + ((hi - lo) >> 1);
-        int c = Value::Compare(items_[static_cast<size_t>(mid)], value);
-        if (c == 0)
-            return mid;
-        if (c < 0)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return ~lo;
+    return SortedSearch(items_, index, length, value);
 }
 
 void Array::CopyFrom(const std::vector<Value>& source, int32_t sourceIndex, int32_t destinationIndex,

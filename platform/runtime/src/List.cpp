@@ -3,6 +3,7 @@
 
 #include "ContainerChecks.h"
 #include "InternTable.h"
+#include "SortedSearch.h"
 
 namespace Runtime {
 
@@ -220,19 +221,7 @@ int32_t List::LastIndexOf(const Value& value, int32_t start, int32_t count) cons
 }
 
 int32_t List::BinarySearch(const Value& value) const {
-    int32_t lo = 0;
-    int32_t hi = Count() - 1;
-    while (lo <= hi) {
-        int32_t mid = lo + ((hi - lo) >> 1);
-        int c = Value::Compare(items_[static_cast<size_t>(mid)], value);
-        if (c == 0)
-            return mid;
-        if (c < 0)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    return ~lo;
+    return SortedSearch(items_, 0, Count(), value);
 }
 
 void List::CopyTo(int32_t index, Array& array, int32_t arrayIndex, int32_t count) const {

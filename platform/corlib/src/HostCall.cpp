@@ -43,7 +43,8 @@ int HostCall::Invoke(lua_State* L, nvkLuaFunction function) noexcept {
         vm->pendingError = std::move(frame.message);
         return -1;
     }
-    if (results < 0 || results > lua_gettop(L)) {
+    // One result is always safe to take (at worst the closure itself); more need as many values pushed.
+    if (results < 0 || (results > 1 && results > lua_gettop(L))) {
         vm->pendingError = "host function returned more results than it pushed";
         return -1;
     }

@@ -28,7 +28,7 @@ public:
 
 private:
     static int Trampoline(lua_State* L);
-    static int Invoke(lua_State* L, nvkLuaFunction function) noexcept;
+    [[gnu::always_inline]] static inline int Invoke(lua_State* L, nvkLuaFunction function) noexcept;
     static int RaisePending(lua_State* L);
 };
 

@@ -1,0 +1,97 @@
+#include "Corlib/Lua/Misc/LuaSymbol.h"
+
+#include "Corlib/Lua/Misc/LuaClassId.h"
+#include "Corlib/Lua/Misc/LuaTypeHelp.h"
+#include "Corlib/Lua/Object/LuaFunction.h"
+#include "Corlib/Lua/Object/LuaTable.h"
+#include "Engine/Bounds.h"
+#include "Engine/Color.h"
+#include "Engine/Color32.h"
+#include "Engine/Matrix4x4.h"
+#include "Engine/Plane.h"
+#include "Engine/Quaternion.h"
+#include "Engine/Ray.h"
+#include "Engine/Ray2D.h"
+#include "Engine/Rect.h"
+#include "Engine/RectInt.h"
+#include "Engine/Vector2.h"
+#include "Engine/Vector2Int.h"
+#include "Engine/Vector3.h"
+#include "Engine/Vector3Int.h"
+#include "Engine/Vector4.h"
+#include "Runtime/Exception.h"
+#include "Runtime/Format.h"
+#include "Runtime/Object.h"
+
+#include <string>
+
+namespace Core {
+
+int32_t LuaSymbol::SystemObjectId = 0;
+std::unordered_map<const Runtime::Type*, int32_t> LuaSymbol::typeToIds_;
+std::unordered_map<int32_t, const Runtime::Type*> LuaSymbol::idToTypes_;
+
+void LuaSymbol::Init() {
+    using Runtime::TypeOf;
+    typeToIds_.clear();
+    idToTypes_.clear();
+    Add(TypeOf<bool>(), LuaClassId::Bool);
+    Add(TypeOf<char16_t>(), LuaClassId::Char);
+    Add(TypeOf<int8_t>(), LuaClassId::Int8);
+    Add(TypeOf<int16_t>(), LuaClassId::Int16);
+    Add(TypeOf<int32_t>(), LuaClassId::Int32);
+    Add(TypeOf<int64_t>(), LuaClassId::Int64);
+    Add(TypeOf<uint8_t>(), LuaClassId::UInt8);
+    Add(TypeOf<uint16_t>(), LuaClassId::UInt16);
+    Add(TypeOf<uint32_t>(), LuaClassId::UInt32);
+    Add(TypeOf<uint64_t>(), LuaClassId::UInt64);
+    Add(TypeOf<float>(), LuaClassId::Float);
+    Add(TypeOf<double>(), LuaClassId::Double);
+    Add(TypeOf<std::string>(), LuaClassId::String);
+    Add(TypeOf<LuaFunction>(), LuaClassId::Function);
+    Add(TypeOf<LuaTable>(), LuaClassId::Table);
+    Add(TypeOf<Engine::Color>(), LuaClassId::Color);
+    Add(TypeOf<Engine::Color32>(), LuaClassId::Color32);
+    Add(TypeOf<Engine::Rect>(), LuaClassId::Rect);
+    Add(TypeOf<Engine::RectInt>(), LuaClassId::RectInt);
+    Add(TypeOf<Engine::Bounds>(), LuaClassId::Bounds);
+    Add(TypeOf<Engine::Plane>(), LuaClassId::Plane);
+    Add(TypeOf<Engine::Ray>(), LuaClassId::Ray);
+    Add(TypeOf<Engine::Ray2D>(), LuaClassId::Ray2D);
+    Add(TypeOf<Engine::Vector2>(), LuaClassId::Vector2);
+    Add(TypeOf<Engine::Vector2Int>(), LuaClassId::Vector2Int);
+    Add(TypeOf<Engine::Vector3>(), LuaClassId::Vector3);
+    Add(TypeOf<Engine::Vector3Int>(), LuaClassId::Vector3Int);
+    Add(TypeOf<Engine::Vector4>(), LuaClassId::Vector4);
+    Add(TypeOf<Engine::Quaternion>(), LuaClassId::Quaternion);
+    Add(TypeOf<Engine::Matrix4x4>(), LuaClassId::Matrix4);
+}
+
+void LuaSymbol::Shutdown() {
+    typeToIds_.clear();
+    idToTypes_.clear();
+}
+
+void LuaSymbol::Add(const Runtime::Type& classType, int32_t classId) {
+    if (typeToIds_.contains(&classType) || idToTypes_.contains(classId))
+        throw Runtime::Exception(
+            Runtime::Format("An item with the same key has already been added. Key: {0}",
+                            typeToIds_.contains(&classType) ? classType.Name() : Runtime::ToText(classId)),
+            Runtime::ExceptionKind::Argument);
+    typeToIds_.emplace(&classType, classId);
+    idToTypes_.emplace(classId, &classType);
+    if (&classType == &Runtime::Object::StaticType())
+        SystemObjectId = classId;
+}
+
+int32_t LuaSymbol::GetClassId(const Runtime::Type& classType) {
+    auto it = typeToIds_.find(&LuaTypeHelp::GetRealType(classType));
+    return it == typeToIds_.end() ? 0 : it->second;
+}
+
+const Runtime::Type* LuaSymbol::GetType(int32_t classId) {
+    auto it = idToTypes_.find(classId);
+    return it == idToTypes_.end() ? nullptr : it->second;
+}
+
+} // namespace Core

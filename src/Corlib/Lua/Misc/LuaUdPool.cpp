@@ -1,0 +1,48 @@
+#include "Corlib/Lua/Misc/LuaUdPool.h"
+
+#include "Foundation/Diagnostics.h"
+
+#include <algorithm>
+
+namespace Core {
+
+using Orrin::Diagnostics;
+
+std::vector<Runtime::ObjectPtr> LuaUdPool::idToObjs_;
+std::unordered_map<const Runtime::Object*, int32_t> LuaUdPool::objToIds_;
+
+void LuaUdPool::Init() {
+    objToIds_.clear();
+    idToObjs_.assign(INIT_LENGTH, nullptr);
+}
+
+void LuaUdPool::Shutdown() {
+    size_t count = objToIds_.size();
+    // Moved out first: releasing the last reference to a pooled object may run code that reaches the pool.
+    auto objects = std::move(idToObjs_);
+    auto map = std::move(objToIds_);
+    idToObjs_.clear();
+    objToIds_.clear();
+    map.clear();
+    objects.clear();
+    Diagnostics::Assert(count == 0, "lua udpool object leak. count={0}", count);
+}
+
+void LuaUdPool::Expand(int32_t minLength) {
+    auto length = static_cast<int32_t>(idToObjs_.size());
+    if (length >= minLength)
+        return;
+    Diagnostics::Assert(minLength < MAX_LENGTH + 1);
+    auto candidate = static_cast<int32_t>(static_cast<float>(length) * FACTOR);
+    int32_t newLength = candidate < minLength ? minLength : std::min(candidate, MAX_LENGTH);
+    idToObjs_.resize(static_cast<size_t>(newLength));
+}
+
+const Runtime::ObjectPtr* LuaUdPool::Slot(int32_t objectId) {
+    if (objectId <= NULL_ID || static_cast<size_t>(objectId) >= idToObjs_.size())
+        return nullptr;
+    const auto& slot = idToObjs_[static_cast<size_t>(objectId)];
+    return slot ? &slot : nullptr;
+}
+
+} // namespace Core

@@ -18,6 +18,9 @@ public:
     // Restores every value to its default and forgets the recorded requests.
     static void Reset();
 
+    // One frame of the engine's loop (PlayerLoop::RunFrame).
+    static void RunFrame(float deltaTime);
+
     static const std::string& get_dataPath();
     static void set_dataPath(std::string path);
     static const std::string& get_streamingAssetsPath();

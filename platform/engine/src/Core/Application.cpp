@@ -1,4 +1,5 @@
 #include "Engine/Application.h"
+#include "Engine/PlayerLoop.h"
 
 #include <algorithm>
 
@@ -47,6 +48,10 @@ ApplicationState& State() {
 
 void Application::Reset() {
     State() = ApplicationState();
+}
+
+void Application::RunFrame(float deltaTime) {
+    PlayerLoop::RunFrame(deltaTime);
 }
 
 const std::string& Application::get_dataPath() {

@@ -1,0 +1,3 @@
+#include "Engine/Coroutine.h"
+
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Coroutine, "Coroutine", Runtime::Object)

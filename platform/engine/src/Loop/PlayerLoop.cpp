@@ -1,0 +1,164 @@
+#include "Engine/PlayerLoop.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/MonoBehaviour.h"
+#include "Engine/Time.h"
+#include "Loop/InvokeScheduler.h"
+#include "Loop/TaskScheduler.h"
+#include "Scene/SceneRegistry.h"
+
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+struct Hook {
+    int token;
+    PlayerLoop::Phase phase;
+    std::function<void()> call;
+};
+
+struct PendingDestroy {
+    std::shared_ptr<Object> object;
+    double due;
+};
+
+struct LoopState {
+    std::vector<Hook> hooks;
+    int nextToken = 1;
+    std::vector<PendingDestroy> destroys;
+    bool paused = false;
+};
+
+LoopState& State() {
+    static LoopState state;
+    return state;
+}
+
+template <class F> void Guarded(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
+
+void RunHooks(PlayerLoop::Phase phase) {
+    // A copy: hooks may add or remove hooks.
+    auto hooks = State().hooks;
+    for (auto& hook : hooks) {
+        if (hook.phase == phase)
+            Guarded(hook.call);
+    }
+}
+
+template <void (MonoBehaviour::*Hook)()> void CallStarted() {
+    SceneRegistry::ForEachStarted([](MonoBehaviour& b) {
+        auto keep = b.shared_from_this();
+        Guarded([&b] { (b.*Hook)(); });
+    });
+}
+
+} // namespace
+
+void PlayerLoop::RunFrame(float deltaTime) {
+    Time::BeginFrame(deltaTime);
+    SceneRegistry::RunPendingStarts();
+    while (Time::BeginFixedStep()) {
+        CallStarted<&MonoBehaviour::FixedUpdate>();
+        RunHooks(Phase::FixedStep);
+        Time::EndFixedStep();
+    }
+    RunHooks(Phase::Input);
+    RunHooks(Phase::AsyncOperations);
+    SceneRegistry::RunPendingStarts();
+    CallStarted<&MonoBehaviour::Update>();
+    InvokeScheduler::Run();
+    RunHooks(Phase::Update);
+    TaskScheduler::Tick();
+    CallStarted<&MonoBehaviour::LateUpdate>();
+    RunHooks(Phase::LateUpdate);
+
+    // Destroy hooks may destroy more; those due now go in the same frame, within reason.
+    auto& s = State();
+    for (int pass = 0; pass < 16 && !s.destroys.empty(); ++pass) {
+        double now = Time::get_timeAsDouble();
+        std::vector<std::shared_ptr<Object>> due;
+        std::erase_if(s.destroys, [&](PendingDestroy& d) {
+            if (d.due > now)
+                return false;
+            due.push_back(std::move(d.object));
+            return true;
+        });
+        if (due.empty())
+            break;
+        for (auto& object : due) {
+            if (Object::IsAlive(object))
+                Guarded([&] { object->DestroyObject(); });
+        }
+    }
+    RunHooks(Phase::EndOfFrame);
+}
+
+void PlayerLoop::SetPaused(bool paused) {
+    auto& s = State();
+    if (s.paused == paused)
+        return;
+    s.paused = paused;
+    SceneRegistry::ForEachEnabled([paused](MonoBehaviour& b) {
+        auto keep = b.shared_from_this();
+        Guarded([&b, paused] { b.OnApplicationPause(paused); });
+    });
+}
+
+bool PlayerLoop::IsPaused() {
+    return State().paused;
+}
+
+void PlayerLoop::Quit() {
+    SceneRegistry::ForEachEnabled([](MonoBehaviour& b) {
+        auto keep = b.shared_from_this();
+        Guarded([&b] { b.OnApplicationQuit(); });
+    });
+    auto roots = SceneRegistry::Roots();
+    for (auto& root : roots)
+        Guarded([&] { Object::DestroyImmediate(root); });
+    State().destroys.clear();
+}
+
+int PlayerLoop::AddHook(Phase phase, std::function<void()> hook) {
+    auto& s = State();
+    int token = s.nextToken++;
+    s.hooks.push_back({token, phase, std::move(hook)});
+    return token;
+}
+
+void PlayerLoop::RemoveHook(int token) {
+    std::erase_if(State().hooks, [token](const Hook& h) { return h.token == token; });
+}
+
+void PlayerLoop::StartTask(Task task) {
+    TaskScheduler::Start(std::move(task), nullptr, {});
+}
+
+void PlayerLoop::ScheduleDestroy(const std::shared_ptr<Object>& object, float delay) {
+    double due = Time::get_timeAsDouble() + std::max(0.0, static_cast<double>(delay));
+    State().destroys.push_back({object, due});
+}
+
+void PlayerLoop::Reset() {
+    auto roots = SceneRegistry::Roots();
+    for (auto& root : roots)
+        Guarded([&] { Object::DestroyImmediate(root); });
+    SceneRegistry::Clear();
+    TaskScheduler::Clear();
+    InvokeScheduler::Clear();
+    auto& s = State();
+    s.destroys.clear();
+    s.hooks.clear();
+    s.paused = false;
+    Time::Reset();
+}
+
+} // namespace Engine

@@ -1,0 +1,116 @@
+#include "Scene/SceneRegistry.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/MonoBehaviour.h"
+#include "Engine/Transform.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+struct RegistryState {
+    std::vector<std::shared_ptr<GameObject>> roots;
+    std::vector<MonoBehaviour*> enabled;
+    std::vector<std::weak_ptr<Runtime::Object>> pendingStart;
+    int walking = 0;
+    bool holes = false;
+};
+
+RegistryState& State() {
+    static RegistryState state;
+    return state;
+}
+
+} // namespace
+
+void SceneRegistry::Compact() {
+    auto& s = State();
+    if (s.walking > 0 || !s.holes)
+        return;
+    std::erase(s.enabled, nullptr);
+    for (size_t i = 0; i < s.enabled.size(); ++i)
+        s.enabled[i]->enabledIndex_ = static_cast<int>(i);
+    s.holes = false;
+}
+
+SceneRegistry::Walk::Walk() {
+    ++State().walking;
+}
+
+SceneRegistry::Walk::~Walk() {
+    --State().walking;
+    Compact();
+}
+
+std::vector<std::shared_ptr<GameObject>>& SceneRegistry::Roots() {
+    return State().roots;
+}
+
+std::vector<MonoBehaviour*>& SceneRegistry::Enabled() {
+    return State().enabled;
+}
+
+bool SceneRegistry::IsStarted(const MonoBehaviour* behaviour) {
+    return behaviour->started_;
+}
+
+const std::vector<std::shared_ptr<GameObject>>& SceneRegistry::ChildrenOf(const GameObject& object) {
+    return object.transform_->children_;
+}
+
+void SceneRegistry::AddEnabled(MonoBehaviour* behaviour) {
+    if (behaviour->enabledIndex_ >= 0)
+        return;
+    auto& s = State();
+    behaviour->enabledIndex_ = static_cast<int>(s.enabled.size());
+    s.enabled.push_back(behaviour);
+}
+
+void SceneRegistry::RemoveEnabled(MonoBehaviour* behaviour) {
+    int index = behaviour->enabledIndex_;
+    if (index < 0)
+        return;
+    auto& s = State();
+    s.enabled[static_cast<size_t>(index)] = nullptr;
+    behaviour->enabledIndex_ = -1;
+    s.holes = true;
+    Compact();
+}
+
+void SceneRegistry::AddPendingStart(MonoBehaviour* behaviour) {
+    State().pendingStart.push_back(behaviour->weak_from_this());
+}
+
+void SceneRegistry::RunPendingStarts() {
+    auto& s = State();
+    // Starts may enable further components; those wait for the next frame.
+    auto pending = std::move(s.pendingStart);
+    s.pendingStart.clear();
+    for (auto& weak : pending) {
+        auto strong = std::static_pointer_cast<MonoBehaviour>(weak.lock());
+        if (!strong || strong->started_ || !strong->get_isActiveAndEnabled())
+            continue;
+        strong->started_ = true;
+        try {
+            strong->Start();
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+    }
+}
+
+void SceneRegistry::Clear() {
+    auto& s = State();
+    s.roots.clear();
+    for (auto* b : s.enabled) {
+        if (b)
+            b->enabledIndex_ = -1;
+    }
+    s.enabled.clear();
+    s.pendingStart.clear();
+    s.holes = false;
+}
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Application.h"
+#include "Engine/LogCapture.h"
+#include "Engine/PlayerLoop.h"
+#include "Engine/TagManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A fresh engine per test: empty scene, clocks at zero, defaults everywhere, the log captured.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetEngine(); }
+    void TearDown() override { ResetEngine(); }
+
+    static void ResetEngine() {
+        Engine::PlayerLoop::Reset();
+        Engine::Application::Reset();
+        Engine::TagManager::Reset();
+    }
+
+    Engine::LogCapture log;
+};

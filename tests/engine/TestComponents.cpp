@@ -1,0 +1,3 @@
+#include "TestComponents.h"
+
+ORRIN_DEFINE_OBJECT_TYPE(Recorder, "Recorder", Engine::MonoBehaviour)

@@ -21,9 +21,10 @@ struct State {
     std::deque<std::function<void()>> cleanups;
 };
 
+// Never destroyed: destructors of objects with static lifetime may still queue clean-ups at exit.
 State& GetState() {
-    static State state;
-    return state;
+    static State* state = new State();
+    return *state;
 }
 
 // Runs f, keeping the first exception any call raised so that the others still run.

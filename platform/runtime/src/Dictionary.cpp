@@ -38,7 +38,7 @@ std::vector<Method> DictionaryMethods(const Type& key, const Type& value) {
 } // namespace
 
 const Type& Type::DictionaryOf(const Type& key, const Type& value) {
-    static InternTable<std::pair<const Type*, const Type*>> table;
+    static auto& table = InternTable<std::pair<const Type*, const Type*>, struct DictionaryTypes>::Instance();
     return table.Get({&key, &value}, [&] {
         auto type = std::make_unique<Type>("Dictionary<" + key.Name() + "," + value.Name() + ">",
                                            TypeKind::Dictionary, &Object::StaticType(),

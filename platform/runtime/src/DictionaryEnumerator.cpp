@@ -37,7 +37,8 @@ std::vector<Method> DictionaryEnumeratorMethods() {
 } // namespace
 
 const Type& Type::DictionaryEnumeratorOf(const Type& key, const Type& value) {
-    static InternTable<std::pair<const Type*, const Type*>> table;
+    static auto& table =
+        InternTable<std::pair<const Type*, const Type*>, struct DictionaryEnumeratorTypes>::Instance();
     return table.Get({&key, &value}, [&] {
         auto type =
             std::make_unique<Type>("DictionaryEnumerator<" + key.Name() + "," + value.Name() + ">",

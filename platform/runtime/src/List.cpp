@@ -83,7 +83,7 @@ std::vector<Method> ListMethods(const Type& element) {
 } // namespace
 
 const Type& Type::ListOf(const Type& element) {
-    static InternTable<const Type*> table;
+    static auto& table = InternTable<const Type*, struct ListTypes>::Instance();
     return table.Get(&element, [&] {
         auto type =
             std::make_unique<Type>("List<" + element.Name() + ">", TypeKind::List, &Object::StaticType(),

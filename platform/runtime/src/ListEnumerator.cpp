@@ -32,7 +32,7 @@ std::vector<Method> ListEnumeratorMethods() {
 } // namespace
 
 const Type& Type::ListEnumeratorOf(const Type& element) {
-    static InternTable<const Type*> table;
+    static auto& table = InternTable<const Type*, struct ListEnumeratorTypes>::Instance();
     return table.Get(&element, [&] {
         auto type = std::make_unique<Type>("ListEnumerator<" + element.Name() + ">", TypeKind::ListEnumerator,
                                            &BoxOpsOf<ListEnumerator>(), &ListEnumeratorDefinition(),

@@ -96,7 +96,7 @@ const Type& Type::DictionaryDefinition() {
 }
 
 const Type& Type::ArrayOf(const Type& element) {
-    static InternTable<const Type*> table;
+    static auto& table = InternTable<const Type*, struct ArrayTypes>::Instance();
     return table.Get(&element, [&] {
         auto type = std::make_unique<Type>(element.Name() + "[]", TypeKind::Array, &ArrayBase());
         type->elementType_ = &element;

@@ -159,6 +159,13 @@ TEST_F(Classes, ClosingTheVmRunsEveryPendingFinalizer) {
     EXPECT_TRUE(nvkFrameworkIsInit());
 }
 
+TEST_F(Classes, ShutdownRunsEveryPendingFinalizer) {
+    ASSERT_TRUE(Run("keep = {} for i = 1, 10 do keep[i] = Button.New() end"));
+    nvkFrameworkShutdown();
+    EXPECT_EQ(gcCount, 10);
+    EXPECT_FALSE(nvkFrameworkIsInit());
+}
+
 TEST_F(Classes, IdsFreedByCollectionAreReusedAndStaySmall) {
     for (int round = 0; round < 2000; ++round)
         ASSERT_TRUE(Run("for i = 1, 10 do Button.New() end collectgarbage()"));

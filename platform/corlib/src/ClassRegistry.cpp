@@ -43,8 +43,22 @@ int ClassRegistry::NewRef(lua_State* L) {
 }
 
 int32_t ClassRegistry::Register(lua_State* L, const char* name, const char* baseName) {
-    if (name == nullptr || *name == '\0' || IdOf(name) != 0 || modules_.count(std::string_view(name)) != 0)
+    // A finalizer run by an allocation below must not take the same id.
+    if (registering_ || name == nullptr || *name == '\0' || IdOf(name) != 0 ||
+        modules_.count(std::string_view(name)) != 0)
         return -1;
+    registering_ = true;
+    try {
+        int32_t id = RegisterNew(L, name, baseName);
+        registering_ = false;
+        return id;
+    } catch (...) {
+        registering_ = false;
+        throw;
+    }
+}
+
+int32_t ClassRegistry::RegisterNew(lua_State* L, const char* name, const char* baseName) {
     if (!lua_checkstack(L, 8))
         return -1;
     if (RawGetGlobal(L, name) != LUA_TNIL) {
@@ -357,6 +371,8 @@ bool ClassRegistry::PushMetatable(lua_State* L, int32_t id) {
         Log::Error("cannot build the metatable of a class");
         return false;
     }
+    // The build may have run finalizers that registered classes, which moves the records.
+    info = FindMutable(id);
     luaL_unref(L, LUA_REGISTRYINDEX, info->metatableRef);
     lua_pushvalue(L, -1);
     info->metatableRef = luaL_ref(L, LUA_REGISTRYINDEX);

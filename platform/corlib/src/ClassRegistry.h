@@ -70,6 +70,7 @@ public:
 private:
     enum class Scope { None, Module, Static, Object };
 
+    int32_t RegisterNew(lua_State* L, const char* name, const char* baseName);
     ClassInfo* FindMutable(int32_t id) noexcept;
     bool CanRegister(const char* name) const noexcept { return scope_ != Scope::None && name != nullptr; }
     // Stores the value on top of the stack under `name` into the open scope's table `which`, and pops it.
@@ -87,6 +88,7 @@ private:
     int32_t scopeClass_ = 0;
     const ModuleInfo* scopeModule_ = nullptr;
     uint32_t generation_ = 1;
+    bool registering_ = false;
 };
 
 } // namespace nvk

@@ -9,8 +9,10 @@ namespace Runtime {
 
 namespace {
 
+// The receiver of a method found on a dictionary's own descriptor is that dictionary, so no checked cast is
+// needed.
 Dictionary& Self(Value& self) {
-    return *self.As<DictionaryPtr>();
+    return static_cast<Dictionary&>(*std::get<ObjectPtr>(self.Data()));
 }
 
 // The dictionary operations the script bridge calls by name. TryGetValue leaves the value in its second

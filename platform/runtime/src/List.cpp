@@ -14,8 +14,9 @@ namespace {
         "index", "Index was out of range. Must be non-negative and less than the size of the collection.");
 }
 
+// The receiver of a method found on a list's own descriptor is that list, so no checked cast is needed.
 List& Self(Value& self) {
-    return *self.As<ListPtr>();
+    return static_cast<List&>(*std::get<ObjectPtr>(self.Data()));
 }
 
 int32_t Int(const Value& v) {

@@ -5,6 +5,7 @@
 
 #include "InternTable.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Runtime {
@@ -124,10 +125,17 @@ Value Type::InvokeMember(std::string_view name, Value& self, std::span<Value> ar
     const Type* type = self.GetType();
     if (!type)
         ThrowNullReference();
-    std::vector<const Type*> argumentTypes;
-    argumentTypes.reserve(arguments.size());
-    for (const auto& a : arguments)
-        argumentTypes.push_back(a.GetType());
+    // Every container operation takes at most four arguments; this is called on every script access.
+    constexpr size_t INLINE = 8;
+    const Type* inlineTypes[INLINE];
+    std::vector<const Type*> manyTypes;
+    std::span<const Type*> argumentTypes(inlineTypes, std::min(arguments.size(), INLINE));
+    if (arguments.size() > INLINE) {
+        manyTypes.resize(arguments.size());
+        argumentTypes = manyTypes;
+    }
+    for (size_t i = 0; i < arguments.size(); ++i)
+        argumentTypes[i] = arguments[i].GetType();
     const Method* method = type->GetMethod(name, argumentTypes);
     if (!method)
         ThrowNullReference();

@@ -19,6 +19,68 @@ struct Vector2 {
     float y = 0;
     bool operator==(const Vector2&) const = default;
 };
+enum class Wide {
+    M0,
+    M1,
+    M2,
+    M3,
+    M4,
+    M5,
+    M6,
+    M7,
+    M8,
+    M9,
+    M10,
+    M11,
+    M12,
+    M13,
+    M14,
+    M15,
+    M16,
+    M17,
+    M18,
+    M19,
+    M20,
+    M21,
+    M22,
+    M23,
+    M24,
+    M25,
+    M26,
+    M27,
+    M28,
+    M29,
+    M30,
+    M31,
+    M32,
+    M33,
+    M34,
+    M35,
+    M36,
+    M37,
+    M38,
+    M39,
+    M40,
+    M41,
+    M42,
+    M43,
+    M44,
+    M45,
+    M46,
+    M47,
+    M48,
+    M49,
+    M50,
+    M51,
+    M52,
+    M53,
+    M54,
+    M55,
+    M56,
+    M57,
+    M58,
+    M59
+};
 class Widget : public Runtime::Object {
     ORRIN_OBJECT_TYPE(Widget)
 };
@@ -29,6 +91,11 @@ class Button : public Widget {
 
 ORRIN_DECLARE_TYPE(LightType);
 ORRIN_DEFINE_ENUM_TYPE(LightType, "LightType", Spot, Directional, Point, Area)
+ORRIN_DECLARE_TYPE(Wide);
+ORRIN_DEFINE_ENUM_TYPE(Wide, "Wide", M0, M1, M2, M3, M4, M5, M6, M7, M8, M9, M10, M11, M12, M13, M14, M15,
+                       M16, M17, M18, M19, M20, M21, M22, M23, M24, M25, M26, M27, M28, M29, M30, M31, M32,
+                       M33, M34, M35, M36, M37, M38, M39, M40, M41, M42, M43, M44, M45, M46, M47, M48, M49,
+                       M50, M51, M52, M53, M54, M55, M56, M57, M58, M59)
 ORRIN_DECLARE_TYPE(Vector2);
 ORRIN_DEFINE_TYPE(Vector2, "Vector2", Runtime::TypeKind::Math)
 ORRIN_DEFINE_OBJECT_TYPE(Widget, "Widget", Runtime::Object)
@@ -136,6 +203,10 @@ TEST(Type, EnumerationsListTheirMembersInOrder) {
     EXPECT_EQ(t.FindEnumMember("Directional")->value, 1);
     EXPECT_EQ(t.FindEnumMember(7), nullptr);
     EXPECT_EQ(t.FindEnumMember("spot"), nullptr);
+    const Type& wide = TypeOf<Wide>();
+    ASSERT_EQ(wide.EnumMembers().size(), 60u);
+    EXPECT_EQ(wide.EnumMembers()[59].name, "M59");
+    EXPECT_EQ(wide.EnumMembers()[59].value, 59);
 }
 
 TEST(Type, DefaultValuesFollowTheKind) {

@@ -1,0 +1,129 @@
+#include "LuaFixture.h"
+
+#include "Corlib/Foundation/Console.h"
+#include "Corlib/Foundation/Memory.h"
+#include "Corlib/Foundation/ShellCommand.h"
+#include "Corlib/Lua/Object/LuaTable.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Core::Corlib;
+using Core::Lua;
+using LuaTest::LogRecorder;
+using Orrin::LogLevel;
+
+class CorlibTest : public ::testing::Test {
+protected:
+    void SetUp() override { Orrin::GameThreadQueue::Init(); }
+    void TearDown() override {
+        if (Corlib::IsInitialized())
+            Corlib::Shutdown();
+        Orrin::GameThreadQueue::Shutdown();
+    }
+};
+
+TEST_F(CorlibTest, InitAndShutdownTwiceOnlyWarn) {
+    LogRecorder log;
+    Corlib::Shutdown();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Corlib已经析构"));
+    Corlib::Init();
+    Corlib::Init();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Corlib已经初始化"));
+    EXPECT_TRUE(Corlib::IsInitialized());
+    EXPECT_FALSE(Lua::IsClosed);
+    Corlib::Shutdown();
+    EXPECT_FALSE(Corlib::IsInitialized());
+    EXPECT_TRUE(Lua::IsClosed);
+    Corlib::Shutdown();
+    EXPECT_EQ(log.Count("Corlib已经析构"), 2u);
+}
+
+TEST_F(CorlibTest, TheFrameworkStartsAgainInOneProcess) {
+    for (int round = 0; round < 3; ++round) {
+        Corlib::Init();
+        ASSERT_TRUE(Corlib::IsInitialized());
+        Lua::ExecuteContent("value = " + std::to_string(round), "round");
+        auto globals = Lua::GetGlobalTable();
+        EXPECT_EQ(globals->LookupNumber("value"), round);
+        EXPECT_EQ(globals->LookupType("previous"), Core::LuaType::Nil) << "a fresh VM each time";
+        Lua::ExecuteContent("previous = true", "round");
+        Corlib::Update();
+        Corlib::LateUpdate();
+        Corlib::FixedUpdate();
+        globals.reset();
+        Corlib::Shutdown();
+        ASSERT_FALSE(Corlib::IsInitialized());
+    }
+}
+
+TEST_F(CorlibTest, NativeMessagesFromTheMainThreadAreLoggedAtOnceAndVerbatim) {
+    Corlib::Init();
+    LogRecorder log;
+    Lua::ExecuteContent("print('printed {0} {')", "print");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "printed {0} {"));
+    struct Case {
+        int32_t level;
+        LogLevel logged;
+    } cases[] = {{0, LogLevel::Info}, {1, LogLevel::Warning}, {2, LogLevel::Error}};
+    for (const auto& c : cases) {
+        std::string text = "level " + std::to_string(c.level) + " {1}";
+        Core::Console::OnLogCallback(c.level, text.c_str());
+        EXPECT_TRUE(log.Contains(c.logged, text));
+    }
+    size_t before = log.Lines().size();
+    Core::Console::OnLogCallback(3, "dropped");
+    Core::Console::OnLogCallback(7, "dropped");
+    EXPECT_EQ(log.Lines().size(), before);
+}
+
+TEST_F(CorlibTest, NativeMessagesFromAWorkerReachTheLogAtTheNextDrain) {
+    Corlib::Init();
+    LogRecorder log;
+    std::thread worker([] { Core::Console::OnLogCallback(1, "from the worker"); });
+    worker.join();
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "from the worker"));
+    Orrin::GameThreadQueue::Update();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "from the worker"));
+}
+
+TEST_F(CorlibTest, AllocatorQueriesGiveWorkingFunctions) {
+    Corlib::Init();
+    auto alloc = reinterpret_cast<nvkAllocFunc>(Core::Memory::GetAllocFunc());
+    auto realloc = reinterpret_cast<nvkReallocFunc>(Core::Memory::GetReallocFunc());
+    auto release = reinterpret_cast<nvkFreeFunc>(Core::Memory::GetFreeFunc());
+    void* block = alloc(16);
+    ASSERT_NE(block, nullptr);
+    block = realloc(block, 64);
+    ASSERT_NE(block, nullptr);
+    release(block);
+}
+
+TEST_F(CorlibTest, PrecompileKeepsTheNativeErrorTextExactly) {
+    Corlib::Init();
+    auto dir = std::filesystem::temp_directory_path() / ("orrin-precompile-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto good = (dir / "good.lua").string();
+    auto bad = (dir / "bad.lua").string();
+    std::ofstream(good) << "return { answer = 42 }\n";
+    std::ofstream(bad) << "local t = {{ 1 \n";
+    std::optional<std::string> message;
+    EXPECT_TRUE(Core::ShellCommand::PrecompileLuaScript(good, (dir / "good.out").string(), message));
+    EXPECT_GT(std::filesystem::file_size(dir / "good.out"), 0u);
+    EXPECT_FALSE(Core::ShellCommand::PrecompileLuaScript(bad, (dir / "bad.out").string(), message));
+    ASSERT_TRUE(message.has_value());
+    try {
+        Core::ShellCommand::PrecompileLuaScript(bad, (dir / "bad.out").string());
+        ADD_FAILURE() << "expected an exception";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), *message);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -168,6 +168,11 @@ TEST_F(Calls, StackMarksAreRestoredAroundEveryCallPath) {
         nvkLua_SetTop(0);
     }
     EXPECT_FALSE(nvkLua_ProtectedCall(0, 0)) << "no call begun";
+    int32_t callMark = nvkLua_BeginCall(good);
+    EXPECT_FALSE(nvkLua_ProtectedCall(0, 10000000)) << "more results than the stack can take";
+    EXPECT_FALSE(nvkLua_ProtectedCall(-1, 0));
+    nvkLua_EndCall(callMark);
+    EXPECT_EQ(nvkLua_GetTop(), 0);
     for (uint32_t handle : {good, bad, nested})
         nvkNativeObject_Free(handle);
 }

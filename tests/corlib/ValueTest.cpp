@@ -491,6 +491,13 @@ TEST_F(Values, RawStackOperationsCheckTheirArguments) {
     nvkLua_Remove(1);
     EXPECT_TRUE(nvkLua_IsNil(1));
     nvkLua_SetTop(0);
+    nvkLua_CreateTable(INT32_MAX, INT32_MAX);
+    EXPECT_TRUE(nvkLua_IsTable(-1)) << "size hints beyond what Lua can make are cut";
+    nvkLua_SetTop(2000000000);
+    EXPECT_EQ(nvkLua_GetTop(), 1);
+    nvkLua_CreateTable(-1, 0);
+    EXPECT_EQ(nvkLua_GetTop(), 1);
+    nvkLua_SetTop(0);
 }
 
 } // namespace

@@ -126,7 +126,8 @@ NVK_EXPORT int32_t nvkLua_ProtectedCall(int32_t nargs, int32_t nresults) {
         return 0;
     lua_State* L = vm->Current();
     int handler = lua_gettop(L) - nargs - 1;
-    if (handler < 1 || !Vm::IsMessageHandler(L, handler))
+    // The results need room above the handler, or Lua would write them past the stack.
+    if (handler < 1 || !Vm::IsMessageHandler(L, handler) || (nresults > 0 && !Room(L, nresults)))
         return 0;
     if (vm->ProtectedRun(L, handler, nargs, nresults))
         return 1;

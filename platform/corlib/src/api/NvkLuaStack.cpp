@@ -2,12 +2,15 @@
 #include "Api.h"
 #include "Values.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace nvk;
 using namespace nvk::api;
 
 namespace {
+
+constexpr int32_t MAX_TABLE_HINT = 1 << 20;
 
 // A table at `index` with `operands` values above it (the key, or key and value), all in the current frame.
 bool TableWithOperands(lua_State* L, int32_t index, int operands) noexcept {
@@ -134,10 +137,11 @@ NVK_EXPORT void nvkLua_ReleaseRef(int32_t table, int32_t ref) {
         luaL_unref(L, lua_absindex(L, table), ref);
 }
 
+// The sizes are hints; past MAX_TABLE_HINT they are cut, since Lua raises on a size it cannot make.
 NVK_EXPORT void nvkLua_CreateTable(int32_t narr, int32_t nrec) {
     lua_State* L = Current();
     if (L != nullptr && narr >= 0 && nrec >= 0 && Room(L, 1))
-        lua_createtable(L, narr, nrec);
+        lua_createtable(L, std::min(narr, MAX_TABLE_HINT), std::min(nrec, MAX_TABLE_HINT));
 }
 
 NVK_EXPORT void nvkLua_PushStackValue(int32_t index) {

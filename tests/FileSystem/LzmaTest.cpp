@@ -1,0 +1,95 @@
+#include "Corlib/Foundation/Lzma.h"
+
+#include "CorlibSession.h"
+#include "Runtime/Exception.h"
+#include "TempDir.h"
+#include "ZipFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using Core::Lzma;
+using namespace OrrinTest;
+
+namespace {
+
+std::string Message(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Runtime::Exception& e) {
+        return e.Message();
+    }
+    return "<no exception>";
+}
+
+// Compressible text with a run of incompressible bytes, so both kinds of LZMA packets occur.
+std::string Sample() {
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "line " + std::to_string(i) + " of the patch archive\n";
+    uint32_t x = 12345;
+    for (int i = 0; i < 50000; ++i) {
+        x = x * 1103515245u + 12345u;
+        text.push_back(static_cast<char>(x >> 24));
+    }
+    return text;
+}
+
+int Shell(const std::string& command) {
+    return std::system(command.c_str());
+}
+
+class LzmaTest : public ::testing::Test {
+protected:
+    CorlibSession corlib;
+    TempDir dir;
+    std::string original = Sample();
+    void SetUp() override { WriteAll(dir / "in.bin", original); }
+};
+
+} // namespace
+
+TEST_F(LzmaTest, FilesMadeByXzDecode) {
+    ASSERT_EQ(Shell("/usr/bin/xz --format=lzma -6 -c '" + dir / "in.bin" + "' > '" + dir / "in.lzma" + "'"),
+              0);
+    Lzma::Decode(dir / "in.lzma", dir / "out.bin");
+    EXPECT_EQ(ReadAll(dir / "out.bin"), original);
+
+    WriteAll(dir / "empty.bin", "");
+    ASSERT_EQ(
+        Shell("/usr/bin/xz --format=lzma -c '" + dir / "empty.bin" + "' > '" + dir / "empty.lzma" + "'"), 0);
+    Lzma::Decode(dir / "empty.lzma", dir / "empty.out");
+    EXPECT_EQ(ReadAll(dir / "empty.out"), "");
+}
+
+TEST_F(LzmaTest, EncodedFilesDecodeHereAndWithXz) {
+    Lzma::Encode(dir / "in.bin", dir / "in.lzma");
+    Lzma::Decode(dir / "in.lzma", dir / "out.bin");
+    EXPECT_EQ(ReadAll(dir / "out.bin"), original);
+
+    ASSERT_EQ(Shell("/usr/bin/xz --format=lzma -d -c '" + dir / "in.lzma" + "' > '" + dir / "xz.bin" + "'"),
+              0);
+    EXPECT_EQ(ReadAll(dir / "xz.bin"), original);
+
+    Lzma::Encode(dir / "in.bin", dir / "fast.lzma", 1, 1 << 16, 3, 0, 2, 16, 1);
+    Lzma::Decode(dir / "fast.lzma", dir / "fast.bin");
+    EXPECT_EQ(ReadAll(dir / "fast.bin"), original);
+}
+
+TEST_F(LzmaTest, FailuresNameBothPaths) {
+    Lzma::Encode(dir / "in.bin", dir / "in.lzma");
+    std::string compressed = ReadAll(dir / "in.lzma");
+    WriteAll(dir / "cut.lzma", compressed.substr(0, compressed.size() / 2));
+    WriteAll(dir / "junk.lzma", "this is not an lzma stream at all");
+
+    for (const char* input : {"cut.lzma", "junk.lzma", "missing.lzma"}) {
+        std::string in = dir / input, out = dir / "out.bin";
+        EXPECT_EQ(Message([&] { Lzma::Decode(in, out); }), "解压文件失败. inFile=" + in + ", outFile=" + out)
+            << input;
+    }
+    std::string missing = dir / "missing.bin", out = dir / "x.lzma";
+    EXPECT_EQ(Message([&] { Lzma::Encode(missing, out); }),
+              "压缩文件失败. inFile=" + missing + ", outFile=" + out);
+}

@@ -1,5 +1,6 @@
 #include "Foundation/External/LuaFile/LuaTextWriter.h"
 
+#include "Foundation/External/Etc/NumberText.h"
 #include "Foundation/External/LuaFile/LuaTextReader.h"
 #include "Runtime/Array.h"
 #include "Runtime/Dictionary.h"
@@ -9,7 +10,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <unordered_set>
 
@@ -121,64 +121,10 @@ void LuaTextWriter::WriteUnsigned(uint64_t value) {
     WriteInteger(static_cast<int64_t>(value));
 }
 
-// The general form: the fewest digits that read back as the same value, fixed-point for moderate exponents,
-// otherwise "d.dddE+XX" with at least two exponent digits (1E-05).
 void LuaTextWriter::WriteNumber(double value, bool single) {
     if (!std::isfinite(value))
         Refuse(Runtime::Format("Lua-text has no form for the number {0}", value));
-    char buffer[64];
-    std::to_chars_result result;
-    if (single)
-        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
-                               std::chars_format::scientific);
-    else
-        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-
-    bool negative = text.front() == '-';
-    if (negative)
-        text.remove_prefix(1);
-    size_t ePos = text.find('e');
-    std::string digits;
-    digits.reserve(24);
-    for (char c : text.substr(0, ePos)) {
-        if (c != '.')
-            digits.push_back(c);
-    }
-    int exponent = std::atoi(std::string(text.substr(ePos + 1)).c_str());
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    if (negative)
-        m_Buffer += '-';
-    int limit = single ? 7 : 15;
-    if (exponent < -4 || exponent >= limit) {
-        m_Buffer += digits[0];
-        if (digits.size() > 1) {
-            m_Buffer += '.';
-            m_Buffer.append(digits, 1);
-        }
-        m_Buffer += 'E';
-        m_Buffer += exponent < 0 ? '-' : '+';
-        int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            m_Buffer += '0';
-        m_Buffer += std::to_string(magnitude);
-    } else if (exponent < 0) {
-        m_Buffer += "0.";
-        m_Buffer.append(static_cast<size_t>(-exponent - 1), '0');
-        m_Buffer += digits;
-    } else {
-        size_t intDigits = static_cast<size_t>(exponent) + 1;
-        if (digits.size() <= intDigits) {
-            m_Buffer += digits;
-            m_Buffer.append(intDigits - digits.size(), '0');
-        } else {
-            m_Buffer.append(digits, 0, intDigits);
-            m_Buffer += '.';
-            m_Buffer.append(digits, intDigits);
-        }
-    }
+    NumberText::Append(m_Buffer, value, single);
 }
 
 void LuaTextWriter::WriteString(std::string_view value) {

@@ -67,13 +67,15 @@ void BM_Md5sum(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 100 * 1024 * 1024);
 }
 
-BENCHMARK(BM_HashComputeFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Md5sum)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HashComputeFile)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Md5sum)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    auto args = WithRepetitions(argc, argv, 3);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
     const std::string& path = File().Path();
     if (Orrin::Hash::ComputeFileHex(path) != Md5sum(path)) {
         std::fprintf(stderr, "the digests differ\n");

@@ -88,7 +88,9 @@ BENCHMARK(BM_JsonSavePretty)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    auto args = WithRepetitions(argc, argv, 5);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter(
         {{"BM_JsonLoadDbase", "BM_NlohmannOrderedParse"}, {"BM_JsonLoadDbase", "BM_NlohmannParse"}});
     std::printf("document: %zu bytes\n", Document().size());

@@ -56,7 +56,12 @@ public:
 
     // Throws a Runtime::Exception "Assert failed" when the condition is false.
     static void Assert(bool condition);
-    // The arguments are formatted only when the condition is false.
+    // The arguments are formatted only when the condition is false; without arguments the text is still a
+    // format (placeholders raise, "{{" is a brace).
+    static void Assert(bool condition, std::string_view format) {
+        if (!condition)
+            RaiseException(Runtime::Format(format));
+    }
     template <class... Args>
     requires(sizeof...(Args) > 0) static void Assert(bool condition, std::string_view format,
                                                      const Args&... args) {

@@ -75,6 +75,13 @@ TEST(Diagnostics, AssertRaisesOnlyOnFailureAndFormatsOnlyThen) {
         EXPECT_EQ(e.Message(), "expect 2, got x");
     }
     try {
+        Diagnostics::Assert(false, "no {{arguments}}");
+        FAIL();
+    } catch (const Runtime::Exception& e) {
+        EXPECT_EQ(e.Message(), "no {arguments}");
+    }
+    EXPECT_NO_THROW(Diagnostics::Assert(true, "{0}"));
+    try {
         Diagnostics::RaiseException("id={0}", 7);
         FAIL();
     } catch (const Runtime::Exception& e) {

@@ -71,6 +71,15 @@ TEST_F(ZipFileTest, ReadersAndWritersExcludeEachOtherWithTheirTexts) {
     writer->Close();
 }
 
+TEST_F(ZipFileTest, OnlyTheRegisteredObjectCanBeClosed) {
+    auto stale = ZipFile::OpenRead(path);
+    ZipFile::Close(stale);
+    auto current = ZipFile::OpenRead(path);
+    EXPECT_NE(stale, current);
+    EXPECT_EQ(Message([&] { ZipFile::Close(stale); }), "Assert failed");
+    current->Close();
+}
+
 TEST_F(ZipFileTest, TheRegistryKeysOnThePathText) {
     std::string other = dir.Path() + "/./tree.zip";
     auto reader = ZipFile::OpenRead(path);
@@ -209,6 +218,26 @@ TEST_F(ZipFileTest, ADamagedEntryRaisesWhenRead) {
 
     auto zip = ZipFile::OpenRead(damaged);
     EXPECT_THROW(zip->ReadFile("a.txt"), Runtime::Exception);
+    zip->Close();
+}
+
+TEST_F(ZipFileTest, AnEntryLengthBeyond32BitsRaises) {
+    std::string huge = dir / "huge.zip";
+    MakeRawZip(huge, {{"a", "x"}});
+    std::string bytes = ReadAll(huge);
+    // The central directory's uncompressed size of the one entry: 3 GiB.
+    size_t field = 30 + 1 + 1 + 24;
+    bytes.replace(field, 4, std::string("\x00\x00\x00\xC0", 4));
+    WriteAll(huge, bytes);
+
+    auto zip = ZipFile::OpenRead(huge);
+    EXPECT_EQ(zip->GetFileEntry("a")->Size(), int64_t(3) << 30);
+    try {
+        zip->FileLength("a");
+        ADD_FAILURE() << "no exception";
+    } catch (const Runtime::Exception& e) {
+        EXPECT_EQ(e.Kind(), Runtime::ExceptionKind::Overflow);
+    }
     zip->Close();
 }
 

@@ -28,6 +28,9 @@ std::mutex listenersMutex_;
 std::shared_ptr<const ListenerList> listeners_;
 Diagnostics::ListenerId nextListenerId_ = 1;
 
+constexpr int MAX_LISTENER_DEPTH = 8;
+thread_local int listenerDepth_ = 0;
+
 std::shared_ptr<const ListenerList> SnapshotListeners() {
     std::lock_guard lock(listenersMutex_);
     return listeners_;
@@ -117,9 +120,15 @@ void Diagnostics::LogInternal(LogLevel logLevel, std::string_view content) {
         return;
     std::string text(content);
     WriteEngineLog(logLevel, text);
+    // A listener that logs hears its own message again; past a few levels the message only reaches the
+    // engine log, so such a listener cannot recurse without end.
+    if (listenerDepth_ >= MAX_LISTENER_DEPTH)
+        return;
     if (auto listeners = SnapshotListeners()) {
+        ++listenerDepth_;
         for (const auto& listener : *listeners)
             CallListener(listener, logLevel, text);
+        --listenerDepth_;
     }
 }
 

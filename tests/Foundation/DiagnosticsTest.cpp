@@ -199,3 +199,14 @@ TEST(Diagnostics, EngineLogGetsTheMatchingSeverity) {
     EXPECT_EQ(entries[2].condition, "broken");
     EXPECT_EQ(entries[2].type, Engine::LogType::Error);
 }
+
+TEST(Diagnostics, AListenerThatLogsDoesNotRecurseWithoutEnd) {
+    int calls = 0;
+    auto id = Diagnostics::AddLogMessageListener([&](LogLevel, const std::string& m) {
+        ++calls;
+        Diagnostics::Log("echo " + m);
+    });
+    Diagnostics::Log("start");
+    Diagnostics::RemoveLogMessageListener(id);
+    EXPECT_EQ(calls, 8);
+}

@@ -1,7 +1,11 @@
 #include "Engine/PlayerLoop.h"
+#include "Engine/AsyncOperation.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Input.h"
 #include "Engine/MonoBehaviour.h"
+#include "Engine/PlayerPrefs.h"
+#include "Engine/Screen.h"
 #include "Engine/Time.h"
 #include "Loop/InvokeScheduler.h"
 #include "Loop/TaskScheduler.h"
@@ -70,7 +74,9 @@ void PlayerLoop::RunFrame(float deltaTime) {
         RunHooks(Phase::FixedStep);
         Time::EndFixedStep();
     }
+    Guarded([] { Input::BeginFrame(); });
     RunHooks(Phase::Input);
+    AsyncOperation::CompleteDue();
     RunHooks(Phase::AsyncOperations);
     SceneRegistry::RunPendingStarts();
     CallStarted<&MonoBehaviour::Update>();
@@ -125,6 +131,8 @@ void PlayerLoop::Quit() {
     for (auto& root : roots)
         Guarded([&] { Object::DestroyImmediate(root); });
     State().destroys.clear();
+    // The engine keeps stored settings across a normal quit.
+    Guarded([] { PlayerPrefs::SaveIfPossible(); });
 }
 
 int PlayerLoop::AddHook(Phase phase, std::function<void()> hook) {
@@ -154,11 +162,14 @@ void PlayerLoop::Reset() {
     SceneRegistry::Clear();
     TaskScheduler::Clear();
     InvokeScheduler::Clear();
+    AsyncOperation::Clear();
     auto& s = State();
     s.destroys.clear();
     s.hooks.clear();
     s.paused = false;
     Time::Reset();
+    Input::Reset();
+    Screen::Reset();
 }
 
 } // namespace Engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/AssetBundleRequest.h"
+#include "Engine/AsyncOperation.h"
+#include "Engine/Object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// The built-in resources: a directory of the application laid out as an unpacked bundle (a "bundle.json"
+// manifest and the files it names), by default "<dataPath>/Resources". Main thread only.
+class Resources {
+public:
+    static void SetDirectory(std::string directory);
+    static std::string GetDirectory();
+
+    // The asset, or null when there is none of that name and type.
+    static std::shared_ptr<Object> Load(std::string_view path, const Runtime::Type& type);
+    static std::shared_ptr<Object> Load(std::string_view path);
+    template <class T> static std::shared_ptr<T> Load(std::string_view path) {
+        return std::dynamic_pointer_cast<T>(Load(path, Runtime::TypeOf<T>()));
+    }
+    static std::shared_ptr<AssetBundleRequest> LoadAsync(std::string_view path, const Runtime::Type& type);
+    // Drops every cached asset, of the resources and of the loaded bundles, that nothing else holds; done
+    // in a later frame.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    static void UnloadAsset(const std::shared_ptr<Object>& asset);
+    // Forgets the directory's manifest and cache.
+    static void Reset();
+};
+
+} // namespace Engine

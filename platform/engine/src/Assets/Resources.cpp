@@ -1,0 +1,94 @@
+#include "Engine/Resources.h"
+#include "Assets/AssetStore.h"
+#include "Engine/Application.h"
+#include "Engine/AssetBundle.h"
+#include "Engine/Debug.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace Engine {
+
+namespace {
+
+struct ResourcesState {
+    std::optional<std::string> directory;
+    std::unique_ptr<AssetStore> store;
+    bool opened = false;
+};
+
+ResourcesState& S() {
+    static ResourcesState state;
+    return state;
+}
+
+AssetStore* Store() {
+    auto& s = S();
+    if (!s.opened) {
+        s.opened = true;
+        std::string dir = Resources::GetDirectory();
+        if (std::filesystem::exists(dir + "/bundle.json")) {
+            try {
+                s.store = AssetStore::OpenDirectory(dir);
+            } catch (const std::exception& e) {
+                Debug::LogError("The built-in resources in " + dir + " cannot be read: " + e.what());
+            }
+        }
+    }
+    return s.store.get();
+}
+
+} // namespace
+
+void Resources::SetDirectory(std::string directory) {
+    Reset();
+    S().directory = std::move(directory);
+}
+
+std::string Resources::GetDirectory() {
+    auto& s = S();
+    return s.directory ? *s.directory : Application::get_dataPath() + "/Resources";
+}
+
+std::shared_ptr<Object> Resources::Load(std::string_view path, const Runtime::Type& type) {
+    AssetStore* store = Store();
+    return store ? store->Load(path, type) : nullptr;
+}
+
+std::shared_ptr<Object> Resources::Load(std::string_view path) {
+    return Load(path, Object::StaticType());
+}
+
+std::shared_ptr<AssetBundleRequest> Resources::LoadAsync(std::string_view path, const Runtime::Type& type) {
+    auto request = std::make_shared<AssetBundleRequest>();
+    std::weak_ptr<AssetBundleRequest> weak = request;
+    const Runtime::Type* wanted = &type;
+    AsyncOperation::Schedule(request, [weak, wanted, key = std::string(path)] {
+        if (auto r = weak.lock())
+            r->SetAsset(Load(key, *wanted));
+    });
+    return request;
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    auto operation = std::make_shared<AsyncOperation>();
+    AsyncOperation::Schedule(operation, [] {
+        if (AssetStore* store = S().store.get())
+            store->UnloadUnused();
+        for (auto& bundle : AssetBundle::GetAllLoadedAssetBundles())
+            bundle->UnloadUnusedAssets();
+    });
+    return operation;
+}
+
+void Resources::UnloadAsset(const std::shared_ptr<Object>& asset) {
+    (void)asset;
+    if (AssetStore* store = S().store.get())
+        store->UnloadUnused();
+}
+
+void Resources::Reset() {
+    S() = ResourcesState();
+}
+
+} // namespace Engine

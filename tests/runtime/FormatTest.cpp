@@ -45,3 +45,17 @@ TEST(StackTrace, NamesTheFunctionsOfTheExecutable) {
     EXPECT_EQ(trace.rfind("  at StackTraceTest::TraceFromNamedFunction[abi:cxx11]()\n", 0), 0u) << trace;
     EXPECT_EQ(trace.find("CurrentStackTrace"), std::string::npos) << trace;
 }
+
+namespace StackTraceTest {
+__attribute__((noinline)) Runtime::Exception MakeException() {
+    return Runtime::Exception("made here", Runtime::ExceptionKind::Argument);
+}
+} // namespace StackTraceTest
+
+TEST(StackTrace, AnExceptionsStackStartsWhereItWasMade) {
+    Runtime::Exception e = StackTraceTest::MakeException();
+    Runtime::Exception copy = e;
+    EXPECT_EQ(e.StackTrace().rfind("  at StackTraceTest::MakeException()\n", 0), 0u) << e.StackTrace();
+    EXPECT_EQ(copy.StackTrace(), e.StackTrace());
+    EXPECT_EQ(e.FullText(), "ArgumentException: made here\n" + e.StackTrace());
+}

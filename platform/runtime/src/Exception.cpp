@@ -1,19 +1,22 @@
 #include "Runtime/Exception.h"
-#include "Runtime/StackTrace.h"
+#include "Runtime/StackCapture.h"
 
 namespace Runtime {
 
 Exception::Exception(std::string message, ExceptionKind kind, std::exception_ptr inner)
-    : kind_(kind), message_(std::move(message)), stackTrace_(CurrentStackTrace(1)), inner_(std::move(inner)) {
+    : kind_(kind), message_(std::move(message)), stack_(StackCapture::Capture(1)), inner_(std::move(inner)) {}
+
+const std::string& Exception::StackTrace() const {
+    return stack_->Text();
 }
 
 std::string Exception::FullText() const {
     std::string text(KindName(kind_));
     text += ": ";
     text += message_;
-    if (!stackTrace_.empty()) {
+    if (const std::string& stack = StackTrace(); !stack.empty()) {
         text += '\n';
-        text += stackTrace_;
+        text += stack;
     }
     return text;
 }

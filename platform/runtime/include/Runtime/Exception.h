@@ -7,6 +7,8 @@
 
 namespace Runtime {
 
+class StackCapture;
+
 enum class ExceptionKind {
     Exception,
     NullReference,
@@ -36,7 +38,8 @@ public:
 
     ExceptionKind Kind() const noexcept { return kind_; }
     const std::string& Message() const noexcept { return message_; }
-    const std::string& StackTrace() const noexcept { return stackTrace_; }
+    // The stack where the exception was made; its text is made on first request.
+    const std::string& StackTrace() const;
     std::exception_ptr InnerException() const noexcept { return inner_; }
 
     // "<kind name>: <message>", then the stack on the following lines when one was captured.
@@ -46,7 +49,7 @@ public:
 private:
     ExceptionKind kind_;
     std::string message_;
-    std::string stackTrace_;
+    std::shared_ptr<const StackCapture> stack_;
     std::exception_ptr inner_;
 };
 

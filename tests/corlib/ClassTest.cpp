@@ -99,6 +99,7 @@ protected:
         ASSERT_TRUE(nvkLua_BeginObjectMethod(componentId));
         ASSERT_TRUE(nvkLua_RegisterFunction("__event_eq", &ComponentEquals));
         ASSERT_TRUE(nvkLua_RegisterVariable("name", &ReadName, nullptr));
+        ASSERT_TRUE(nvkLua_RegisterVariable("arity", &ReadCount, nullptr));
         ASSERT_TRUE(nvkLua_RegisterIndexopr(&IndexRead, nullptr));
         nvkLua_EndObjectMethod();
 
@@ -118,6 +119,7 @@ TEST_F(Classes, ClassRegisteredBeforeItsBaseInheritsMethodsAndMetamethods) {
         assert(tostring(b) == "Object!", "__tostring of the root class")
         assert(b == Button(), "__eq of the middle class, and Button() as Button.New()")
         assert(b.name == "widget", "variable of the middle class")
+        assert(b.arity == 1, "an object's reader gets the object alone")
         assert(b[3] == 30 and b[2.0] == 20, "index reader gets the index unchanged")
         assert(Button.Answer == 42, "static member of a base")
         assert(Button.New ~= Component.New, "New is each class's own")

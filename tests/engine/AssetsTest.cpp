@@ -9,8 +9,11 @@
 #include "Engine/TextAsset.h"
 #include "EngineFixture.h"
 #include "Runtime/Exception.h"
+
 #include "TempDirectory.h"
 #include "TestComponents.h"
+#include <spawn.h>
+#include <sys/wait.h>
 
 using namespace Engine;
 
@@ -102,6 +105,40 @@ TEST_F(AssetsTest, ABundleRoundTripsThroughThePacker) {
     bundle->Unload(false);
     EXPECT_NE(AssetBundle::LoadFromFile(dir / "copy.bundle"), nullptr);
 }
+
+#ifdef BUNDLE_PACK_PATH
+namespace {
+
+int RunTool(std::vector<std::string> args) {
+    args.insert(args.begin(), BUNDLE_PACK_PATH);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawn(&pid, BUNDLE_PACK_PATH, nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST_F(AssetsTest, ThePackingToolMakesALoadableBundle) {
+    dir.Write("demo/bundle.json", R"({"name": "ignored", "assets": {
+        "Assets/Resource/Material/LineRenderMaterial.mat": {"type": "TextAsset", "text": "material"}}})");
+    EXPECT_EQ(RunTool({dir / "demo", dir / "demo.bundle", "--name", "demo"}), 0);
+    auto bundle = AssetBundle::LoadFromFile(dir / "demo.bundle");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->get_name(), "demo");
+    auto asset = bundle->LoadAsset<TextAsset>("Assets/Resource/Material/LineRenderMaterial.mat");
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->get_text(), "material");
+    EXPECT_EQ(RunTool({dir / "absent", dir / "x.bundle"}), 1);
+    EXPECT_EQ(RunTool({"only-one"}), 2);
+}
+#endif
 
 TEST_F(AssetsTest, AnAsyncLoadCompletesOnALaterFrameWithItsEvent) {
     auto bundle = AssetBundle::LoadFromFile(PackSample());

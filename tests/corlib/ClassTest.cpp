@@ -148,6 +148,7 @@ TEST_F(Classes, VariablesReadWriteAndRefuseWritesToReadOnlyOnes) {
     EXPECT_FALSE(Run("Button.New().name = 'other'"));
     EXPECT_TRUE(Logged("read-only"));
     EXPECT_FALSE(Run("Button.New().unknown = 1"));
+    EXPECT_FALSE(Run("Button.New()[1] = 1")) << "no index writer registered";
     EXPECT_TRUE(Run("Button.extra = 1 assert(rawget(Button, 'extra') == 1)"));
 }
 

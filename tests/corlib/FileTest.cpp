@@ -115,6 +115,18 @@ TEST_F(Files, PrecompiledScriptsRunLikeTheirSource) {
     EXPECT_EQ(value, 42);
     nvkLua_EndExecute(mark);
 
+    uint32_t compiled = nvkLua_Compile("/m/out.luac");
+    ASSERT_NE(compiled, NVK_NO_HANDLE);
+    mark = nvkLua_BeginCall(compiled);
+    nvkLua_PushInt32(1);
+    nvkLua_PushInt32(2);
+    ASSERT_TRUE(nvkLua_ProtectedCall(2, 2));
+    EXPECT_TRUE(nvkLua_GetInt32(-1, &value));
+    EXPECT_EQ(value, 2) << "a compiled chunk takes arguments";
+    nvkLua_EndCall(mark);
+    nvkNativeObject_Free(compiled);
+    EXPECT_EQ(nvkLua_Compile("/m/none.lua"), NVK_NO_HANDLE);
+
     EXPECT_FALSE(
         nvkCommand_PrecompileLuaScript((dir / "broken.lua").c_str(), (dir / "bad.luac").c_str(), &error));
     ASSERT_NE(error, nullptr);

@@ -18,6 +18,10 @@ class Unbound : public Runtime::Object {
     ORRIN_OBJECT_TYPE(Unbound)
 };
 
+class Hook : public Runtime::Object {
+    ORRIN_OBJECT_TYPE(Hook)
+};
+
 struct Point {
     int32_t x = 0;
     bool operator==(const Point&) const = default;
@@ -39,6 +43,7 @@ namespace LuaTest {
 
 ORRIN_DEFINE_OBJECT_TYPE(Thing, "Thing", Runtime::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Unbound, "Unbound", Runtime::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Hook, "Hook", Runtime::Object)
 
 namespace {
 
@@ -67,6 +72,25 @@ int32_t ThingGc(void*) {
 template <int32_t* ClassId> int32_t ObjectGc(void*) {
     try {
         Lua::DeleteObject(1, *ClassId);
+    } catch (const std::exception& e) {
+        Lua::RaiseException(e.what());
+    }
+    return 0;
+}
+
+// A hook's collection hook pushes its target: when both die in one cycle, the target's userdata is
+// already gone from the VM while its own collection hook has yet to run.
+std::shared_ptr<Thing> hookTarget;
+int32_t hookId = -1;
+int32_t pushedInHook = 0;
+
+int32_t HookGc(void*) {
+    try {
+        Lua::DeleteObject(1, hookId);
+        if (hookTarget) {
+            Lua::PushObject(hookTarget);
+            pushedInHook = LuaObjectPool::Lookup(hookTarget.get());
+        }
     } catch (const std::exception& e) {
         Lua::RaiseException(e.what());
     }
@@ -142,6 +166,30 @@ TEST_F(LuaMarshalTest, CollectedUserDataReleasesThePoolEntryAndTheNextPushMakesA
     EXPECT_FALSE(watch.expired()) << "the pool keeps a held object alive";
     Collect();
     EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(LuaMarshalTest, PushWhileTheOldUserDataAwaitsItsHookMovesThePoolEntry) {
+    hookId = Lua::RegisterClass("Hook", "Object");
+    LuaSymbol::Add<Hook>(hookId);
+    Lua::BeginObjectMethod(hookId);
+    Lua::RegisterFunction("__event_gc", &HookGc);
+    Lua::EndObjectMethod();
+    hookTarget = std::make_shared<Thing>();
+    pushedInHook = 0;
+    // The target's userdata first, so the hook's finaliser runs before the target's in the same cycle.
+    auto keep = Function("return function(v) kept = kept or {} kept[#kept + 1] = v end");
+    keep->ExecuteV({Value(hookTarget)});
+    keep->ExecuteV({Value(std::make_shared<Hook>())});
+    int32_t firstId = LuaObjectPool::Lookup(hookTarget.get());
+    ASSERT_NE(firstId, 0);
+    Lua::ExecuteContent("kept = nil collectgarbage()", "drop");
+    ASSERT_NE(pushedInHook, 0) << "the hook ran and pushed its target";
+    EXPECT_NE(pushedInHook, firstId) << "a new userdata with a new id";
+    EXPECT_EQ(LuaObjectPool::Lookup(hookTarget.get()), pushedInHook)
+        << "the target's own late release left the moved entry alone";
+    hookTarget.reset();
+    Collect();
+    EXPECT_EQ(LuaUdPool::ObjectCount(), 0u);
 }
 
 TEST_F(LuaMarshalTest, AStructPushedTwiceIsTwoUserDataWithTwoHolders) {

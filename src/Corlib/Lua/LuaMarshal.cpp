@@ -56,16 +56,14 @@ void LuaMarshal::PushObject(const Runtime::ObjectPtr& value) {
 
 bool LuaMarshal::TryGetObject(int32_t index, int32_t classId, Runtime::ObjectPtr& value) {
     value = nullptr;
-    if (IsNil(index))
-        return true;
-    // No part of the host pushes light userdata, and its pointer names no pooled object.
-    if (IsLightUserData(index))
-        return false;
     int32_t objectId = 0;
-    if (nvkLua_GetUserData(index, classId, &objectId) == 0)
-        return false;
-    value = LuaObjectPool::Lookup(objectId);
-    return value != nullptr;
+    if (nvkLua_GetUserData(index, classId, &objectId) != 0) {
+        value = LuaObjectPool::Lookup(objectId);
+        return value != nullptr;
+    }
+    // nil is no object, with success. A light userdata fails: no part of the host pushes one, and its
+    // pointer names no pooled object.
+    return IsNil(index);
 }
 
 Runtime::ObjectPtr LuaMarshal::GetObject(int32_t index, int32_t classId) {

@@ -2,6 +2,7 @@
 
 #include "Corlib/Lua/LuaMath.h"
 #include "Corlib/Lua/Misc/ILuaStruct.h"
+#include "Corlib/Lua/Misc/LuaObjectPool.h"
 #include "Corlib/Lua/Misc/LuaStruct.h"
 #include "Corlib/Lua/Misc/LuaStructPool.h"
 #include "Corlib/Lua/Misc/LuaSymbol.h"
@@ -188,15 +189,19 @@ template <class T> T LuaMarshal::GetMixed(int32_t index) {
 }
 
 template <class T> bool LuaMarshal::TryGetObject(int32_t index, std::shared_ptr<T>& value) {
-    Runtime::ObjectPtr object;
-    bool ok = TryGetObject(index, LuaSymbol::GetClassId<T>(), object);
+    // The hot read of every bound call on an object: one native call and no copy beyond the result.
     value = nullptr;
-    if (ok && object) {
-        value = std::dynamic_pointer_cast<T>(object);
-        if (!value)
-            throw Runtime::Exception("Specified cast is not valid.", Runtime::ExceptionKind::InvalidCast);
-    }
-    return ok;
+    int32_t objectId = 0;
+    if (nvkLua_GetUserData(index, LuaSymbol::GetClassId<T>(), &objectId) == 0)
+        return IsNil(index);
+    const Runtime::ObjectPtr* slot = LuaObjectPool::Peek(objectId);
+    if (slot == nullptr)
+        return false;
+    T* typed = dynamic_cast<T*>(slot->get());
+    if (typed == nullptr)
+        throw Runtime::Exception("Specified cast is not valid.", Runtime::ExceptionKind::InvalidCast);
+    value = std::shared_ptr<T>(*slot, typed);
+    return true;
 }
 
 template <class T> std::shared_ptr<T> LuaMarshal::GetObject(int32_t index) {

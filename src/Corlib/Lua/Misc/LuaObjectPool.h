@@ -19,6 +19,8 @@ public:
     static Runtime::ObjectPtr Lookup(int32_t objectId);
     // The slot's object as T; an object of another type raises an invalid-cast exception.
     template <class T> static std::shared_ptr<T> Lookup(int32_t objectId);
+    // The slot of `objectId` without a copy of its object, or none; valid until the pool next changes.
+    static const Runtime::ObjectPtr* Peek(int32_t objectId) { return Slot(objectId); }
     // The mapped id, or 0.
     static int32_t Lookup(const Runtime::Object* obj);
     // Empties the slot and unmaps its object; `classId` is not used.

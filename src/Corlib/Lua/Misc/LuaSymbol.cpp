@@ -28,6 +28,7 @@
 namespace Core {
 
 int32_t LuaSymbol::SystemObjectId = 0;
+uint64_t LuaSymbol::generation_ = 1;
 std::unordered_map<const Runtime::Type*, int32_t> LuaSymbol::typeToIds_;
 std::unordered_map<int32_t, const Runtime::Type*> LuaSymbol::idToTypes_;
 
@@ -35,6 +36,7 @@ void LuaSymbol::Init() {
     using Runtime::TypeOf;
     typeToIds_.clear();
     idToTypes_.clear();
+    ++generation_;
     Add(TypeOf<bool>(), LuaClassId::Bool);
     Add(TypeOf<char16_t>(), LuaClassId::Char);
     Add(TypeOf<int8_t>(), LuaClassId::Int8);
@@ -70,6 +72,7 @@ void LuaSymbol::Init() {
 void LuaSymbol::Shutdown() {
     typeToIds_.clear();
     idToTypes_.clear();
+    ++generation_;
 }
 
 void LuaSymbol::Add(const Runtime::Type& classType, int32_t classId) {
@@ -80,6 +83,7 @@ void LuaSymbol::Add(const Runtime::Type& classType, int32_t classId) {
             Runtime::ExceptionKind::Argument);
     typeToIds_.emplace(&classType, classId);
     idToTypes_.emplace(classId, &classType);
+    ++generation_;
     if (&classType == &Runtime::Object::StaticType())
         SystemObjectId = classId;
 }

@@ -28,11 +28,22 @@ public:
     template <class T> static void Add(int32_t classId);
 
     static int32_t GetClassId(const Runtime::Type& classType);
-    template <class T> static int32_t GetClassId() { return GetClassId(Runtime::TypeOf<T>()); }
+    // Kept per T until the table next changes, for the reads and pushes of bound functions.
+    template <class T> static int32_t GetClassId() {
+        static uint64_t seen = 0;
+        static int32_t classId = 0;
+        if (seen != generation_) {
+            classId = GetClassId(Runtime::TypeOf<T>());
+            seen = generation_;
+        }
+        return classId;
+    }
     // None for an id no type has.
     static const Runtime::Type* GetType(int32_t classId);
 
 private:
+    // Changes with every change of the table; never 0, so a cache that has seen nothing is stale.
+    static uint64_t generation_;
     static std::unordered_map<const Runtime::Type*, int32_t> typeToIds_;
     static std::unordered_map<int32_t, const Runtime::Type*> idToTypes_;
 };

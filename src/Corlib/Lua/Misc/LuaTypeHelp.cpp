@@ -22,16 +22,25 @@ bool LuaTypeHelp::IsDelegate(const Runtime::Type& type) {
 }
 
 const Runtime::Type& LuaTypeHelp::GetRealType(const Runtime::Type& classType) {
-    if (IsEnum(classType))
+    // By kind first: the common object and plain types fold to themselves without further tests.
+    switch (classType.Kind()) {
+    case Runtime::TypeKind::Enumeration:
         return Runtime::TypeOf<int32_t>();
-    if (IsDelegate(classType))
+    case Runtime::TypeKind::Delegate:
         return DelegateBase(classType);
-    if (IsArray1D(classType))
-        return Runtime::Type::ArrayBase();
-    if (IsList(classType) || IsDictionary(classType) || IsListEnumerator(classType) ||
-        IsDictionaryEnumerator(classType))
-        return *classType.GenericDefinition();
-    return classType;
+    case Runtime::TypeKind::Array:
+        return IsArray1D(classType) ? Runtime::Type::ArrayBase() : classType;
+    case Runtime::TypeKind::List:
+    case Runtime::TypeKind::Dictionary:
+    case Runtime::TypeKind::ListEnumerator:
+    case Runtime::TypeKind::DictionaryEnumerator:
+        if (IsList(classType) || IsDictionary(classType) || IsListEnumerator(classType) ||
+            IsDictionaryEnumerator(classType))
+            return *classType.GenericDefinition();
+        return classType;
+    default:
+        return classType;
+    }
 }
 
 bool LuaTypeHelp::IsInteger(const Runtime::Type& type) {

@@ -98,6 +98,19 @@ TEST_F(LoopTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(log.Contains(LogType::Exception, "update failed"));
 }
 
+TEST_F(LoopTest, AHookMayDestroyItsOwnObjectAtOnce) {
+    auto journal = std::make_shared<std::vector<std::string>>();
+    for (int i = 0; i < 3; ++i) {
+        auto r = GameObject::Create("g")->AddComponent<Recorder>();
+        r->journal = journal;
+        r->destroyObjectInUpdate = i == 1;
+    }
+    PlayerLoop::RunFrame(0.02f);
+    PlayerLoop::RunFrame(0.02f);
+    EXPECT_EQ(Only(*journal, "r.Update").size(), 5u);
+    EXPECT_EQ(Only(*journal, "r.OnDestroy").size(), 1u);
+}
+
 TEST_F(LoopTest, NestedTasksCountFramesExactly) {
     std::vector<int> frames;
     bool done = false;

@@ -20,6 +20,7 @@ public:
     std::shared_ptr<Engine::GameObject> target;
     std::shared_ptr<Engine::Object> outside;
     bool throwInUpdate = false;
+    bool destroyObjectInUpdate = false;
 
     void Note(const std::string& what) { journal->push_back(label + "." + what); }
 
@@ -30,6 +31,8 @@ public:
         Note("Update" + std::to_string(Engine::Time::get_frameCount()));
         if (throwInUpdate)
             throw std::runtime_error("update failed");
+        if (destroyObjectInUpdate)
+            Engine::Object::DestroyImmediate(get_gameObject());
     }
     void FixedUpdate() override { Note("FixedUpdate"); }
     void LateUpdate() override { Note("LateUpdate" + std::to_string(Engine::Time::get_frameCount())); }

@@ -58,10 +58,8 @@ void RunHooks(PlayerLoop::Phase phase) {
 }
 
 template <void (MonoBehaviour::*Hook)()> void CallStarted() {
-    SceneRegistry::ForEachStarted([](MonoBehaviour& b) {
-        auto keep = b.shared_from_this();
-        Guarded([&b] { (b.*Hook)(); });
-    });
+    // No reference is taken per call: objects destroyed during the walk are retired until it ends.
+    SceneRegistry::ForEachStarted([](MonoBehaviour& b) { Guarded([&b] { (b.*Hook)(); }); });
 }
 
 } // namespace

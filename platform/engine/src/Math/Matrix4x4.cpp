@@ -345,10 +345,15 @@ std::string Matrix4x4::ToString() const {
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
+    // Through column-major arrays: the transform hierarchy multiplies these on every world read.
+    float x[16], y[16];
+    ToArray(a, x);
+    ToArray(b, y);
     Matrix4x4 m;
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 4; ++c) {
-            m(r, c) = a(r, 0) * b(0, c) + a(r, 1) * b(1, c) + a(r, 2) * b(2, c) + a(r, 3) * b(3, c);
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            m.*kElements[c * 4 + r] = x[r] * y[c * 4] + x[4 + r] * y[c * 4 + 1] + x[8 + r] * y[c * 4 + 2] +
+                                      x[12 + r] * y[c * 4 + 3];
         }
     }
     return m;

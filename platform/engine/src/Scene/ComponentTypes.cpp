@@ -4,6 +4,7 @@
 #include "Engine/MonoBehaviour.h"
 #include "Engine/RectTransform.h"
 #include "Engine/Transform.h"
+#include "UI/UiTypes.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -30,6 +31,7 @@ void RegisterBuiltIns() {
         ComponentTypes::Register<MonoBehaviour>();
         ComponentTypes::Register<Transform>();
         ComponentTypes::Register<RectTransform>();
+        RegisterUiTypes();
         // Bases only: a scene object never carries one of these as such.
         auto& r = R();
         for (const auto* type :

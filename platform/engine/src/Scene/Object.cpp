@@ -132,6 +132,7 @@ void Object::DestroyImmediate(const std::shared_ptr<Object>& object, bool allowD
     // Held for the duration: destroying may drop the last owner.
     std::shared_ptr<Object> keep = object;
     keep->DestroyObject();
+    SceneRegistry::Retire(std::move(keep));
 }
 
 void Object::DontDestroyOnLoad(const std::shared_ptr<Object>& target) {

@@ -14,6 +14,7 @@ struct RegistryState {
     std::vector<std::shared_ptr<GameObject>> roots;
     std::vector<MonoBehaviour*> enabled;
     std::vector<std::weak_ptr<Runtime::Object>> pendingStart;
+    std::vector<std::shared_ptr<void>> retired;
     int walking = 0;
     bool holes = false;
 };
@@ -40,8 +41,19 @@ SceneRegistry::Walk::Walk() {
 }
 
 SceneRegistry::Walk::~Walk() {
-    --State().walking;
+    auto& s = State();
+    if (--s.walking > 0)
+        return;
     Compact();
+    // Releasing may run destructors that walk again; release a moved-out list.
+    auto retired = std::move(s.retired);
+    s.retired.clear();
+}
+
+void SceneRegistry::Retire(std::shared_ptr<void> object) {
+    auto& s = State();
+    if (s.walking > 0)
+        s.retired.push_back(std::move(object));
 }
 
 std::vector<std::shared_ptr<GameObject>>& SceneRegistry::Roots() {

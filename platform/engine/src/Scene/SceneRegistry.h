@@ -30,6 +30,10 @@ public:
     // Every scene object depth first, the tops in scene order.
     template <class F> static void ForEachObject(F&& f);
 
+    // Holds an object that was just destroyed until no walk is running, so a hook that destroys its own
+    // component or object at once never runs on freed memory.
+    static void Retire(std::shared_ptr<void> object);
+
     static void Clear();
 
 private:

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Selectable.h"
+#include "Engine/UnityEvent.h"
+
+#include <memory>
+
+namespace Engine {
+
+class Button : public Selectable {
+    ORRIN_OBJECT_TYPE(Button)
+public:
+    class ButtonClickedEvent : public UnityEvent {
+        ORRIN_OBJECT_TYPE(ButtonClickedEvent)
+    };
+
+    Button() = default;
+    // A copy gets an event of its own with no listeners, as a cloned control does.
+    Button(const Button& other) : Selectable(other) {}
+
+    const std::shared_ptr<ButtonClickedEvent>& get_onClick() const { return onClick_; }
+    void set_onClick(std::shared_ptr<ButtonClickedEvent> value) { onClick_ = std::move(value); }
+
+    // What a click by the user does: the listeners run when the button is interactable.
+    void Press();
+
+private:
+    std::shared_ptr<ButtonClickedEvent> onClick_ = std::make_shared<ButtonClickedEvent>();
+};
+
+} // namespace Engine

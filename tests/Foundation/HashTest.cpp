@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -69,7 +70,15 @@ TEST(Hash, MultiMegabyteFileMatchesMd5sum) {
     EXPECT_EQ(Hash::ToHex(Hash::ComputeFile(path)), Hash::ComputeHex(content));
 }
 
-TEST(Hash, MissingFileRaisesTheFileError) {
+TEST(Hash, FileIsClosedOnEveryPath) {
+    auto openDescriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    };
     TempDir dir;
+    std::string path = dir.Write("small.bin", "abc");
+    auto before = openDescriptors();
+    EXPECT_EQ(Hash::ComputeFileHex(path), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_THROW(Hash::ComputeFileHex(dir / "missing.bin"), Runtime::Exception);
+    EXPECT_THROW(Hash::ComputeFileHex(dir.Path()), Runtime::Exception);
+    EXPECT_EQ(openDescriptors(), before);
 }

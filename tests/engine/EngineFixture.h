@@ -3,7 +3,6 @@
 #include "Engine/Application.h"
 #include "Engine/LogCapture.h"
 #include "Engine/PlayerLoop.h"
-#include "Engine/TagManager.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +14,7 @@ protected:
     void SetUp() override { ResetEngine(); }
     void TearDown() override { ResetEngine(); }
 
-    static void ResetEngine() {
-        Engine::PlayerLoop::Reset();
-        Engine::Application::Reset();
-        Engine::TagManager::Reset();
-    }
+    static void ResetEngine() { Engine::Application::ResetEngine(); }
 
     Engine::LogCapture log;
 };

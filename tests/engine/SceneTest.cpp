@@ -159,6 +159,24 @@ TEST_F(SceneTest, DestroyLandsAtTheEndOfTheFrameAndADestroyedObjectEqualsNull) {
     EXPECT_TRUE(now->IsDestroyed());
 }
 
+TEST_F(SceneTest, DestroyedObjectsThatReferToEachOtherAreFreed) {
+    std::weak_ptr<GameObject> weakRoot;
+    std::weak_ptr<Recorder> weakRecorder;
+    {
+        auto root = GameObject::Create("root");
+        auto recorder = root->AddComponent<Recorder>();
+        // A component holding its own object: a cycle until the destroy releases it.
+        recorder->target = root;
+        weakRoot = root;
+        weakRecorder = recorder;
+        Object::DestroyImmediate(root);
+        EXPECT_EQ(recorder->target, nullptr);
+        EXPECT_FALSE(Application::IsPlaying(root.get()));
+    }
+    EXPECT_TRUE(weakRoot.expired());
+    EXPECT_TRUE(weakRecorder.expired());
+}
+
 TEST_F(SceneTest, MessagesReachScriptComponentsUpAndDown) {
     auto root = GameObject::Create("root");
     auto leaf = Child(root, "leaf");

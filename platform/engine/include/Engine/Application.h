@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Object;
+
 // The application's static state: its paths and identity, set by whoever starts the engine, and the
 // requests scripts make of the platform. Quitting and opening a URL are only recorded here; the runner
 // acts on them between frames, so the engine never ends the process or hands text to a shell.
@@ -20,6 +22,10 @@ public:
 
     // One frame of the engine's loop (PlayerLoop::RunFrame).
     static void RunFrame(float deltaTime);
+    // Everything back to a fresh start, for the next test or run: the scene, clocks, tasks and loop hooks,
+    // input, screen, this state, tags, layer names, device information, built-in resources, loaded
+    // bundles, Android stand-ins, the random seed, and stored settings in memory (their file stays).
+    static void ResetEngine();
 
     static const std::string& get_dataPath();
     static void set_dataPath(std::string path);
@@ -79,6 +85,9 @@ public:
     // Records the URL in order; nothing is opened.
     static void OpenURL(std::string_view url);
     static const std::vector<std::string>& get_openedURLs();
+
+    // Whether the object is part of the running game: alive and not an asset.
+    static bool IsPlaying(const Object* object);
 
     // The scenes of the build, by build index; the headless engine has none unless a runner names them.
     static void set_sceneNames(std::vector<std::string> names);

@@ -2,6 +2,7 @@
 
 #include "Engine/LogType.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -32,8 +33,13 @@ public:
     void Clear();
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<Entry> entries_;
+    // Shared with the listener, so a message logged on another thread while the capture ends still has
+    // somewhere to go.
+    struct Store {
+        std::mutex mutex;
+        std::vector<Entry> entries;
+    };
+    std::shared_ptr<Store> store_ = std::make_shared<Store>();
     int token_;
     bool restoreEcho_;
     bool silenced_;

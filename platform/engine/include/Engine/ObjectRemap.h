@@ -9,8 +9,17 @@ namespace Engine {
 
 // While a tree is cloned: from each object of the original tree to its copy. Components whose fields
 // refer to objects point them into the clone through Remap; references to anything outside the tree stay.
+// The same pass, with ReleaseAll, drops a destroyed component's references, so that objects referring to
+// each other do not keep each other alive.
 class ObjectRemap {
 public:
+    static const ObjectRemap& ReleaseAll() {
+        static const ObjectRemap release(true);
+        return release;
+    }
+
+    ObjectRemap() = default;
+
     void Add(const Object* original, std::shared_ptr<Object> copy) { map_[original] = std::move(copy); }
 
     std::shared_ptr<Object> Find(const Object* original) const {
@@ -19,6 +28,10 @@ public:
     }
 
     template <class T> void Remap(std::shared_ptr<T>& reference) const {
+        if (releaseAll_) {
+            reference.reset();
+            return;
+        }
         if (!reference)
             return;
         if (auto copy = Find(reference.get())) {
@@ -34,6 +47,9 @@ public:
     }
 
 private:
+    explicit ObjectRemap(bool releaseAll) : releaseAll_(releaseAll) {}
+
+    bool releaseAll_ = false;
     std::unordered_map<const Object*, std::shared_ptr<Object>> map_;
 };
 

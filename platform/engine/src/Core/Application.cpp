@@ -1,5 +1,14 @@
 #include "Engine/Application.h"
+#include "Engine/AndroidBridge.h"
+#include "Engine/AssetBundle.h"
+#include "Engine/LayerMask.h"
+#include "Engine/Object.h"
 #include "Engine/PlayerLoop.h"
+#include "Engine/PlayerPrefs.h"
+#include "Engine/Random.h"
+#include "Engine/Resources.h"
+#include "Engine/SystemInfo.h"
+#include "Engine/TagManager.h"
 
 #include <algorithm>
 
@@ -52,6 +61,23 @@ void Application::Reset() {
 
 void Application::RunFrame(float deltaTime) {
     PlayerLoop::RunFrame(deltaTime);
+}
+
+void Application::ResetEngine() {
+    PlayerLoop::Reset();
+    AssetBundle::UnloadAllAssetBundles(true);
+    Resources::Reset();
+    Reset();
+    TagManager::Reset();
+    LayerMask::ResetLayerNames();
+    SystemInfo::Reset();
+    AndroidBridge::Clear();
+    PlayerPrefs::Reload();
+    Random::InitState(0);
+}
+
+bool Application::IsPlaying(const Object* object) {
+    return Object::IsAlive(object) && !object->IsPersistent();
 }
 
 const std::string& Application::get_dataPath() {

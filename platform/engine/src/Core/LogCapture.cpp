@@ -5,9 +5,9 @@ namespace Engine {
 
 LogCapture::LogCapture(bool silence) : restoreEcho_(Debug::get_echo()), silenced_(silence) {
     token_ = Debug::AddLogMessageReceived(
-        [this](const std::string& condition, const std::string& stack, LogType type) {
-            std::lock_guard lock(mutex_);
-            entries_.push_back({condition, stack, type});
+        [store = store_](const std::string& condition, const std::string& stack, LogType type) {
+            std::lock_guard lock(store->mutex);
+            store->entries.push_back({condition, stack, type});
         });
     if (silence)
         Debug::set_echo(false);
@@ -20,21 +20,21 @@ LogCapture::~LogCapture() {
 }
 
 std::vector<LogCapture::Entry> LogCapture::Entries() const {
-    std::lock_guard lock(mutex_);
-    return entries_;
+    std::lock_guard lock(store_->mutex);
+    return store_->entries;
 }
 
 size_t LogCapture::Count(LogType type) const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(store_->mutex);
     size_t n = 0;
-    for (const auto& e : entries_)
+    for (const auto& e : store_->entries)
         n += e.type == type ? 1 : 0;
     return n;
 }
 
 bool LogCapture::Contains(LogType type, std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    for (const auto& e : entries_) {
+    std::lock_guard lock(store_->mutex);
+    for (const auto& e : store_->entries) {
         if (e.type == type && e.condition.find(text) != std::string::npos)
             return true;
     }
@@ -42,8 +42,8 @@ bool LogCapture::Contains(LogType type, std::string_view text) const {
 }
 
 void LogCapture::Clear() {
-    std::lock_guard lock(mutex_);
-    entries_.clear();
+    std::lock_guard lock(store_->mutex);
+    store_->entries.clear();
 }
 
 } // namespace Engine

@@ -1,4 +1,5 @@
 #include "Engine/Component.h"
+#include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/ObjectRemap.h"
 #include "Engine/Transform.h"
@@ -151,6 +152,11 @@ void Component::TearDown() {
     if (awake_)
         OnComponentDestroy();
     MarkDestroyed();
+    try {
+        RemapReferences(ObjectRemap::ReleaseAll());
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
 }
 
 void Component::DestroyObject() {

@@ -91,8 +91,16 @@ TEST(Json, ReadsDocumentOrderAndTheLastOfDuplicateNames) {
 
 TEST(Json, MalformedTextRaisesTheReadersMessage) {
     for (const char* bad : {"", "{", "{\"a\":}", "{\"a\":1,}", "[1 2]", "{'a':1}", "{\"a\":1} x", "01",
-                            "{\"a\":\"\x01\"}", "\"\xFF\""})
+                            "{\"a\":\"\x01\"}", "{\"a\":\xFF}"})
         EXPECT_TRUE(RaisesFormat(bad)) << bad;
+}
+
+TEST(Json, MalformedUtf8InTextsBecomesReplacementCharacters) {
+    auto db = Json::LoadFrom<Dbase>("{\"notice\":\"a\xFF"
+                                    "b\",\"k\xC3\":1}");
+    EXPECT_EQ(db->Get<std::string>("notice"), "a\xEF\xBF\xBD"
+                                              "b");
+    EXPECT_EQ(db->Keys()[1], "k\xEF\xBF\xBD");
 }
 
 TEST(Json, ByteOrderMarkFailsInBytesAndIsDroppedFromFiles) {

@@ -1,6 +1,7 @@
 #include "Foundation/External/Json/JsonReader.h"
 
 #include "Foundation/Dbase.h"
+#include "Foundation/UTF8.h"
 #include "Runtime/Array.h"
 #include "Runtime/Dictionary.h"
 #include "Runtime/Exception.h"
@@ -107,8 +108,11 @@ public:
     }
 
     bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& e) {
+        illFormedUtf8_ = std::string_view(e.what()).find("ill-formed UTF-8") != std::string_view::npos;
         ThrowFormat(e.what());
     }
+
+    bool IllFormedUtf8() const noexcept { return illFormedUtf8_; }
 
 private:
     struct Frame {
@@ -156,6 +160,7 @@ private:
     static constexpr int32_t MAX_HINT = 1024;
 
     int depth_ = 0;
+    bool illFormedUtf8_ = false;
     std::vector<int32_t> sizeHints_;
     Runtime::Value result_;
 };
@@ -167,8 +172,21 @@ Runtime::Value JsonReader::Read(std::string_view text, TopLevel topLevel) {
     if (text.starts_with("\xEF\xBB\xBF"))
         ThrowFormat("Unexpected character encountered while parsing value: \xEF\xBB\xBF. Path '', line 0, "
                     "position 0.");
+    {
+        Builder builder(topLevel);
+        try {
+            Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
+            return builder.Result();
+        } catch (const Runtime::Exception&) {
+            if (!builder.IllFormedUtf8())
+                throw;
+        }
+    }
+    // Text is decoded as UTF-8 before it is read, malformed bytes becoming U+FFFD; only text that has
+    // such bytes pays for the second pass.
+    std::string repaired = UTF8::Sanitize(text);
     Builder builder(topLevel);
-    Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
+    Json::sax_parse(repaired.begin(), repaired.end(), &builder, nlohmann::detail::input_format_t::json, true);
     return builder.Result();
 }
 

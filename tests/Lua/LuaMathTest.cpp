@@ -145,7 +145,16 @@ TEST_F(LuaMathTest, EveryKindRoundTripsThroughTheScript) {
 }
 
 TEST_F(LuaMathTest, KindTestsAreExactClassChecks) {
+    WithResults("return Color(1, 1, 1, 1), Matrix4(), Quaternion(0, 0, 0, 1)", [] {
+        EXPECT_TRUE(Lua::IsColor(-3));
+        EXPECT_FALSE(Lua::IsColor32(-3));
+        EXPECT_TRUE(Lua::IsMatrix4(-2));
+        EXPECT_TRUE(Lua::IsQuaternion(-1));
+        EXPECT_FALSE(Lua::IsVector4(-1));
+    });
     WithResults("return Vector3(1, 2, 3), {x = 1, y = 2, z = 3}", [] {
+        EXPECT_TRUE(Lua::IsVector3(-2));
+        EXPECT_FALSE(Lua::IsVector3(-1));
         EXPECT_TRUE(Lua::IsUserData(-2, LuaClassId::Vector3, false));
         EXPECT_FALSE(Lua::IsUserData(-2, LuaClassId::Vector2, false));
         EXPECT_FALSE(Lua::IsUserData(-1, LuaClassId::Vector3, false));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corlib/Lua/LuaStack.h"
+#include "Corlib/Lua/Misc/LuaClassId.h"
 #include "Engine/Bounds.h"
 #include "Engine/Color.h"
 #include "Engine/Color32.h"
@@ -66,6 +67,23 @@ public:
         return Asserted(&LuaMath::TryGetQuaternion, index);
     }
     static Engine::Matrix4x4 GetMatrix4(int32_t index) { return Asserted(&LuaMath::TryGetMatrix4, index); }
+
+    // Exact-class tests: a table with the same fields is not a math value.
+    static bool IsColor(int32_t index) { return IsUserData(index, LuaClassId::Color, false); }
+    static bool IsColor32(int32_t index) { return IsUserData(index, LuaClassId::Color32, false); }
+    static bool IsRect(int32_t index) { return IsUserData(index, LuaClassId::Rect, false); }
+    static bool IsRectInt(int32_t index) { return IsUserData(index, LuaClassId::RectInt, false); }
+    static bool IsBounds(int32_t index) { return IsUserData(index, LuaClassId::Bounds, false); }
+    static bool IsPlane(int32_t index) { return IsUserData(index, LuaClassId::Plane, false); }
+    static bool IsRay(int32_t index) { return IsUserData(index, LuaClassId::Ray, false); }
+    static bool IsRay2D(int32_t index) { return IsUserData(index, LuaClassId::Ray2D, false); }
+    static bool IsVector2(int32_t index) { return IsUserData(index, LuaClassId::Vector2, false); }
+    static bool IsVector2Int(int32_t index) { return IsUserData(index, LuaClassId::Vector2Int, false); }
+    static bool IsVector3(int32_t index) { return IsUserData(index, LuaClassId::Vector3, false); }
+    static bool IsVector3Int(int32_t index) { return IsUserData(index, LuaClassId::Vector3Int, false); }
+    static bool IsVector4(int32_t index) { return IsUserData(index, LuaClassId::Vector4, false); }
+    static bool IsQuaternion(int32_t index) { return IsUserData(index, LuaClassId::Quaternion, false); }
+    static bool IsMatrix4(int32_t index) { return IsUserData(index, LuaClassId::Matrix4, false); }
 
     using LuaStack::Push;
     static void Push(const Engine::Color& value);

@@ -174,6 +174,26 @@ template <class T> int32_t DestroyStruct(void*) noexcept {
     return 0;
 }
 
+// The release of the container classes, which checks its count first.
+template <class T> int32_t CountedDestroy(void*) noexcept {
+    try {
+        VovuBase::ARGN(1);
+        if constexpr (HostObject<T>)
+            VovuBase::DESTROY_OBJECT(LuaSymbol::GetClassId<T>());
+        else
+            VovuBase::DESTROY_STRUCT(LuaSymbol::GetClassId<T>());
+    } catch (const std::exception& e) {
+        return VovuBase::ERROR(e);
+    }
+    return 0;
+}
+
+// Where a class's "__event_gc" goes in its object table.
+enum class ReleaseAt {
+    BeforeOperators, // after "__event_call": every class of the family
+    AfterVariables,  // between the variables and the methods: the container enumerators
+};
+
 // What a static member table or a module holds, in the order the VM receives it.
 class MemberTable {
 public:
@@ -262,6 +282,12 @@ public:
         object_.functions.push_back({std::move(name), &Entry<F...>, nullptr});
         return *this;
     }
+    // "__event_gc" checks that it gets the object alone, and goes where `at` says.
+    Class& CountedRelease(ReleaseAt at = ReleaseAt::BeforeOperators) {
+        release_ = &CountedDestroy<T>;
+        releaseAt_ = at;
+        return *this;
+    }
 
     void End() {
         Lua::BeginStaticMethod(id_);
@@ -277,12 +303,14 @@ public:
         Lua::RegisterConstantString(VovuBase::L_USERDEF_TYPE, name_);
         if (factory_)
             Lua::RegisterFunction(VovuBase::L_USERDEF_CALL, factory_);
-        if constexpr (IS_OBJECT)
-            Lua::RegisterFunction(VovuBase::L_USERDEF_GC, &DestroyObject<T>);
-        else
-            Lua::RegisterFunction(VovuBase::L_USERDEF_GC, &DestroyStruct<T>);
+        if (releaseAt_ == ReleaseAt::BeforeOperators)
+            Lua::RegisterFunction(VovuBase::L_USERDEF_GC, release_);
         RegisterFunctions(operators_);
-        Register(object_);
+        RegisterVariables(object_.fields);
+        RegisterVariables(object_.properties);
+        if (releaseAt_ == ReleaseAt::AfterVariables)
+            Lua::RegisterFunction(VovuBase::L_USERDEF_GC, release_);
+        RegisterFunctions(object_.functions);
         Lua::EndObjectMethod();
     }
 
@@ -290,6 +318,8 @@ private:
     std::string name_;
     int32_t& id_;
     Function factory_ = nullptr;
+    Function release_ = IS_OBJECT ? &DestroyObject<T> : &DestroyStruct<T>;
+    ReleaseAt releaseAt_ = ReleaseAt::BeforeOperators;
     Rows static_;
     std::vector<Row> operators_;
     Rows object_;

@@ -362,6 +362,21 @@ requires IsStructHolder<Bare<P>>::value struct Param<P> {
     static P Pass(Held& held) { return *held; }
 };
 
+// A script argument that the row reads itself: an element, key or value whose type is its container's,
+// known only once the container has been read. It passes every overload test; take it by value.
+struct Arg {
+    int32_t Index;
+};
+
+template <class P>
+requires std::is_same_v<P, Arg> struct Param<P> {
+    static constexpr int32_t SCRIPT_ARGS = 1;
+    using Held = Arg;
+    static bool Test(int32_t) { return true; }
+    static Held Read(int32_t index) { return Arg{index}; }
+    static P Pass(Held& held) { return held; }
+};
+
 // Output parameters take no script argument.
 template <class P>
 requires IsOut<Bare<P>>::value struct Param<P> {

@@ -79,6 +79,23 @@ const Runtime::Type* VovuBase::GET_SYSTEM_TYPE(int32_t index) {
     return type;
 }
 
+Runtime::Value VovuBase::GET(int32_t index, const Runtime::Type& type) {
+    Runtime::Value value;
+    if (!Lua::TryGetMixed(index, type, value))
+        BadType(index, LuaSymbol::GetClassId(type));
+    return value;
+}
+
+Runtime::Value VovuBase::INVOKE(std::string_view name, Runtime::Value& self,
+                                std::span<const Runtime::Type* const> types,
+                                std::span<Runtime::Value> arguments) {
+    const Runtime::Type* type = self.GetType();
+    const Runtime::Method* method = type ? type->GetMethod(name, types) : nullptr;
+    if (method == nullptr || types.size() != arguments.size())
+        Runtime::ThrowNullReference();
+    return method->invoke(self, arguments);
+}
+
 int32_t VovuBase::ERROR(const std::exception& e) noexcept {
     try {
         Lua::RaiseException(Runtime::FullTextOf(e));

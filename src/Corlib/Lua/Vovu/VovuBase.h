@@ -14,7 +14,10 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace Core {
 
@@ -99,6 +102,29 @@ public:
             BadEnum(index);
         return value;
     }
+
+    // The mixed read of the argument as `type`: an element, key or value of a container. An object or
+    // struct of another class raises the bad-type text; a plain or math kind of another kind fails the
+    // read's own assertion.
+    static Runtime::Value GET(int32_t index, const Runtime::Type& type);
+
+    // Calls the public method `name` of the receiver's run-time type whose parameters accept the
+    // run-time types of the arguments. A nil argument has no run-time type, so nothing matches it and
+    // the call raises a null reference, as a method that was not found does.
+    static Runtime::Value INVOKE(std::string_view name, Runtime::Value& self,
+                                 std::span<Runtime::Value> arguments) {
+        return Runtime::Type::InvokeMember(name, self, arguments);
+    }
+    template <class... A> static Runtime::Value INVOKE(std::string_view name, Runtime::Object& obj, A&&... args) {
+        Runtime::Value self(obj.shared_from_this());
+        std::array<Runtime::Value, sizeof...(A)> arguments{Runtime::Value(std::forward<A>(args))...};
+        return Runtime::Type::InvokeMember(name, self, arguments);
+    }
+    // The same with the method chosen by its parameter types; an out parameter's value is left in its
+    // argument.
+    static Runtime::Value INVOKE(std::string_view name, Runtime::Value& self,
+                                 std::span<const Runtime::Type* const> types,
+                                 std::span<Runtime::Value> arguments);
 
     // Releases the userdata at index 1: what "__event_gc" of a class calls.
     static void DESTROY_OBJECT(int32_t classId) { Lua::DeleteObject(1, classId); }

@@ -209,6 +209,23 @@ TEST_F(AssetsTest, BuiltInResourcesLoadTheStartUpWindowTemplate) {
     EXPECT_TRUE(weak.expired());
 }
 
+TEST_F(AssetsTest, ResourcesMadeInCodeAreAssets) {
+    auto window = TemplateFormat::Read(nlohmann::json::parse(PREPARE_WINDOW));
+    Resources::Register("PrepareWindow", window);
+    EXPECT_EQ(Resources::Load<GameObject>("PrepareWindow"), window);
+    EXPECT_EQ(Resources::Load("PrepareWindow", TextAsset::StaticType()), nullptr);
+    EXPECT_THROW(Resources::Register("scene", GameObject::Create("scene")), Runtime::Exception);
+    // Assets are not destroyed by accident.
+    Object::Destroy(window);
+    Object::DestroyImmediate(window);
+    PlayerLoop::RunFrame(0.02f);
+    EXPECT_FALSE(window->IsDestroyed());
+    EXPECT_EQ(log.Count(LogType::Error), 2u);
+    Object::DestroyImmediate(window, true);
+    EXPECT_TRUE(window->IsDestroyed());
+    EXPECT_EQ(Resources::Load("PrepareWindow"), nullptr);
+}
+
 TEST_F(AssetsTest, BadBundlesAndTemplatesFailClearly) {
     dir.Write("plain.txt", "not a zip");
     EXPECT_EQ(AssetBundle::LoadFromFile(dir / "plain.txt"), nullptr);

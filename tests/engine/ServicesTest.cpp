@@ -4,6 +4,7 @@
 #include "Engine/Input.h"
 #include "Engine/PlayerPrefs.h"
 #include "Engine/Random.h"
+#include "Engine/RectOffset.h"
 #include "Engine/Screen.h"
 #include "Engine/SystemInfo.h"
 #include "EngineFixture.h"
@@ -181,4 +182,25 @@ TEST_F(ServicesTest, AndroidClassesAreStandInsByName) {
     worker.join();
     EXPECT_EQ(listener->calls, (std::vector<std::string>{"onLogin True"}));
     EXPECT_THROW(AndroidJavaProxy("x").Invoke("any", {}), Runtime::Exception);
+}
+
+TEST_F(ServicesTest, RectOffsetsWriteTheirInsetsInANumberFormat) {
+    RectOffset offset(1, 20, -3, 1234);
+    struct Case {
+        const char* format;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", "RectOffset (l:1 r:20 t:-3 b:1234)"},
+        {"D3", "RectOffset (l:001 r:020 t:-003 b:1234)"},
+        {"X2", "RectOffset (l:01 r:14 t:FFFFFFFD b:4D2)"},
+        {"F1", "RectOffset (l:1.0 r:20.0 t:-3.0 b:1234.0)"},
+        {"N0", "RectOffset (l:1 r:20 t:-3 b:1,234)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(offset.ToString(c.format), c.text) << c.format;
+    EXPECT_THROW(offset.ToString("Q"), Runtime::Exception);
+    EXPECT_EQ(offset.Add(Rect(0, 0, 10, 10)), Rect(-1, 3, 31, 1241));
+    EXPECT_EQ(offset.Remove(offset.Add(Rect(0, 0, 10, 10))), Rect(0, 0, 10, 10));
+    EXPECT_EQ(offset.get_horizontal(), 21);
 }

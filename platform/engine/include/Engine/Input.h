@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/AccelerationEvent.h"
 #include "Engine/KeyCode.h"
 #include "Engine/Touch.h"
 #include "Engine/Vector2.h"
@@ -42,6 +43,7 @@ public:
     static bool get_backButtonLeavesApp();
     static void set_backButtonLeavesApp(bool value);
     static const std::vector<Touch>& get_touches();
+    static const std::vector<AccelerationEvent>& get_accelerationEvents();
 
     // "Horizontal" and "Vertical" (arrows and a/d, w/s), "Mouse X", "Mouse Y", "Mouse ScrollWheel";
     // the smoothed value moves toward the raw one at 3 units a second. An unknown axis raises

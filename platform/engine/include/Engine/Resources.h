@@ -23,6 +23,9 @@ public:
     template <class T> static std::shared_ptr<T> Load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(Load(path, Runtime::TypeOf<T>()));
     }
+    // Adds a built-in resource made in code (a template read with TemplateFormat::Read, a text); it is
+    // found before the directory's. A scene object is refused: only assets live here.
+    static void Register(std::string path, std::shared_ptr<Object> asset);
     static std::shared_ptr<AssetBundleRequest> LoadAsync(std::string_view path, const Runtime::Type& type);
     // Drops every cached asset, of the resources and of the loaded bundles, that nothing else holds; done
     // in a later frame.

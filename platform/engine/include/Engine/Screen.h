@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/DisplayInfo.h"
 #include "Engine/Rect.h"
 #include "Engine/Resolution.h"
 #include "Engine/Vector2Int.h"
@@ -39,6 +40,8 @@ public:
     static void set_brightness(float value);
     static Vector2Int get_mainWindowPosition();
 
+    // Clears `displays`, then lists the one simulated display.
+    static void GetDisplayLayout(std::vector<DisplayInfo>& displays);
     // Width and height must be positive (an argument failure otherwise); the current resolution follows.
     static void SetResolution(int width, int height, bool fullScreen);
     // 1280 x 720, 160 dpi, full screen, no cut-outs.

@@ -7,20 +7,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace Engine {
-
-// Gives loaded assets their asset standing and name.
-class AssetLoader {
-public:
-    static void Adopt(Object& asset, const std::string& name) {
-        asset.persistent_ = true;
-        if (asset.name_.empty())
-            asset.name_ = name;
-    }
-};
 
 namespace {
 
@@ -127,6 +118,8 @@ AssetStore::AssetStore(std::unique_ptr<Files> files, const std::string& origin)
         throw Runtime::Exception("bundle.json in " + origin + " has no \"assets\" object",
                                  Runtime::ExceptionKind::Argument);
     name_ = manifest.value("name", std::string());
+    if (name_.empty())
+        name_ = std::filesystem::path(origin).stem().string();
     for (auto& [key, entry] : manifest["assets"].items()) {
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
             throw Runtime::Exception("Asset '" + key + "' in " + origin + " has no \"type\"",

@@ -12,6 +12,16 @@
 
 namespace Engine {
 
+// Gives loaded assets their standing as assets, and a name when they have none.
+class AssetLoader {
+public:
+    static void Adopt(Object& asset, const std::string& name) {
+        asset.persistent_ = true;
+        if (asset.name_.empty())
+            asset.name_ = name;
+    }
+};
+
 // The manifest, the files and the cache of one asset container (a bundle's archive or a directory).
 class AssetStore {
 public:

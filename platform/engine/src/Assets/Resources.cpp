@@ -3,8 +3,11 @@
 #include "Engine/Application.h"
 #include "Engine/AssetBundle.h"
 #include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Runtime/Exception.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 namespace Engine {
@@ -13,6 +16,7 @@ namespace {
 
 struct ResourcesState {
     std::optional<std::string> directory;
+    std::map<std::string, std::shared_ptr<Object>, std::less<>> registered;
     std::unique_ptr<AssetStore> store;
     bool opened = false;
 };
@@ -41,8 +45,10 @@ AssetStore* Store() {
 } // namespace
 
 void Resources::SetDirectory(std::string directory) {
-    Reset();
-    S().directory = std::move(directory);
+    auto& s = S();
+    s.store.reset();
+    s.opened = false;
+    s.directory = std::move(directory);
 }
 
 std::string Resources::GetDirectory() {
@@ -50,7 +56,20 @@ std::string Resources::GetDirectory() {
     return s.directory ? *s.directory : Application::get_dataPath() + "/Resources";
 }
 
+void Resources::Register(std::string path, std::shared_ptr<Object> asset) {
+    Runtime::CheckNotNull(asset);
+    if (dynamic_cast<GameObject*>(asset.get()) && !asset->IsPersistent())
+        throw Runtime::Exception("A scene object cannot be a built-in resource; read it as a template.",
+                                 Runtime::ExceptionKind::Argument);
+    AssetLoader::Adopt(*asset, path);
+    S().registered[std::move(path)] = std::move(asset);
+}
+
 std::shared_ptr<Object> Resources::Load(std::string_view path, const Runtime::Type& type) {
+    auto& registered = S().registered;
+    if (auto it = registered.find(path); it != registered.end())
+        return Object::IsAlive(it->second) && it->second->GetType().IsAssignableTo(type) ? it->second
+                                                                                         : nullptr;
     AssetStore* store = Store();
     return store ? store->Load(path, type) : nullptr;
 }

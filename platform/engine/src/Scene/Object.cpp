@@ -115,6 +115,10 @@ void Object::Destroy(const std::shared_ptr<Object>& object, float delay) {
         Debug::LogError("Destroying the transform component is not allowed.");
         return;
     }
+    if (object->persistent_) {
+        Debug::LogError("Destroying assets is not permitted to avoid data loss.");
+        return;
+    }
     PlayerLoop::ScheduleDestroy(object, delay);
 }
 

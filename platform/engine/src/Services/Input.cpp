@@ -9,6 +9,7 @@
 ORRIN_DEFINE_TYPE(Engine::Touch, "Touch", Runtime::TypeKind::Struct)
 ORRIN_DEFINE_TYPE(Engine::TouchPhase, "TouchPhase", Runtime::TypeKind::Enumeration)
 ORRIN_DEFINE_TYPE(Engine::TouchType, "TouchType", Runtime::TypeKind::Enumeration)
+ORRIN_DEFINE_TYPE(Engine::AccelerationEvent, "AccelerationEvent", Runtime::TypeKind::Struct)
 
 namespace Engine {
 
@@ -189,6 +190,10 @@ void Input::set_compensateSensors(bool value) {
 }
 int Input::get_accelerationEventCount() {
     return 0;
+}
+const std::vector<AccelerationEvent>& Input::get_accelerationEvents() {
+    static const std::vector<AccelerationEvent> none;
+    return none;
 }
 bool Input::get_backButtonLeavesApp() {
     return S().backButtonLeavesApp;

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+ORRIN_DEFINE_TYPE(Engine::DisplayInfo, "DisplayInfo", Runtime::TypeKind::Struct)
+
 namespace Engine {
 
 namespace {
@@ -108,6 +110,13 @@ void Screen::set_brightness(float value) {
 }
 Vector2Int Screen::get_mainWindowPosition() {
     return {0, 0};
+}
+
+void Screen::GetDisplayLayout(std::vector<DisplayInfo>& displays) {
+    auto& s = S();
+    displays.clear();
+    displays.push_back({s.current.width, s.current.height, s.current.refreshRate,
+                        RectInt(0, 0, s.current.width, s.current.height), "headless"});
 }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {

@@ -152,15 +152,19 @@ void RawCall(benchmark::State& state) {
 }
 
 // Distinct objects pushed one after another and dropped by the script at once: the pool must stay near
-// the number of userdata the VM holds, since ids are reused once collected.
+// the number of userdata the VM holds, since ids are reused once collected. With a second argument the
+// VM collects fully after that many pushes, as a frame would; without, its own collector decides.
 void PushDistinctObjects(benchmark::State& state) {
     Framework framework;
     const int64_t count = state.range(0);
+    const int64_t collectEvery = state.range(1);
     size_t largest = 0;
     for (auto _ : state) {
-        for (int64_t i = 0; i < count; ++i) {
+        for (int64_t i = 1; i <= count; ++i) {
             Lua::PushObject(std::make_shared<Thing>());
             Lua::Pop(1);
+            if (collectEvery != 0 && i % collectEvery == 0)
+                Lua::ExecuteContent("collectgarbage()", "gc");
             if ((i & 1023) == 0)
                 largest = std::max(largest, Core::LuaUdPool::Length());
         }
@@ -175,7 +179,11 @@ void PushDistinctObjects(benchmark::State& state) {
 
 BENCHMARK(BridgeCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawCall)->Unit(benchmark::kMillisecond);
-BENCHMARK(PushDistinctObjects)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PushDistinctObjects)
+    ->Args({1000000, 0})
+    ->Args({1000000, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The console report, then the bridge's time over the baseline's, each side at its fastest run.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -82,6 +82,25 @@ TEST_F(CorlibTest, NativeMessagesFromTheMainThreadAreLoggedAtOnceAndVerbatim) {
     EXPECT_EQ(log.Lines().size(), before);
 }
 
+TEST_F(CorlibTest, TheNativeLogLevelFiltersInCorlib) {
+    Corlib::Init();
+    LogRecorder log;
+    Core::Console::SetLogLevel(Core::LogLevel::Error);
+    Lua::ExecuteContent("print('quiet')", "print");
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "quiet"));
+    Core::Console::SetLogLevel(Core::LogLevel::Info);
+    Lua::ExecuteContent("print('loud')", "print");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "loud"));
+}
+
+TEST_F(CorlibTest, NoNativeMessageReachesTheHostOnceTheCallbackIsRemoved) {
+    Corlib::Init();
+    LogRecorder log;
+    Core::Console::Shutdown();
+    Lua::ExecuteContent("print('unheard')", "print");
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "unheard"));
+}
+
 TEST_F(CorlibTest, NativeMessagesFromAWorkerReachTheLogAtTheNextDrain) {
     Corlib::Init();
     LogRecorder log;

@@ -4,6 +4,7 @@
 #include "Runtime/Array.h"
 #include "Runtime/Dictionary.h"
 #include "Runtime/Exception.h"
+#include "Runtime/List.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,67 @@ TEST(LuaTextReader, DeepNestingIsRefusedNotOverflowingTheStack) {
     for (int i = 0; i < LuaTextReader::MAX_DEPTH; ++i)
         fits += i + 1 == LuaTextReader::MAX_DEPTH ? "}" : "},";
     EXPECT_NO_THROW(LuaTextReader(fits).Read());
+}
+
+} // namespace
+} // namespace Orrin
+
+namespace Orrin {
+namespace {
+
+using Runtime::Type;
+using Runtime::TypeOf;
+
+TEST(LuaTextReader, RunTimeTypesDirectTheReading) {
+    auto map = LuaTextReader("{[\"a\"] = 2.5, [\"b\"] = 3.5, [nil] = 1,}")
+                   .Read(Type::DictionaryOf(TypeOf<std::string>(), TypeOf<int32_t>()))
+                   .As<Runtime::DictionaryPtr>();
+    ASSERT_EQ(map->Count(), 2);
+    EXPECT_EQ(map->Get(Runtime::Value("a")).As<int32_t>(), 2);
+    EXPECT_EQ(map->Get(Runtime::Value("b")).As<int32_t>(), 4);
+
+    auto lists = LuaTextReader("{[\"x\"] = {1, 0.5,}, [\"y\"] = {},}")
+                     .Read(Type::DictionaryOf(TypeOf<std::string>(), Type::ListOf(TypeOf<float>())))
+                     .As<Runtime::DictionaryPtr>();
+    auto x = lists->Get(Runtime::Value("x")).As<Runtime::ListPtr>();
+    ASSERT_EQ(x->Count(), 2);
+    EXPECT_EQ(x->Get(1).As<float>(), 0.5f);
+    EXPECT_EQ(lists->Get(Runtime::Value("y")).As<Runtime::ListPtr>()->Count(), 0);
+
+    auto strings =
+        LuaTextReader("{'a', nil, 'c',}").Read(Type::ArrayOf(TypeOf<std::string>())).As<Runtime::ArrayPtr>();
+    ASSERT_EQ(strings->Length(), 3);
+    EXPECT_TRUE(strings->Get(1).IsNull());
+
+    auto vectors = LuaTextReader("{Vector2(1, 2),}")
+                       .Read(Type::ListOf(TypeOf<Engine::Vector2>()))
+                       .As<Runtime::ListPtr>();
+    EXPECT_EQ(vectors->Get(0).As<Engine::Vector2>(), (Engine::Vector2{1, 2}));
+
+    LuaTextReader::RegisterEnum<LuaTest::Fruit>();
+    EXPECT_EQ(LuaTextReader("Fruit.Pear").Read(TypeOf<LuaTest::Fruit>()).As<LuaTest::Fruit>(),
+              LuaTest::Fruit::Pear);
+    EXPECT_EQ(LuaTextReader("nil").Read(TypeOf<int32_t>()).As<int32_t>(), 0);
+    EXPECT_TRUE(LuaTextReader("{}").Read(TypeOf<Engine::Vector3>()).Is<Engine::Vector3>());
+}
+
+TEST(LuaTextReader, RunTimeTypeMismatchesFail) {
+    auto error = [](const std::string& text, const Type& type) {
+        try {
+            LuaTextReader(text).Read(type);
+        } catch (const Runtime::Exception& e) {
+            return e.Message();
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(error("'5'", TypeOf<int32_t>()), "Specified cast is not valid.");
+    EXPECT_EQ(error("Vector3(1, 2, 3)", TypeOf<Engine::Vector2>()), "Specified cast is not valid.");
+    EXPECT_EQ(error("{300,}", Type::ListOf(TypeOf<uint8_t>())),
+              "Value was either too large or too small for an Byte.");
+    EXPECT_EQ(error("{[\"f\"] = 1,}", TypeOf<Engine::Vector3>()),
+              "Field(f) not found with class(Vector3) in line 1");
+    EXPECT_EQ(error("{[1] = 1, [1.2] = 2,}", Type::DictionaryOf(TypeOf<int32_t>(), TypeOf<int32_t>())),
+              "An item with the same key has already been added.");
 }
 
 } // namespace

@@ -25,6 +25,9 @@ public:
     template <class T> static T LoadFrom(std::string content) {
         return LuaTextReader(std::move(content)).Read<T>();
     }
+    static Runtime::Value LoadFrom(std::string content, const Runtime::Type& type) {
+        return LuaTextReader(std::move(content)).Read(type);
+    }
 
     // UTF-8 unless the file starts with a byte-order mark.
     static Runtime::Value LoadFromFile(const std::string& path) { return LoadFrom(ReadText(path)); }

@@ -2,6 +2,7 @@
 
 #include "Runtime/Array.h"
 #include "Runtime/Dictionary.h"
+#include "Runtime/List.h"
 
 #include <mutex>
 #include <shared_mutex>
@@ -154,6 +155,109 @@ Runtime::Value LuaTextReader::ReadTable() {
         TestDiscard(LuaToken::TK_COMMA);
     } while (!TestDiscardOptional(LuaToken::TK_BRACE_CLOSE));
     return Runtime::Value(Runtime::Array::FromValues(object, std::move(items)));
+}
+
+Runtime::Value LuaTextReader::Read(const Runtime::Type& type) {
+    Advance();
+    return ReadAs(type);
+}
+
+Runtime::Value LuaTextReader::ReadAs(const Runtime::Type& type) {
+    if (&type == &Runtime::Object::StaticType())
+        return ReadObject();
+    switch (Token()) {
+    case LuaToken::TK_TRUE:
+    case LuaToken::TK_FALSE: {
+        bool value = Token() == LuaToken::TK_TRUE;
+        Advance();
+        Runtime::Value out;
+        if (&type == &Runtime::TypeOf<bool>())
+            return Runtime::Value(value);
+        if (!ConvertNumberTo<int8_t, int16_t, int32_t, int64_t, uint8_t, uint16_t, uint32_t, uint64_t, float,
+                             double>(type, value ? 1.0 : 0.0, out))
+            RaiseInvalidCast();
+        return out;
+    }
+    case LuaToken::TK_NIL:
+        Advance();
+        return Runtime::Value::Default(type);
+    case LuaToken::TK_NUMBER: {
+        double value = m_Lexer.GetLastNumber();
+        Advance();
+        Runtime::Value out;
+        if (!ConvertNumberTo<bool, int8_t, int16_t, int32_t, int64_t, uint8_t, uint16_t, uint32_t, uint64_t,
+                             float, double>(type, value, out))
+            RaiseInvalidCast();
+        return out;
+    }
+    case LuaToken::TK_STRING: {
+        Runtime::Value value(m_Lexer.GetLastString());
+        Advance();
+        if (&type != &Runtime::TypeOf<std::string>())
+            RaiseInvalidCast();
+        return value;
+    }
+    case LuaToken::TK_NAME: {
+        Runtime::Value value = ReadNamed();
+        if (!value.IsInstanceOf(type))
+            RaiseInvalidCast();
+        return value;
+    }
+    case LuaToken::TK_BRACE_OPEN:
+        return ReadTableAs(type);
+    default:
+        RaiseUnexpectedToken();
+    }
+}
+
+Runtime::Value LuaTextReader::ReadTableAs(const Runtime::Type& type) {
+    DepthGuard guard(*this);
+    Advance();
+    switch (type.Kind()) {
+    case Runtime::TypeKind::Array: {
+        const Runtime::Type& element = Runtime::CheckNotNull(type.ElementType());
+        std::vector<Runtime::Value> items;
+        while (!TestDiscardOptional(LuaToken::TK_BRACE_CLOSE)) {
+            items.push_back(ReadAs(element));
+            TestDiscard(LuaToken::TK_COMMA);
+        }
+        return Runtime::Value(Runtime::Array::FromValues(element, std::move(items)));
+    }
+    case Runtime::TypeKind::List: {
+        const Runtime::Type& element = *type.GenericArguments().at(0);
+        auto list = Runtime::List::Create(element);
+        while (!TestDiscardOptional(LuaToken::TK_BRACE_CLOSE)) {
+            list->Add(ReadAs(element));
+            TestDiscard(LuaToken::TK_COMMA);
+        }
+        return Runtime::Value(list);
+    }
+    case Runtime::TypeKind::Dictionary: {
+        const Runtime::Type& keyType = *type.GenericArguments().at(0);
+        const Runtime::Type& valueType = *type.GenericArguments().at(1);
+        auto map = Runtime::Dictionary::Create(keyType, valueType);
+        while (!TestDiscardOptional(LuaToken::TK_BRACE_CLOSE)) {
+            TestDiscard(LuaToken::TK_SQUARE_BRACKET_LEFT);
+            Runtime::Value key = ReadAs(keyType);
+            TestDiscard(LuaToken::TK_SQUARE_BRACKET_RIGHT);
+            TestDiscard(LuaToken::TK_ASSIGN);
+            Runtime::Value value = ReadAs(valueType);
+            TestDiscard(LuaToken::TK_COMMA);
+            if (!key.IsNull())
+                map->Add(std::move(key), std::move(value));
+        }
+        return Runtime::Value(map);
+    }
+    default:
+        // Any other type reads as a record without fields: only the empty table fits it.
+        if (TestDiscardOptional(LuaToken::TK_BRACE_CLOSE))
+            return Runtime::Value::Default(type);
+        TestDiscard(LuaToken::TK_SQUARE_BRACKET_LEFT);
+        std::string name = ReadAs(Runtime::TypeOf<std::string>()).ToString();
+        TestDiscard(LuaToken::TK_SQUARE_BRACKET_RIGHT);
+        TestDiscard(LuaToken::TK_ASSIGN);
+        RaiseFieldNotFound(name, type.Name());
+    }
 }
 
 Runtime::Value LuaTextReader::ReadNamed() {

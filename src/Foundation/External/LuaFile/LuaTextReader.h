@@ -39,6 +39,9 @@ public:
         Advance();
         return ReadTyped<T>();
     }
+    // Directed by a run-time type: plain kinds, enumerations, math values, arrays, lists and dictionaries of
+    // any element types (Runtime::Type::ListOf, ...); the root object type reads as Read() does.
+    Runtime::Value Read(const Runtime::Type& type);
 
     // Makes the members of an enumeration readable as "TypeName.Member", under the type's name as the
     // writer writes it.
@@ -57,6 +60,13 @@ private:
 
     Runtime::Value ReadObject();
     Runtime::Value ReadTable();
+    Runtime::Value ReadAs(const Runtime::Type& type);
+    Runtime::Value ReadTableAs(const Runtime::Type& type);
+    template <class... T> bool ConvertNumberTo(const Runtime::Type& type, double value, Runtime::Value& out) {
+        return ((&type == &Runtime::TypeOf<T>() ? (out = Runtime::Value(ConvertNumber<T>(value)), true)
+                                                : false) ||
+                ...);
+    }
     Runtime::Value ReadNamed();
     Runtime::Value OnDeserializeEnum();
     static Runtime::Value OnDeserializeCreateObject(LuaTextReader& reader);

@@ -72,7 +72,6 @@ ORRIN_DEFINE_TYPE(Point, "Point", Runtime::TypeKind::Struct)
 
 namespace {
 
-int32_t objectId = -1;
 int32_t widgetId = -1;
 int32_t gadgetId = -1;
 int32_t pointId = -1;
@@ -80,8 +79,7 @@ int32_t pickIntFirstId = -1;
 
 // A table of every kind of row the family has.
 void BindTestClasses() {
-    // The root class, as the container bindings register it.
-    Class<Runtime::Object>("Object", nullptr, objectId).End();
+    // The root class "Object" is the product's own, registered by Corlib::Init.
 
     // Gadget registers before its base, which the VM links by name.
     Class<Gadget>("Gadget", "Widget", gadgetId).Factory([] { return std::make_shared<Gadget>(); }).End();

@@ -272,8 +272,10 @@ template <> struct Value<Runtime::Value> {
     static void Push(const Runtime::Value& value) { Lua::PushMixed(value); }
 };
 
-// Host objects, containers and callbacks: nil or a userdata of the class or a subclass.
-template <HostObject T> struct Value<std::shared_ptr<T>> {
+// Host objects, containers and callbacks: nil or a userdata of the class or a subclass. Script
+// functions and tables are host objects too, but cross as their own builtin kinds.
+template <HostObject T>
+requires(!IsPlain<std::shared_ptr<T>>) struct Value<std::shared_ptr<T>> {
     static int32_t Id() { return LuaSymbol::GetClassId<T>(); }
     static bool Test(int32_t index) { return VovuBase::IS_ARG(index, Id()); }
     static std::shared_ptr<T> Read(int32_t index) {
@@ -369,7 +371,8 @@ struct Arg {
 };
 
 template <class P>
-requires std::is_same_v<P, Arg> struct Param<P> {
+requires std::is_same_v<P, Arg>
+struct Param<P> {
     static constexpr int32_t SCRIPT_ARGS = 1;
     using Held = Arg;
     static bool Test(int32_t) { return true; }

@@ -115,7 +115,8 @@ public:
                                  std::span<Runtime::Value> arguments) {
         return Runtime::Type::InvokeMember(name, self, arguments);
     }
-    template <class... A> static Runtime::Value INVOKE(std::string_view name, Runtime::Object& obj, A&&... args) {
+    template <class... A>
+    static Runtime::Value INVOKE(std::string_view name, Runtime::Object& obj, A&&... args) {
         Runtime::Value self(obj.shared_from_this());
         std::array<Runtime::Value, sizeof...(A)> arguments{Runtime::Value(std::forward<A>(args))...};
         return Runtime::Type::InvokeMember(name, self, arguments);

@@ -29,7 +29,8 @@ void O_Object::Bind() {
     ObjectClass<Runtime::Object>(NAME, nullptr, ID)
         .Factory([] { return std::make_shared<Runtime::Object>(); })
         .CountedRelease()
-        .Operator(L_USERDEF_EQ, [](const Value& self, const Value& other) { return Self(self).Equals(other); })
+        .Operator(L_USERDEF_EQ,
+                  [](const Value& self, const Value& other) { return Self(self).Equals(other); })
         .Operator(L_USERDEF_TOSTR, [](const Value& self) { return Self(self).ToString(); })
         .Method("GetHashCode",
                 [](const Value& self) { return static_cast<int32_t>(Self(self).GetHashCode()); })

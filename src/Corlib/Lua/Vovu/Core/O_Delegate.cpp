@@ -1,0 +1,73 @@
+#include "Corlib/Lua/Vovu/Core/O_Delegate.h"
+
+#include "Corlib/Lua/Object/LuaFunction.h"
+#include "Corlib/Lua/Vovu/Binder.h"
+#include "Corlib/Lua/Vovu/Core/O_Object.h"
+#include "Corlib/Lua/Vovu/Utility/DelegateFactory.h"
+#include "Engine/UnityEvent.h"
+#include "Foundation/Diagnostics.h"
+#include "Runtime/Delegate.h"
+#include "Runtime/Exception.h"
+
+#include <memory>
+
+namespace Core {
+
+int32_t O_Delegate::ID = -1;
+
+namespace {
+
+using Runtime::DelegatePtr;
+using Function = std::shared_ptr<LuaFunction>;
+
+// nil reads as no function; a callback around it would fail only when the host calls it.
+const Function& Checked(const Function& function) {
+    if (!function)
+        Runtime::ThrowNullReference();
+    return function;
+}
+
+// A nil callback has no type to wrap a script function in.
+const DelegatePtr& Operand(const DelegatePtr& callback) {
+    if (!callback)
+        Orrin::Diagnostics::RaiseException("A script function cannot be added to or removed from nil.");
+    return callback;
+}
+
+DelegatePtr AddFunction(const DelegatePtr& callback, const Function& function) {
+    const Runtime::Type& type = Operand(callback)->GetType();
+    return Runtime::Delegate::Combine(callback, DelegateFactory::Create(type, Checked(function)));
+}
+
+// Takes out the last invocation identical to the first one that wraps the function; no such
+// invocation leaves the callback as it is.
+DelegatePtr RemoveFunction(const DelegatePtr& callback, const Function& function) {
+    for (const auto& invocation : Operand(callback)->GetInvocationList()) {
+        auto target = std::dynamic_pointer_cast<LuaFunction>(invocation.target);
+        if (target && function && target->Equals(function.get()))
+            return Runtime::Delegate::Remove(callback, callback->WithInvocations({invocation}));
+    }
+    return callback;
+}
+
+} // namespace
+
+void O_Delegate::Bind() {
+    using namespace Binder;
+    ObjectClass<Runtime::Delegate>(NAME, O_Object::NAME, ID)
+        .StaticFunction(
+            "OrrinAction",
+            [](const Function& f) { return DelegateFactory::OrrinAction<Engine::UnityAction>(Checked(f)); })
+        // "InputField_OnValidateInput", "Camera_CameraCallback", "OnTweenCompletedFunc",
+        // "OnResourceRequestLoadedCallback", "OnSdkLoginCallback", "OnTriggerEnterCallback",
+        // "OnTriggerStayCallback", "OnTriggerExitCallback" and "OnUSliderEventListener" follow here, in
+        // this order, with the callback types they make.
+        .CountedRelease()
+        .Operator(L_USERDEF_ADD, Fn<&AddFunction>{},
+                  [](const DelegatePtr& a, const DelegatePtr& b) { return Runtime::Delegate::Combine(a, b); })
+        .Operator(L_USERDEF_SUB, Fn<&RemoveFunction>{},
+                  [](const DelegatePtr& a, const DelegatePtr& b) { return Runtime::Delegate::Remove(a, b); })
+        .End();
+}
+
+} // namespace Core

@@ -2,6 +2,7 @@
 
 #include "Corlib/Lua/Object/LuaTable.h"
 #include "Corlib/Lua/Vovu/Utility/DelegateFactory.h"
+#include "Engine/UnityEvent.h"
 #include "Runtime/Callback.h"
 
 namespace {
@@ -55,6 +56,15 @@ TEST_F(DelegateFactoryTest, ValidatorCallbackReturnsTheScriptsCharacter) {
     auto function = Function("return function(text, index, added) return added + 1 end");
     auto validator = DelegateFactory::InputField_OnValidateInput<Validator>(function);
     EXPECT_EQ(validator->Invoke("abc", 1, u'A'), u'B');
+}
+
+TEST_F(DelegateFactoryTest, TheEnginesUiActionIsInTheTable) {
+    Lua::ExecuteContent("clicks = 0", "setup");
+    auto function = Function("return function() clicks = clicks + 1 end");
+    auto action = DelegateFactory::Create<Engine::UnityAction>(function);
+    action->Invoke();
+    action->Invoke();
+    EXPECT_EQ(Lua::GetGlobalTable()->LookupNumber("clicks"), 2);
 }
 
 TEST_F(DelegateFactoryTest, ShutdownDropsTheCreators) {

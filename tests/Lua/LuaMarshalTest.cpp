@@ -116,9 +116,12 @@ class LuaMarshalTest : public LuaFixture {
 protected:
     void SetUp() override {
         LuaFixture::SetUp();
-        // The root class comes first, as the registration list has it.
-        objectId = Lua::RegisterClass("Object", nullptr);
-        LuaSymbol::Add(Runtime::Object::StaticType(), objectId);
+        // The root class comes first, as the registration list has it; the list may already hold it.
+        objectId = LuaSymbol::GetClassId(Runtime::Object::StaticType());
+        if (objectId == 0) {
+            objectId = Lua::RegisterClass("Object", nullptr);
+            LuaSymbol::Add(Runtime::Object::StaticType(), objectId);
+        }
         thingId = Lua::RegisterClass("Thing", "Object");
         LuaSymbol::Add<Thing>(thingId);
         Lua::BeginObjectMethod(thingId);
@@ -342,11 +345,14 @@ TEST_F(LuaMarshalTest, MixedPushOfUnknownTypesRaisesAndPushesNothing) {
 }
 
 TEST_F(LuaMarshalTest, ListsOfAnyElementShareTheListClass) {
-    listId = Lua::RegisterClass("List", "Object");
-    LuaSymbol::Add(Runtime::Type::ListDefinition(), listId);
-    Lua::BeginObjectMethod(listId);
-    Lua::RegisterFunction("__event_gc", &ObjectGc<&listId>);
-    Lua::EndObjectMethod();
+    listId = LuaSymbol::GetClassId(Runtime::Type::ListDefinition());
+    if (listId == 0) {
+        listId = Lua::RegisterClass("List", "Object");
+        LuaSymbol::Add(Runtime::Type::ListDefinition(), listId);
+        Lua::BeginObjectMethod(listId);
+        Lua::RegisterFunction("__event_gc", &ObjectGc<&listId>);
+        Lua::EndObjectMethod();
+    }
     EXPECT_EQ(LuaSymbol::GetClassId(Runtime::Type::ListOf(Runtime::TypeOf<int32_t>())), listId);
     EXPECT_EQ(LuaSymbol::GetClassId(Runtime::Type::ListOf(Runtime::TypeOf<std::string>())), listId);
     auto list = Runtime::List::Create<int32_t>();

@@ -1,5 +1,6 @@
 #include "Corlib/Lua/Vovu/Utility/DelegateFactory.h"
 
+#include "Engine/UnityEvent.h"
 #include "Foundation/Diagnostics.h"
 
 namespace Core {
@@ -12,6 +13,7 @@ std::unordered_map<const Runtime::Type*, DelegateFactory::DelegateFunctor> Deleg
 // the code that declares it, as Add<ItsType, &LuaFunction::ItsAdapter>().
 void DelegateFactory::Init() {
     factories_.clear();
+    Add<Engine::UnityAction, &LuaFunction::OrrinAction>();
 }
 
 void DelegateFactory::Shutdown() {

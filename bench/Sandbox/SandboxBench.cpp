@@ -2,6 +2,7 @@
 // border rebuild after lock changes. After the runs it prints the growth from 250 to 1,000 tiles per
 // side against the growth of the tile count (16x), and conversions against hand-inlined arithmetic.
 
+#include "Engine/PlayerLoop.h"
 #include "Sandbox/Graph/Graph.h"
 #include "Sandbox/Sandbox.h"
 
@@ -51,8 +52,11 @@ void BM_BuildMap(benchmark::State& state) {
     for (auto _ : state) {
         Sandbox map(1, {side, side}, {1, 1}, TILES_PER_BLOCK, BLOCKS_PER_SECTION);
         benchmark::DoNotOptimize(map.TileGraph());
+        map.Dispose();
     }
     SetFaults(state, faults);
+    // Takes the disposed maps' scene objects away.
+    Engine::PlayerLoop::RunFrame(0.0f);
     SetTiles(state, side);
 }
 BENCHMARK(BM_BuildMap)

@@ -1,5 +1,6 @@
 #include "Sandbox/Sandbox.h"
 
+#include "Foundation/OrrinObject.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
 
@@ -135,7 +136,15 @@ Sandbox::Sandbox(int layerNum, Vector2Int tileNums, Vector2 tileSize, Vector2Int
             block->SetOwner(&section);
     }
 
-    borderRenderer_ = std::make_unique<Orrin::BorderRenderer>(*this, std::move(borderTarget));
+    rootGo_ = Engine::GameObject::Create("Sandbox");
+    try {
+        terrainRenderer_ = std::make_unique<Orrin::TerrainRenderer>(*this);
+        borderRenderer_ = std::make_unique<Orrin::BorderRenderer>(*this, std::move(borderTarget));
+    } catch (...) {
+        // A map that fails to be made leaves nothing in the scene.
+        OrrinObject::Destroy(rootGo_);
+        throw;
+    }
 }
 
 Sandbox::~Sandbox() = default;
@@ -303,17 +312,27 @@ void Sandbox::NotifyBlockLockedChanged(int, bool) {
 void Sandbox::Update() {
     if (IsDisposed())
         return;
+    terrainRenderer_->Update();
     borderRenderer_->Update();
+}
+
+std::shared_ptr<Engine::Transform> Sandbox::Transform() const {
+    ThrowIfDisposed();
+    return rootGo_->get_transform();
 }
 
 void Sandbox::OnDispose() {
     tileGraph_->Dispose();
     blockGraph_->Dispose();
     sectionGraph_->Dispose();
+    terrainRenderer_->Dispose();
     borderRenderer_->Dispose();
+    OrrinObject::Destroy(rootGo_);
+    rootGo_.reset();
     tileGraph_.reset();
     blockGraph_.reset();
     sectionGraph_.reset();
+    terrainRenderer_.reset();
     borderRenderer_.reset();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Engine/GameObject.h"
 #include "Engine/Rect.h"
 #include "Engine/RectInt.h"
+#include "Engine/Transform.h"
 #include "Engine/Vector2.h"
 #include "Engine/Vector2Int.h"
 #include "Engine/Vector3.h"
@@ -13,6 +15,7 @@
 #include "Sandbox/Graph/Graph.h"
 #include "Sandbox/Renderer/BorderRenderer.h"
 #include "Sandbox/Renderer/IBorderMeshTarget.h"
+#include "Sandbox/Renderer/TerrainRenderer.h"
 
 #include <memory>
 #include <vector>
@@ -65,7 +68,12 @@ public:
     const Graph* TileGraph() const { return tileGraph_.get(); }
     const Graph* BlockGraph() const { return blockGraph_.get(); }
     const Graph* SectionGraph() const { return sectionGraph_.get(); }
+    Orrin::TerrainRenderer* TerrainRenderer() const { return terrainRenderer_.get(); }
     Orrin::BorderRenderer* BorderRenderer() const { return borderRenderer_.get(); }
+    // The root scene object "Sandbox", at the world origin; none after Dispose.
+    const std::shared_ptr<Engine::GameObject>& GameObject() const { return rootGo_; }
+    // Raises after Dispose.
+    std::shared_ptr<Engine::Transform> Transform() const;
     const std::vector<SandboxTile>* Tiles() const { return IsDisposed() ? nullptr : &tiles_; }
     const std::vector<SandboxBlock>* Blocks() const { return IsDisposed() ? nullptr : &blocks_; }
     const std::vector<SandboxSection>* Sections() const { return IsDisposed() ? nullptr : &sections_; }
@@ -450,6 +458,8 @@ private:
     std::unique_ptr<Graph> tileGraph_;
     std::unique_ptr<Graph> blockGraph_;
     std::unique_ptr<Graph> sectionGraph_;
+    std::shared_ptr<Engine::GameObject> rootGo_;
+    std::unique_ptr<Orrin::TerrainRenderer> terrainRenderer_;
     std::unique_ptr<Orrin::BorderRenderer> borderRenderer_;
 
     std::vector<SandboxTile> tiles_;

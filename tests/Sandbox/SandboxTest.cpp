@@ -420,7 +420,6 @@ TEST(SandboxTest, BadDimensionsRaise) {
         SCOPED_TRACE(c.what);
         EXPECT_THROW(Sandbox(c.layers, c.tiles, {1, 1}, c.perBlock, c.perSection), Runtime::Exception);
     }
-    EXPECT_NO_THROW(Sandbox(99999, {1, 1}, {1, 1}, {1, 1}, {1, 1}));
 }
 
 TEST(SandboxTest, EveryBlockStartsLockedAndOnlyChangesMarkTheBorder) {

@@ -1,5 +1,9 @@
 #include "Sandbox/Renderer/BorderRenderer.h"
 
+#include "Engine/Transform.h"
+#include "Foundation/OrrinObject.h"
+#include "Runtime/Exception.h"
+#include "Sandbox/Foundation/SandboxConst.h"
 #include "Sandbox/Sandbox.h"
 
 namespace Orrin {
@@ -7,7 +11,14 @@ namespace Orrin {
 ORRIN_DEFINE_OBJECT_TYPE(BorderRenderer, "BorderRenderer", Disposable)
 
 BorderRenderer::BorderRenderer(const Orrin::Sandbox& sandbox, std::unique_ptr<IBorderMeshTarget> target)
-    : sandbox_(&sandbox), target_(std::move(target)) {}
+    : sandbox_(&sandbox), target_(std::move(target)) {
+    // Under the root first, so that destroying the root takes the object along should a later step fail.
+    gameObject_ = Engine::GameObject::Create("BorderRenderer");
+    const std::shared_ptr<Engine::Transform>& transform = gameObject_->get_transform();
+    transform->SetParent(Runtime::CheckNotNull(sandbox.GameObject()).get_transform(), true);
+    gameObject_->set_layer(SandboxConst::Layer());
+    transform->set_localPosition(Engine::Vector3(0.0f, 0.0f, SandboxConst::GetBorderRendererDepth(sandbox)));
+}
 
 void BorderRenderer::Update() {
     if (!IsDisposed())
@@ -24,6 +35,8 @@ void BorderRenderer::Recalculate() {
 }
 
 void BorderRenderer::OnDispose() {
+    OrrinObject::Destroy(gameObject_);
+    gameObject_.reset();
     target_.reset();
     sandbox_ = nullptr;
     mesh_ = BorderMesh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/GameObject.h"
 #include "Foundation/Disposable.h"
 #include "Sandbox/Renderer/BorderMesh.h"
 #include "Sandbox/Renderer/IBorderMeshTarget.h"
@@ -10,8 +11,9 @@ namespace Orrin {
 
 class Sandbox;
 
-// The border view of a map: the grid lines of every unlocked block, rebuilt only when marked dirty, so
-// any number of lock changes between two updates costs one rebuild. Between rebuilds the last mesh stays
+// The border view of a map: the grid lines of every unlocked block, drawn by the object "BorderRenderer"
+// under the map's root, in front of every terrain layer. The mesh is rebuilt only when marked dirty, so
+// any number of lock changes between two updates costs one rebuild; between rebuilds the last mesh stays
 // drawn.
 class BorderRenderer : public Disposable {
     ORRIN_OBJECT_TYPE(BorderRenderer)
@@ -20,6 +22,11 @@ public:
 
     // Starts clean: nothing is built until a lock flag changes. Without a target the mesh is only kept.
     BorderRenderer(const Orrin::Sandbox& sandbox, std::unique_ptr<IBorderMeshTarget> target);
+    BorderRenderer(const BorderRenderer&) = delete;
+    BorderRenderer& operator=(const BorderRenderer&) = delete;
+
+    // None after Dispose.
+    const std::shared_ptr<Engine::GameObject>& GameObject() const { return gameObject_; }
 
     bool IsDirty() const { return isDirty_; }
     void MarkDirty() { isDirty_ = true; }
@@ -36,6 +43,7 @@ protected:
 private:
     bool isDirty_ = false;
     const Orrin::Sandbox* sandbox_;
+    std::shared_ptr<Engine::GameObject> gameObject_;
     std::unique_ptr<IBorderMeshTarget> target_;
     BorderMesh mesh_;
 };

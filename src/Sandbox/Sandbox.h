@@ -35,8 +35,9 @@ public:
     static constexpr int MAX_LAYER_NUM = 99999;
 
     // Counts may be zero (a zero divisor gives zero cells at that level); negative counts, a layer count
-    // outside 0 to MAX_LAYER_NUM, and counts whose products overflow int32 raise. The border mesh goes to
-    // `borderTarget`; without one it is built and dropped.
+    // outside 0 to MAX_LAYER_NUM, and counts whose products overflow int32 raise. Builds the root object
+    // "Sandbox" with its views; the border mesh goes to `borderTarget`, and without one the border view
+    // only keeps it. A failure leaves no object in the scene.
     Sandbox(int layerNum, Engine::Vector2Int tileNums, Engine::Vector2 tileSize,
             Engine::Vector2Int tileNumsInBlock, Engine::Vector2Int blockNumsInSection,
             std::unique_ptr<IBorderMeshTarget> borderTarget = nullptr);

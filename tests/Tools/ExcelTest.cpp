@@ -1,5 +1,6 @@
 #include "Foundation/External/Excel/Excel.h"
 #include "Foundation/External/Csv/Csv.h"
+#include "Foundation/External/Excel/XlsxReader.h"
 #include "ToolsTestSupport.h"
 
 #include "Runtime/Exception.h"
@@ -153,6 +154,29 @@ TEST(Excel, TooLongTextIsRefusedNotCut) {
     TableWorkbook fits{{{std::string(32767, 'x')}}};
     auto bytes = Excel::SaveTo(fits);
     EXPECT_EQ(Excel::LoadFrom(std::span<const uint8_t>(bytes)), fits);
+}
+
+TEST(Excel, PartsThatUnpackBeyondTheCapAreRefused) {
+    ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
+    TempDir dir;
+    std::string path = dir.File("bomb.xlsx");
+    auto r = ToolsTest::RunPython(dir, R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("xl/workbook.xml", b" " * (2 << 20))
+)",
+                                  path);
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto bytes = ToolsTest::ReadFile(path);
+    std::vector<uint8_t> content(bytes.begin(), bytes.end());
+    EXPECT_LT(content.size(), 64u * 1024);
+    try {
+        XlsxReader(content, 1 << 20).ReadAll();
+        FAIL() << "no error";
+    } catch (const Runtime::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "Invalid xlsx workbook: part xl/workbook.xml unpacks to more than 1048576 bytes");
+    }
 }
 
 TEST(Excel, BytesThatAreNoWorkbookFail) {

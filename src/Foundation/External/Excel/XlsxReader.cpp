@@ -229,7 +229,8 @@ void XlsxReader::ZipCloser::operator()(zip* archive) const noexcept {
     zip_discard(archive);
 }
 
-XlsxReader::XlsxReader(std::span<const uint8_t> content) : content_(content.begin(), content.end()) {
+XlsxReader::XlsxReader(std::span<const uint8_t> content, uint64_t maxPartSize)
+    : content_(content.begin(), content.end()), maxPartSize_(maxPartSize) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(content_.data(), content_.size(), 0, &error);
@@ -260,8 +261,8 @@ std::vector<char> XlsxReader::ReadPart(const std::string& name) const {
     zip_stat_init(&stat);
     if (zip_stat(archive_.get(), name.c_str(), 0, &stat) != 0)
         Fail(Runtime::Format("missing part {0}", name));
-    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > MAX_PART_SIZE)
-        Fail(Runtime::Format("part {0} unpacks to more than {1} bytes", name, MAX_PART_SIZE));
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > maxPartSize_)
+        Fail(Runtime::Format("part {0} unpacks to more than {1} bytes", name, maxPartSize_));
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive_.get(), name.c_str(), 0),
                                                            &zip_fclose);
     if (!file)
@@ -276,8 +277,8 @@ std::vector<char> XlsxReader::ReadPart(const std::string& name) const {
         if (n == 0)
             break;
         // The recorded size is the archive's claim; the bytes themselves are counted too.
-        if (bytes.size() + static_cast<size_t>(n) > MAX_PART_SIZE)
-            Fail(Runtime::Format("part {0} unpacks to more than {1} bytes", name, MAX_PART_SIZE));
+        if (bytes.size() + static_cast<uint64_t>(n) > maxPartSize_)
+            Fail(Runtime::Format("part {0} unpacks to more than {1} bytes", name, maxPartSize_));
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
     return bytes;

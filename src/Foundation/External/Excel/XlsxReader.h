@@ -23,7 +23,7 @@ public:
     // Parts larger than this when unpacked are refused, so a crafted archive cannot exhaust memory.
     static constexpr uint64_t MAX_PART_SIZE = 512ull << 20;
 
-    explicit XlsxReader(std::span<const uint8_t> content);
+    explicit XlsxReader(std::span<const uint8_t> content, uint64_t maxPartSize = MAX_PART_SIZE);
     ~XlsxReader();
     XlsxReader(const XlsxReader&) = delete;
     XlsxReader& operator=(const XlsxReader&) = delete;
@@ -43,6 +43,7 @@ private:
         void operator()(zip* archive) const noexcept;
     };
     std::vector<uint8_t> content_;
+    uint64_t maxPartSize_;
     std::unique_ptr<zip, ZipCloser> archive_;
     std::vector<std::string> sharedStrings_;
 };

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Foundation/Dbase.h"
+#include "Foundation/PathUtil.h"
+
+#include "Engine/Task.h"
+#include "Runtime/Object.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orrin {
+
+// The start-up process that makes the installed tree ready: it opens the start-up window, installs from
+// the package when the installed tree is missing or of another release, loads the installed
+// configuration, downloads the server configuration and the version file, brings the tree to the latest
+// version by the patch chain, shows the notice and, once the user confirms it, closes the window and
+// calls the completion callback. A step that fails logs, shows a box whose button quits, and waits for
+// good. Every operation returning a Task does its work only when the engine runs the task; the object
+// must outlive its tasks. Main thread only.
+class Prepare : public Runtime::Object {
+    ORRIN_OBJECT_TYPE(Prepare)
+public:
+    using Callback = std::function<void()>;
+    using ProgressCallback = std::function<void(float progress)>;
+    using BytesCallback = std::function<void(std::vector<uint8_t> bytes)>;
+
+    enum class CheckUpdateResult : int32_t { Latest = 0, UpdatePatch = 1, DownloadRelease = 2 };
+
+    static constexpr int HTTP_TIMEOUT = 15000;
+    static constexpr int64_t MAX_PATCH_NUM = 10000;
+    static constexpr int64_t MAX_TOTAL_SIZE = 4294967296;
+    static constexpr size_t BUFFER_SIZE = 1048576;
+
+    Prepare();
+
+    static std::shared_ptr<Prepare> CreateInstance();
+
+    // The whole process; `callback` (may be none) runs when the user confirms the notice.
+    Engine::Task Run(Callback callback);
+    // The variant's step list.
+    virtual Engine::Task Run() = 0;
+
+    Engine::Task InitEnv();
+    Engine::Task Install();
+    Engine::Task LoadLocalAssetConfig();
+    Engine::Task LoadLocalAppConfig();
+    Engine::Task DownloadServerConfigFile();
+    Engine::Task DownloadVersionFile();
+    Engine::Task DownloadNotice();
+    Engine::Task RemoteReadBytes(std::string url, BytesCallback onLoaded, ProgressCallback onProgress = {});
+    Engine::Task CheckAndCreateDirectory(std::string path, bool overWrite = false);
+    Engine::Task DeleteFile(std::string path);
+    Engine::Task DeleteDirectory(std::string path);
+    Engine::Task CopyFile(std::string sourceFile, std::string destFile);
+    Engine::Task CopyFiles(std::string sourceDir, std::string destDir,
+                           PathUtil::OnIncludeEntry onIncludeEntry = {}, ProgressCallback onProgress = {});
+    // Never ends.
+    Engine::Task FatalError(std::string logMessage, std::string message);
+    Engine::Task ShowMessageBox(std::string message, Callback callback);
+    Engine::Task ShowNotice(std::string content, Callback callback);
+    static void Quit();
+
+    // The version check and the patch chain.
+    Engine::Task UpdatePatch();
+    CheckUpdateResult CheckUpdate(int64_t& totalSize, int64_t& patchNum) const;
+    static std::string GetDiskSpaceDesc(int64_t size);
+    Engine::Task RemoteReadFile(std::string url, std::string outputPath, std::string md5 = {},
+                                ProgressCallback onProgress = {});
+    Engine::Task Uncompress(std::string sourcePath, std::string destPath);
+    Engine::Task Unzip(std::string sourcePath, std::string destPath, ProgressCallback onProgress = {});
+    static void MergeAssetConfig(const std::string& sourcePath, const std::string& destPath);
+
+    const std::shared_ptr<Dbase>& VersionDb() const noexcept { return versionDb_; }
+    const std::shared_ptr<Dbase>& NoticeDb() const noexcept { return noticeDb_; }
+
+protected:
+    // The copy buffer of every copy of the process.
+    std::vector<uint8_t> BUFFER;
+    std::shared_ptr<Dbase> versionDb_;
+    std::shared_ptr<Dbase> noticeDb_;
+};
+
+} // namespace Orrin

@@ -74,6 +74,10 @@ void BM_BuildGraph(benchmark::State& state) {
         benchmark::DoNotOptimize(graph.Units().data());
     }
     SetFaults(state, faults);
+    const Graph graph({side, side}, {1, 1});
+    state.counters["MB"] = static_cast<double>(graph.Vertices().size_bytes() + graph.Edges().size_bytes() +
+                                               graph.Units().size_bytes()) /
+                           1e6;
     SetTiles(state, side);
 }
 BENCHMARK(BM_BuildGraph)

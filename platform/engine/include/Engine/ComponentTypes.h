@@ -26,7 +26,8 @@ public:
         std::vector<const Runtime::Type*> required;
     };
 
-    // T derives Component. A concrete T needs a default constructor and a copy constructor; a T with
+    // T derives Component. A concrete T needs a default constructor, and a copy constructor to be cloned
+    // by Instantiate (the copy belongs to no object; the cloner attaches it); a T with
     // `static std::vector<const Runtime::Type*> RequiredComponents()` requires those types.
     template <class T> static void Register();
 

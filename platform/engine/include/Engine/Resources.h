@@ -30,6 +30,7 @@ public:
     // Drops every cached asset, of the resources and of the loaded bundles, that nothing else holds; done
     // in a later frame.
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    // Drops one loaded asset (not a template) from the cache; loading it again reads it afresh.
     static void UnloadAsset(const std::shared_ptr<Object>& asset);
     // Forgets the directory's manifest and cache.
     static void Reset();

@@ -186,6 +186,10 @@ void AssetStore::UnloadUnused() {
     std::erase_if(cache_, [](const auto& item) { return item.second.use_count() == 1; });
 }
 
+void AssetStore::Forget(const Object* asset) {
+    std::erase_if(cache_, [asset](const auto& item) { return item.second.get() == asset; });
+}
+
 void AssetStore::DestroyAll() {
     auto cache = std::move(cache_);
     cache_.clear();

@@ -44,6 +44,8 @@ public:
     // failing load is logged and gives null.
     std::shared_ptr<Object> Load(std::string_view name, const Runtime::Type& type);
     void UnloadUnused();
+    // Drops the asset from the cache; the next load reads it again.
+    void Forget(const Object* asset);
     void DestroyAll();
 
     // Rejects paths that could leave the container: absolute, "..", ".", empty segments, "\\" or ":".

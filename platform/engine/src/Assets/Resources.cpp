@@ -101,9 +101,14 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
 }
 
 void Resources::UnloadAsset(const std::shared_ptr<Object>& asset) {
-    (void)asset;
+    if (dynamic_cast<const GameObject*>(asset.get()) || dynamic_cast<const Component*>(asset.get())) {
+        Debug::LogError(
+            "UnloadAsset may only be used on individual assets and can not be used on GameObject's / "
+            "Components / AssetBundles or GameManagers");
+        return;
+    }
     if (AssetStore* store = S().store.get())
-        store->UnloadUnused();
+        store->Forget(asset.get());
 }
 
 void Resources::Reset() {

@@ -17,6 +17,13 @@ struct RegistryState {
     std::vector<std::shared_ptr<void>> retired;
     int walking = 0;
     bool holes = false;
+
+    // Objects still in the scene when the process ends go first, while the lists their destructors
+    // update still exist.
+    ~RegistryState() {
+        auto leftover = std::move(roots);
+        leftover.clear();
+    }
 };
 
 RegistryState& State() {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Renderer.h"
+
+#include <memory>
+
+namespace Engine {
+
+class Mesh;
+
+// Draws the mesh of its object's MeshFilter.
+class MeshRenderer : public Renderer {
+    ORRIN_OBJECT_TYPE(MeshRenderer)
+
+public:
+    MeshRenderer() = default;
+    MeshRenderer(const MeshRenderer& other) = default;
+
+    const std::shared_ptr<Mesh>& get_additionalVertexStreams() const { return additionalVertexStreams_; }
+    void set_additionalVertexStreams(std::shared_ptr<Mesh> mesh) {
+        additionalVertexStreams_ = std::move(mesh);
+    }
+    int get_subMeshStartIndex() const { return 0; }
+
+protected:
+    Bounds LocalBounds() const override;
+
+private:
+    std::shared_ptr<Mesh> additionalVertexStreams_;
+};
+
+} // namespace Engine

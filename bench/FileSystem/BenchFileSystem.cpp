@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -190,11 +191,12 @@ void BigPlain(benchmark::State& state) {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        // The median of the repetitions when there are several, else the one run.
+        // The fastest of the repetitions when there are several, else the one run: on a shared machine
+        // the fastest is the one least disturbed by neighbours.
         for (const auto& run : runs) {
             std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                fastest_[name] = run.GetAdjustedRealTime();
             else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
                 times_[name] = run.GetAdjustedRealTime();
         }
@@ -202,7 +204,7 @@ public:
     }
 
     void PrintRatios() const {
-        std::printf("\nRatios to libzip (median time per iteration; target: mounted archive <= 1.10):\n");
+        std::printf("\nRatios to libzip (fastest time per iteration; target: mounted archive <= 1.10):\n");
         for (const char* size : {"small", "big"})
             for (const char* method : {"stored", "deflated"}) {
                 std::string tag = std::string(size) + "/" + method;
@@ -217,35 +219,39 @@ public:
 
 private:
     double Find(const std::string& name) const {
-        if (auto it = medians_.find(name); it != medians_.end())
+        if (auto it = fastest_.find(name); it != fastest_.end())
             return it->second;
         auto it = times_.find(name);
         return it == times_.end() ? 0 : it->second;
     }
 
     std::map<std::string, double> times_;
-    std::map<std::string, double> medians_;
+    std::map<std::string, double> fastest_;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+    std::vector<benchmark::internal::Benchmark*> registered;
     for (auto [method, tag] : {std::pair{ZIP_CM_STORE, "stored"}, std::pair{ZIP_CM_DEFLATE, "deflated"}}) {
         std::string s = tag;
-        benchmark::RegisterBenchmark(("small/" + s + "/mounted").c_str(), SmallMounted, method)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("small/" + s + "/libzip").c_str(), SmallLibzip, method)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("big/" + s + "/mounted").c_str(), BigMounted, method)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("big/" + s + "/libzip").c_str(), BigLibzip, method)
-            ->Unit(benchmark::kMillisecond);
+        registered.push_back(
+            benchmark::RegisterBenchmark(("small/" + s + "/mounted").c_str(), SmallMounted, method));
+        registered.push_back(
+            benchmark::RegisterBenchmark(("small/" + s + "/libzip").c_str(), SmallLibzip, method));
+        registered.push_back(
+            benchmark::RegisterBenchmark(("big/" + s + "/mounted").c_str(), BigMounted, method));
+        registered.push_back(
+            benchmark::RegisterBenchmark(("big/" + s + "/libzip").c_str(), BigLibzip, method));
     }
-    benchmark::RegisterBenchmark("small/plain", SmallPlain)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("big/plain", BigPlain)->Unit(benchmark::kMillisecond);
-
-    // Several repetitions in random order by default: the machine is shared, and a single pass in a
-    // fixed order lets a neighbour's load fall on one side of a ratio.
+    registered.push_back(benchmark::RegisterBenchmark("small/plain", SmallPlain));
+    registered.push_back(benchmark::RegisterBenchmark("big/plain", BigPlain));
+    // Several repetitions in random order by default, ranked by the fastest: the machine is shared, and a
+    // single pass in a fixed order lets a neighbour's load fall on one side of a ratio.
+    for (auto* b : registered)
+        b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", [](const std::vector<double>& v) {
+            return *std::min_element(v.begin(), v.end());
+        });
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=5",
                 interleave = "--benchmark_enable_random_interleaving=true";

@@ -290,6 +290,20 @@ TEST_F(ZipFileTest, WritesAreCommittedAtOnce) {
     reader->Close();
 }
 
+TEST_F(ZipFileTest, ReadsThroughAWriterFollowEveryCommit) {
+    auto zip = ZipFile::OpenWrite(path, false);
+    // Deleting an early entry moves every later one in the archive.
+    EXPECT_TRUE(zip->DeleteFile("a/b/c.txt"));
+    EXPECT_EQ(zip->ReadFileText("top.txt"), "top");
+    EXPECT_EQ(zip->ReadFileText("a/d.txt"), "dd");
+    EXPECT_TRUE(zip->WriteFile("a/d.txt", Bytes("rewritten"), CompressionMethod::Deflated));
+    EXPECT_TRUE(zip->WriteFile("z.txt", Bytes("last"), CompressionMethod::Stored));
+    EXPECT_EQ(zip->ReadFileText("a/d.txt"), "rewritten");
+    EXPECT_EQ(zip->ReadFileText("top.txt"), "top");
+    EXPECT_EQ(zip->ReadFileText("z.txt"), "last");
+    zip->Close();
+}
+
 TEST_F(ZipFileTest, AStreamKeepsReadingTheStateItWasOpenedOn) {
     auto zip = ZipFile::OpenWrite(path, false);
     auto stream = zip->GetReadStream("top.txt");

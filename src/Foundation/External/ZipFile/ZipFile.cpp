@@ -72,13 +72,6 @@ template <class T> void EraseOne(std::vector<std::shared_ptr<T>>& list, const st
         list.erase(it);
 }
 
-// The library checks an entry's CRC only when a read reaches the entry's end, which a read of exactly the
-// entry's size does not; this one does, so a damaged entry raises instead of passing as data.
-void ConfirmEnd(Runtime::Stream& stream) {
-    uint8_t extra;
-    stream.Read(&extra, 1);
-}
-
 // Keeps one registry share for the length of a static operation.
 class Share {
 public:
@@ -204,7 +197,12 @@ std::shared_ptr<ZipDirectoryEntry> ZipFile::GetDirectoryEntry(const std::string&
     return it == nameToDirectories_.end() ? nullptr : it->second;
 }
 
-int32_t ZipFile::FileLength(const std::shared_ptr<ZipFileEntry>& fileEntry) const {
+const ZipFileEntry* ZipFile::FindFile(const std::string& name) const {
+    auto it = nameToFiles_.find(name);
+    return it == nameToFiles_.end() ? nullptr : it->second.get();
+}
+
+int32_t ZipFile::LengthOf(const ZipFileEntry* fileEntry) const {
     if (!fileEntry)
         return -1;
     if (fileEntry->Size() > INT32_MAX)
@@ -215,6 +213,13 @@ int32_t ZipFile::FileLength(const std::shared_ptr<ZipFileEntry>& fileEntry) cons
     return static_cast<int32_t>(fileEntry->Size());
 }
 
+zip_t* ZipFile::Archive() const {
+    if (!internalZipFile_)
+        throw Runtime::Exception(Runtime::Format("Cannot access a closed zip file. path={0}", name_),
+                                 Runtime::ExceptionKind::ObjectDisposed);
+    return internalZipFile_.get();
+}
+
 std::shared_ptr<Runtime::Stream> ZipFile::GetReadStream(const std::string& name) const {
     return GetReadStream(GetFileEntry(name));
 }
@@ -223,34 +228,44 @@ std::shared_ptr<Runtime::Stream>
 ZipFile::GetReadStream(const std::shared_ptr<ZipFileEntry>& fileEntry) const {
     if (!fileEntry)
         return nullptr;
-    if (!internalZipFile_)
-        throw Runtime::Exception(Runtime::Format("Cannot access a closed zip file. path={0}", name_),
-                                 Runtime::ExceptionKind::ObjectDisposed);
+    Archive();
     return ZipEntryStream::Open(internalZipFile_, fileEntry->Name(), fileEntry->Size());
 }
 
-bool ZipFile::ReadFile(const std::shared_ptr<ZipFileEntry>& fileEntry, std::span<uint8_t> buffer,
-                       int32_t offset, int32_t length) const {
+void ZipFile::ReadEntry(const ZipFileEntry& fileEntry, uint8_t* dest, size_t length) const {
+    zip_t* archive = Archive();
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
+        zip_fopen_index(archive, fileEntry.Handle().index, 0), &zip_fclose);
+    if (!file)
+        ThrowArchiveFailure(archive, name_);
+    zip_int64_t n = length == 0 ? 0 : zip_fread(file.get(), dest, length);
+    // The library checks an entry's CRC only when a read reaches the entry's end, which a read of exactly
+    // the entry's size does not; one more read does, so a damaged entry raises instead of passing as data.
+    uint8_t extra;
+    if (n == fileEntry.Size())
+        n = zip_fread(file.get(), &extra, 1) < 0 ? -1 : n;
+    if (n < 0)
+        throw Runtime::Exception(Runtime::Format("{0}. path={1}, entry={2}",
+                                                 zip_error_strerror(zip_file_get_error(file.get())), name_,
+                                                 fileEntry.Name()),
+                                 Runtime::ExceptionKind::IO);
+}
+
+bool ZipFile::ReadRange(const ZipFileEntry* fileEntry, std::span<uint8_t> buffer, int32_t offset,
+                        int32_t length) const {
     Diagnostics::Assert(offset >= 0 && length >= 0 &&
                         static_cast<int64_t>(offset) + length <= static_cast<int64_t>(buffer.size()));
-    auto stream = GetReadStream(fileEntry);
-    if (!stream)
+    if (!fileEntry)
         return false;
-    size_t n = stream->Read(buffer.data() + offset, static_cast<size_t>(length));
-    if (static_cast<int64_t>(n) == fileEntry->Size())
-        ConfirmEnd(*stream);
-    stream->Close();
+    ReadEntry(*fileEntry, buffer.data() + offset, static_cast<size_t>(length));
     return true;
 }
 
-std::optional<std::vector<uint8_t>> ZipFile::ReadFile(const std::shared_ptr<ZipFileEntry>& fileEntry) const {
-    auto stream = GetReadStream(fileEntry);
-    if (!stream)
+std::optional<std::vector<uint8_t>> ZipFile::ReadWhole(const ZipFileEntry* fileEntry) const {
+    if (!fileEntry)
         return std::nullopt;
     std::vector<uint8_t> bytes(static_cast<size_t>(fileEntry->Size()));
-    stream->Read(bytes.data(), bytes.size());
-    ConfirmEnd(*stream);
-    stream->Close();
+    ReadEntry(*fileEntry, bytes.data(), bytes.size());
     return bytes;
 }
 
@@ -282,6 +297,12 @@ void ZipFile::Commit(const std::function<void(zip_t* archive)>& change) {
     }
     auto reopened = OpenArchive(name_, ZIP_RDONLY);
     internalZipFile_.reset(reopened.release(), &zip_discard);
+    // The commit renumbers the entries; reads open entries by their index.
+    for (const auto& fileEntry : fileEntries_) {
+        zip_stat_t entry;
+        if (zip_stat(internalZipFile_.get(), fileEntry->Name().c_str(), 0, &entry) == 0)
+            fileEntry->Refresh(entry);
+    }
 }
 
 bool ZipFile::WriteFile(const std::string& name, Runtime::Stream* stream, CompressionMethod compressMethod) {

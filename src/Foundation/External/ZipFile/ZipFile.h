@@ -75,8 +75,10 @@ public:
     bool FileExist(const std::string& name) const { return GetFileEntry(name) != nullptr; }
     bool DirectoryExist(const std::string& name) const { return GetDirectoryEntry(name) != nullptr; }
     // The uncompressed size; -1 for a missing entry. A size beyond 32 bits raises an overflow exception.
-    int32_t FileLength(const std::string& name) const { return FileLength(GetFileEntry(name)); }
-    int32_t FileLength(const std::shared_ptr<ZipFileEntry>& fileEntry) const;
+    int32_t FileLength(const std::string& name) const { return LengthOf(FindFile(name)); }
+    int32_t FileLength(const std::shared_ptr<ZipFileEntry>& fileEntry) const {
+        return LengthOf(fileEntry.get());
+    }
 
     // The entry's uncompressed bytes; null for a missing entry.
     std::shared_ptr<Runtime::Stream> GetReadStream(const std::string& name) const;
@@ -84,13 +86,17 @@ public:
     // One read of `length` bytes into `buffer` at `offset`; true whenever the entry exists, also when it
     // holds fewer bytes (the rest of the range is left as it was).
     bool ReadFile(const std::shared_ptr<ZipFileEntry>& fileEntry, std::span<uint8_t> buffer, int32_t offset,
-                  int32_t length) const;
-    bool ReadFile(const std::string& name, std::span<uint8_t> buffer, int32_t offset, int32_t length) const {
-        return ReadFile(GetFileEntry(name), buffer, offset, length);
+                  int32_t length) const {
+        return ReadRange(fileEntry.get(), buffer, offset, length);
     }
-    std::optional<std::vector<uint8_t>> ReadFile(const std::shared_ptr<ZipFileEntry>& fileEntry) const;
+    bool ReadFile(const std::string& name, std::span<uint8_t> buffer, int32_t offset, int32_t length) const {
+        return ReadRange(FindFile(name), buffer, offset, length);
+    }
+    std::optional<std::vector<uint8_t>> ReadFile(const std::shared_ptr<ZipFileEntry>& fileEntry) const {
+        return ReadWhole(fileEntry.get());
+    }
     std::optional<std::vector<uint8_t>> ReadFile(const std::string& name) const {
-        return ReadFile(GetFileEntry(name));
+        return ReadWhole(FindFile(name));
     }
     std::optional<std::string> ReadFileText(const std::shared_ptr<ZipFileEntry>& fileEntry) const;
     std::optional<std::string> ReadFileText(const std::string& name) const {
@@ -140,6 +146,16 @@ public:
 private:
     static std::shared_ptr<ZipFile> Open(const std::string& name, bool canWrite);
     static void CloseRegistered(const ZipFile* zipFile);
+
+    // The reads look entries up without sharing them: they are the file system's hot path.
+    const ZipFileEntry* FindFile(const std::string& name) const;
+    int32_t LengthOf(const ZipFileEntry* fileEntry) const;
+    bool ReadRange(const ZipFileEntry* fileEntry, std::span<uint8_t> buffer, int32_t offset,
+                   int32_t length) const;
+    std::optional<std::vector<uint8_t>> ReadWhole(const ZipFileEntry* fileEntry) const;
+    // Reads up to `length` bytes of the entry into `dest`.
+    void ReadEntry(const ZipFileEntry& fileEntry, uint8_t* dest, size_t length) const;
+    zip_t* Archive() const;
 
     void AddRef();
     // True when this was the last open.

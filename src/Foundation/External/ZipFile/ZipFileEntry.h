@@ -28,9 +28,8 @@ public:
     int64_t CompressedSize() const noexcept { return static_cast<int64_t>(entry_.comp_size); }
     int32_t CompressionMethod() const noexcept { return static_cast<int32_t>(entry_.comp_method); }
     std::time_t ModifiedTime() const noexcept { return entry_.mtime; }
-    // The library's description of the entry; its name points at Name(). The index is that of the
-    // archive's state when the entry was read, which a later commit may change, so the wrapper finds
-    // entries again by name.
+    // The library's description of the entry; its name points at Name(). Its index is that of the
+    // archive's current state: the wrapper renews it after every commit.
     const zip_stat_t& Handle() const noexcept { return entry_; }
 
 private:

@@ -138,13 +138,14 @@ void PrepareWindow::ShowMessageBox(const std::string& message, Callback callback
     Runtime::CheckNotNull(MessageBoxContent).set_text(message);
     auto& button = Runtime::CheckNotNull(MessageBoxButton);
     button.get_onClick()->RemoveAllListeners();
-    auto panel = MessageBoxPanel;
-    button.get_onClick()->AddListener(Engine::UnityAction::Create([panel, callback] {
-        if (callback)
-            callback();
-        if (panel)
-            panel->SetActive(false);
-    }));
+    // The button lives under the panel: a strong reference here would keep the window alive.
+    button.get_onClick()->AddListener(
+        Engine::UnityAction::Create([panel = std::weak_ptr<Engine::GameObject>(MessageBoxPanel), callback] {
+            if (callback)
+                callback();
+            if (auto shown = panel.lock())
+                shown->SetActive(false);
+        }));
     Runtime::CheckNotNull(MessageBoxPanel).SetActive(true);
 }
 

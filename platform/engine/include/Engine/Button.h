@@ -24,6 +24,13 @@ public:
     // What a click by the user does: the listeners run when the button is interactable.
     void Press();
 
+    // A destroyed control lets go of its listeners, and with them of what they captured.
+    void OnDestroy() override {
+        Selectable::OnDestroy();
+        if (onClick_)
+            onClick_->RemoveAllListeners();
+    }
+
 private:
     std::shared_ptr<ButtonClickedEvent> onClick_ = std::make_shared<ButtonClickedEvent>();
 };

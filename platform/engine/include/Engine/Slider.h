@@ -37,6 +37,13 @@ public:
     const std::shared_ptr<SliderEvent>& get_onValueChanged() const { return onValueChanged_; }
     void set_onValueChanged(std::shared_ptr<SliderEvent> value) { onValueChanged_ = std::move(value); }
 
+    // A destroyed control lets go of its listeners, and with them of what they captured.
+    void OnDestroy() override {
+        Selectable::OnDestroy();
+        if (onValueChanged_)
+            onValueChanged_->RemoveAllListeners();
+    }
+
 private:
     void Set(float value, bool notify);
     float ClampValue(float value) const;

@@ -185,6 +185,10 @@ TEST(SandboxHelperTest, ChildRangeOfAParent) {
         EXPECT_FALSE(SandboxHelper::GetChildRangeIn(f.index, {2, 2}, f.children, range));
         EXPECT_EQ(range, RectInt(0, 0, 0, 0));
     }
+    // A first child column past the int32 range fails instead of wrapping.
+    EXPECT_FALSE(SandboxHelper::GetChildRangeIn(2, {3, 1}, {std::numeric_limits<int>::max(), 1}, range));
+    EXPECT_EQ(range, RectInt(0, 0, 0, 0));
+    EXPECT_TRUE(SandboxHelper::GetChildRangeIn(1, {3, 1}, {std::numeric_limits<int>::max(), 1}, range));
 }
 
 TEST(SandboxHelperTest, ChildToParentCoordinateFormsIgnoreTheParentGrid) {

@@ -1,6 +1,7 @@
 #include "Sandbox/Foundation/SandboxHelper.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace Orrin {
 
@@ -193,11 +194,15 @@ bool SandboxHelper::GetChildRangeIn(int index, Vector2Int unitNums, Vector2Int c
 
 bool SandboxHelper::GetChildRangeIn(int x, int y, Vector2Int unitNums, Vector2Int childUnitNumsInParent,
                                     RectInt& range) {
-    if (!IsInsideGrid(x, y, unitNums) || !IsUsable(childUnitNumsInParent)) {
+    // A first child column or row past the int32 range belongs to no grid that indices can address.
+    const int64_t left = static_cast<int64_t>(x) * childUnitNumsInParent.x;
+    const int64_t bottom = static_cast<int64_t>(y) * childUnitNumsInParent.y;
+    if (!IsInsideGrid(x, y, unitNums) || !IsUsable(childUnitNumsInParent) ||
+        left > std::numeric_limits<int32_t>::max() || bottom > std::numeric_limits<int32_t>::max()) {
         range = RectInt(0, 0, 0, 0);
         return false;
     }
-    range = RectInt(x * childUnitNumsInParent.x, y * childUnitNumsInParent.y, childUnitNumsInParent.x,
+    range = RectInt(static_cast<int>(left), static_cast<int>(bottom), childUnitNumsInParent.x,
                     childUnitNumsInParent.y);
     return true;
 }

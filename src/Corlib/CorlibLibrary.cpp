@@ -41,29 +41,27 @@ std::vector<std::string> RunPathDirectories() {
 
 void* Open() {
     std::lock_guard lock(openLock);
-    if (library == nullptr) {
-        std::string file(CorlibLibrary::FileName(CorlibAPIs::CORELIB));
-        library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        std::string error = library ? std::string() : std::string(dlerror());
-        for (const auto& directory : library ? std::vector<std::string>() : RunPathDirectories()) {
-            library = dlopen((directory + "/" + file).c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (library != nullptr)
-                break;
-        }
-        if (library == nullptr) {
-            throw Runtime::Exception(
-                Runtime::Format("Unable to load library '{0}': {1}", CorlibAPIs::CORELIB, error),
-                Runtime::ExceptionKind::IO);
-        }
+    if (library != nullptr)
+        return library;
+    std::string file = CorlibLibrary::FileName(CorlibAPIs::CORELIB);
+    library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library != nullptr)
+        return library;
+    const char* reason = dlerror();
+    std::string error = reason ? reason : "unknown error";
+    for (const auto& directory : RunPathDirectories()) {
+        library = dlopen((directory + "/" + file).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (library != nullptr)
+            return library;
     }
-    return library;
+    throw Runtime::Exception(Runtime::Format("Unable to load library '{0}': {1}", CorlibAPIs::CORELIB, error),
+                             Runtime::ExceptionKind::IO);
 }
 
 } // namespace
 
-std::string_view CorlibLibrary::FileName(std::string_view libraryName) {
-    static const std::string file = "lib" + std::string(libraryName) + ".so";
-    return file;
+std::string CorlibLibrary::FileName(std::string_view libraryName) {
+    return "lib" + std::string(libraryName) + ".so";
 }
 
 void* CorlibLibrary::Symbol(const char* name) {

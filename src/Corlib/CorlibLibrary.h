@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Core {
@@ -15,7 +16,7 @@ public:
     static void* Symbol(const char* name);
 
     // The file name the library is opened by, found through the run path.
-    static std::string_view FileName(std::string_view libraryName);
+    static std::string FileName(std::string_view libraryName);
 };
 
 } // namespace Core

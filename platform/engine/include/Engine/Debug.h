@@ -21,6 +21,8 @@ public:
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
     static void LogAssertion(std::string_view message);
+    // Logs the message as an assertion when the condition is false.
+    static void Assert(bool condition, std::string_view message = "Assertion failed");
     // The condition is "<exception type>: <message>", the stack trace the exception's own.
     static void LogException(const std::exception& e);
     static void LogException(std::exception_ptr e);

@@ -82,6 +82,11 @@ void Debug::LogAssertion(std::string_view message) {
     Dispatch(LogType::Assert, std::string(message), Runtime::CurrentStackTrace(1));
 }
 
+void Debug::Assert(bool condition, std::string_view message) {
+    if (!condition)
+        Dispatch(LogType::Assert, std::string(message), Runtime::CurrentStackTrace(1));
+}
+
 void Debug::LogException(const std::exception& e) {
     std::string stack = ExceptionStack(e);
     Dispatch(LogType::Exception, ExceptionCondition(e),

@@ -321,6 +321,9 @@ void Input::BeginFrame() {
     s.held = s.pendingHeld;
     s.touches = std::move(s.pendingTouches);
     s.pendingTouches.clear();
+    // Without multi-touch only the first finger is seen.
+    if (!s.multiTouchEnabled && s.touches.size() > 1)
+        s.touches.resize(1);
     s.text = std::move(s.pendingText);
     s.pendingText.clear();
     s.mouseDelta = s.pendingMouse - s.mouse;

@@ -1,4 +1,5 @@
 #include "Foundation/External/ZipFile/ZipFile.h"
+#include "Foundation/External/ZipFile/ZipEntryName.h"
 
 #include "Runtime/Exception.h"
 #include "Runtime/MemoryStream.h"
@@ -389,7 +390,7 @@ TEST(ZipEntryNames, OnlyNamesThatStayInsideTheTargetAreSafe) {
         {"a//b", false},      {"a/", false},       {"a\\..\\b", false}, {"c:evil", false}, {"a/b:c", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ZipFile::IsSafeEntryName(c.name), c.safe) << c.name;
+        EXPECT_EQ(ZipEntryName::IsSafe(c.name), c.safe) << c.name;
 }
 
 TEST(ZipUnpack, AHostileArchiveIsRefusedAndNothingIsWritten) {

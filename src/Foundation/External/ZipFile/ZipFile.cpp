@@ -1,6 +1,7 @@
 #include "Foundation/External/ZipFile/ZipFile.h"
 
 #include "Foundation/Diagnostics.h"
+#include "Foundation/External/ZipFile/ZipEntryName.h"
 #include "Foundation/External/ZipFile/ZipEntryStream.h"
 #include "Foundation/PathUtil.h"
 #include "Foundation/UTF8.h"
@@ -558,21 +559,6 @@ std::vector<std::string> ZipFile::GetDirectories(const std::shared_ptr<ZipDirect
 
 // ---- packing
 
-bool ZipFile::IsSafeEntryName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find_first_of("\\:") != std::string::npos)
-        return false;
-    size_t start = 0;
-    while (true) {
-        size_t end = name.find('/', start);
-        std::string_view segment(name.data() + start, (end == std::string::npos ? name.size() : end) - start);
-        if (segment.empty() || segment == "." || segment == "..")
-            return false;
-        if (end == std::string::npos)
-            return true;
-        start = end + 1;
-    }
-}
-
 void ZipFile::Pack(const std::string& sourcePath, const std::string& destPath,
                    CompressionMethod compressMethod) {
     Share zipFile(OpenWrite(destPath, true));
@@ -590,16 +576,17 @@ void ZipFile::Pack(const std::string& sourcePath, const std::string& destPath,
 void ZipFile::Unpack(const std::string& sourcePath, const std::string& destPath) {
     Share zipFile(OpenRead(sourcePath));
     // Every name is checked before the first write, so a hostile archive leaves the disk untouched.
+    auto check = [&](const std::string& name) {
+        if (!ZipEntryName::IsSafe(name))
+            throw Runtime::Exception(
+                Runtime::Format("Unsafe entry name in zip archive. path={0}, name={1}", sourcePath, name),
+                Runtime::ExceptionKind::IO);
+    };
     for (const auto& directory : zipFile->DirectoryEntries())
-        if (!directory->Name().empty() && !IsSafeEntryName(directory->Name()))
-            throw Runtime::Exception(Runtime::Format("Unsafe entry name in zip archive. path={0}, name={1}",
-                                                     sourcePath, directory->Name()),
-                                     Runtime::ExceptionKind::IO);
+        if (!directory->Name().empty())
+            check(directory->Name());
     for (const auto& file : zipFile->FileEntries())
-        if (!IsSafeEntryName(file->Name()))
-            throw Runtime::Exception(Runtime::Format("Unsafe entry name in zip archive. path={0}, name={1}",
-                                                     sourcePath, file->Name()),
-                                     Runtime::ExceptionKind::IO);
+        check(file->Name());
 
     PathUtil::CheckAndCreateDirectory(destPath, false);
     for (const auto& directory : zipFile->DirectoryEntries()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Foundation/External/ZipFile/ZipDirectoryEntry.h"
+#include "Foundation/External/ZipFile/ZipEntryName.h"
 #include "Foundation/External/ZipFile/ZipFileEntry.h"
 #include "Runtime/Stream.h"
 
@@ -46,11 +47,10 @@ public:
     static void Pack(const std::string& sourcePath, const std::string& destPath,
                      CompressionMethod compressMethod);
     // Unpacks every file entry into `destPath`. An archive holding a name that would leave the target
-    // (see IsSafeEntryName) is refused before anything is written.
+    // (see ZipEntryName) is refused before anything is written.
     static void Unpack(const std::string& sourcePath, const std::string& destPath);
-    // True for a relative "/"-separated name whose segments are all non-empty, neither "." nor "..", and
-    // contain no "\" or ":"; only such names stay inside the directory they are unpacked into.
-    static bool IsSafeEntryName(const std::string& name);
+    // Whether an entry name stays inside the directory it is unpacked into (ZipEntryName::IsSafe).
+    static bool IsSafeEntryName(const std::string& name) { return ZipEntryName::IsSafe(name); }
 
     ZipFile(Token, std::string name, std::shared_ptr<zip_t> archive, bool canWrite);
     ZipFile(const ZipFile&) = delete;

@@ -259,6 +259,14 @@ TEST_F(ContainerTest, EnumeratorsKeepTheirOwnPosition) {
         local seen = {}
         while de:MoveNext() do seen[#seen + 1] = de.Key .. "=" .. de.Value end
         assert(table.concat(seen, ",") == "a=1,b=2")
+        local bag = List.New(Object.__id)
+        local numbers = List.New(6)
+        numbers:Add(1) numbers:Add(2)
+        bag:Add(numbers:GetEnumerator())
+        local boxed = bag[0]
+        assert(boxed:MoveNext() and boxed.Current == 1)
+        assert(boxed:MoveNext() and boxed.Current == 2, "an enumerator taken out of a list moves on too")
+        assert(bag[0].Current == 0, "the list keeps its own copy, before the first element")
         fails("Bad type of argument 1, expect 'ListEnumerator', got 'DictionaryEnumerator'.",
               function() return e.MoveNext(de) end)
     )");

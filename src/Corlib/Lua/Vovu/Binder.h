@@ -115,14 +115,24 @@ template <class F> struct Invoker {
             int32_t pushed = 0;
             if constexpr (std::is_void_v<Result>) {
                 F{}(Param<std::tuple_element_t<I, Params>>::Pass(std::get<I>(held))...);
+                (Commit<std::tuple_element_t<I, Params>>(std::get<I>(held)), ...);
             } else {
-                PushResult(F{}(Param<std::tuple_element_t<I, Params>>::Pass(std::get<I>(held))...));
+                decltype(auto) result =
+                    F{}(Param<std::tuple_element_t<I, Params>>::Pass(std::get<I>(held))...);
+                (Commit<std::tuple_element_t<I, Params>>(std::get<I>(held)), ...);
+                PushResult(std::forward<decltype(result)>(result));
                 pushed = 1;
             }
             (PushOut<std::tuple_element_t<I, Params>>(std::get<I>(held), pushed), ...);
             return pushed;
         }
         (std::make_index_sequence<N>{});
+    }
+
+    // A parameter whose value lives elsewhere takes back what the member changed.
+    template <class P, class H> static void Commit(H& held) {
+        if constexpr (requires { Param<P>::Commit(held); })
+            Param<P>::Commit(held);
     }
 
     template <class P, class H> static void PushOut(H& held, int32_t& pushed) {

@@ -291,18 +291,53 @@ requires(!IsPlain<std::shared_ptr<T>>) struct Value<std::shared_ptr<T>> {
     }
 };
 
+// The script's own struct value behind a parameter that changes it. A struct the binder pushed has a
+// typed holder, changed in place; one that reached the script as a boxed value (an enumerator taken
+// out of a list of objects) has a holder of the boxed value, which gets the changed copy back once the
+// member returns.
+template <class T> class HeldStruct {
+public:
+    explicit HeldStruct(std::shared_ptr<ILuaStruct> holder)
+        : holder_(std::move(holder)), typed_(dynamic_cast<LuaStruct<T>*>(holder_.get())) {
+        if (typed_ == nullptr)
+            copy_ = holder_->GetObject().template As<T>();
+    }
+    T& Get() { return typed_ ? typed_->Value : *copy_; }
+    void Commit() {
+        if (typed_ == nullptr)
+            holder_->SetObject(Runtime::Value::From(*copy_));
+    }
+
+private:
+    std::shared_ptr<ILuaStruct> holder_;
+    LuaStruct<T>* typed_;
+    std::optional<T> copy_;
+};
+
 // Struct values: the script holds each in a holder; reads give the holder, pushes make a new one.
 template <class T>
 requires(!IsPlain<T> && !std::is_enum_v<T> && !HostObject<T> && !IsOut<T>::value && std::is_class_v<T> &&
          !std::is_same_v<T, Runtime::Value>) struct Value<T> {
     static int32_t Id() { return LuaSymbol::GetClassId<T>(); }
     static bool Test(int32_t index) { return VovuBase::IS_ARG(index, Id()); }
+    // Either kind of holder.
+    static std::shared_ptr<ILuaStruct> ReadAnyHolder(int32_t index) {
+        std::shared_ptr<ILuaStruct> holder;
+        VovuBase::CheckRead(Lua::TryGetStruct(index, Id(), holder), index, Id());
+        return holder;
+    }
+    // The typed holder itself; a holder of a boxed value fails as a value of another type.
     static std::shared_ptr<LuaStruct<T>> ReadHolder(int32_t index) {
         std::shared_ptr<LuaStruct<T>> holder;
         VovuBase::CheckRead(Lua::TryGetStruct(index, holder), index, Id());
         return holder;
     }
-    static T Read(int32_t index) { return ReadHolder(index)->Value; }
+    static T Read(int32_t index) {
+        std::shared_ptr<ILuaStruct> holder = ReadAnyHolder(index);
+        if (auto* typed = dynamic_cast<LuaStruct<T>*>(holder.get()))
+            return typed->Value;
+        return holder->GetObject().template As<T>();
+    }
     static void Push(const T& value) { Lua::PushStruct(value); }
 };
 
@@ -347,10 +382,11 @@ requires std::is_lvalue_reference_v<P> &&
     (!IsStructHolder<Bare<P>>::value) && (!IsPlain<Bare<P>>)&&std::is_class_v<Bare<P>> struct Param<P> {
     using T = Bare<P>;
     static constexpr int32_t SCRIPT_ARGS = 1;
-    using Held = std::shared_ptr<LuaStruct<T>>;
+    using Held = HeldStruct<T>;
     static bool Test(int32_t index) { return Value<T>::Test(index); }
-    static Held Read(int32_t index) { return Value<T>::ReadHolder(index); }
-    static P Pass(Held& held) { return held->Value; }
+    static Held Read(int32_t index) { return Held(Value<T>::ReadAnyHolder(index)); }
+    static P Pass(Held& held) { return held.Get(); }
+    static void Commit(Held& held) { held.Commit(); }
 };
 
 // The holder itself.

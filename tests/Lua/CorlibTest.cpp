@@ -125,8 +125,13 @@ TEST_F(CorlibTest, AllocatorQueriesGiveWorkingFunctions) {
 
 TEST_F(CorlibTest, PrecompileKeepsTheNativeErrorTextExactly) {
     Corlib::Init();
-    auto dir = std::filesystem::temp_directory_path() / ("orrin-precompile-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    struct TempDir {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("orrin-precompile-" + std::to_string(::getpid()));
+        TempDir() { std::filesystem::create_directories(path); }
+        ~TempDir() { std::filesystem::remove_all(path); }
+    } temp;
+    const auto& dir = temp.path;
     auto good = (dir / "good.lua").string();
     auto bad = (dir / "bad.lua").string();
     std::ofstream(good) << "return { answer = 42 }\n";
@@ -142,7 +147,6 @@ TEST_F(CorlibTest, PrecompileKeepsTheNativeErrorTextExactly) {
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()), *message);
     }
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

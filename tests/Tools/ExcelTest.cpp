@@ -4,6 +4,7 @@
 #include "ToolsTestSupport.h"
 
 #include "Runtime/Exception.h"
+#include "Runtime/MemoryStream.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -177,6 +178,50 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
         EXPECT_EQ(e.Message(),
                   "Invalid xlsx workbook: part xl/workbook.xml unpacks to more than 1048576 bytes");
     }
+}
+
+TEST(Excel, ReadsPrefixedElementsAbsoluteTargetsAndCellsWithoutReferences) {
+    ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
+    TempDir dir;
+    std::string path = dir.File("hand.xlsx");
+    auto r = ToolsTest::RunPython(dir, R"(
+import sys, zipfile
+ns = 'xmlns:x="http://purl.oclc.org/ooxml/spreadsheetml/main" xmlns:r="http://purl.oclc.org/ooxml/officeDocument/relationships"'
+parts = {
+    "_rels/.rels": '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                   '<Relationship Id="rId1" Type="http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument" Target="book/main.xml"/>'
+                   '</Relationships>',
+    "book/_rels/main.xml.rels": '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                   '<Relationship Id="s2" Type="http://purl.oclc.org/ooxml/officeDocument/relationships/worksheet" Target="/sheets/b.xml"/>'
+                   '<Relationship Id="s1" Type="http://purl.oclc.org/ooxml/officeDocument/relationships/worksheet" Target="../sheets/a.xml"/>'
+                   '<Relationship Id="ss" Type="http://purl.oclc.org/ooxml/officeDocument/relationships/sharedStrings" Target="strings.xml"/>'
+                   '</Relationships>',
+    "book/main.xml": '<x:workbook ' + ns + '><x:sheets><x:sheet name="first" sheetId="1" r:id="s1"/>'
+                     '<x:sheet name="second" sheetId="2" r:id="s2"/></x:sheets></x:workbook>',
+    "book/strings.xml": '<x:sst ' + ns + '><x:si><x:t xml:space="preserve">   </x:t></x:si>'
+                        '<x:si><x:r><x:t>a</x:t></x:r><x:r><x:t>b_x000D_c</x:t></x:r><x:rPh><x:t>no</x:t></x:rPh></x:si></x:sst>',
+    "sheets/a.xml": '<x:worksheet ' + ns + '><x:sheetData><x:row><x:c t="s"><x:v>0</x:v></x:c><x:c t="b"><x:v>1</x:v></x:c>'
+                    '<x:c><x:v>2.50</x:v></x:c></x:row><x:row><x:c r="C2" t="s"><x:v>1</x:v></x:c><x:c/></x:row></x:sheetData></x:worksheet>',
+    "sheets/b.xml": '<x:worksheet ' + ns + '><x:sheetData/></x:worksheet>',
+}
+with zipfile.ZipFile(sys.argv[1], "w") as z:
+    for name, text in parts.items():
+        z.writestr(name, text)
+)",
+                                  path);
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto sheets = Excel::LoadFromFile(path);
+    ASSERT_EQ(sheets.size(), 2u);
+    TableDocument first{{T("   "), T("TRUE"), T("2.5")}, {std::nullopt, std::nullopt, T("ab\rc")}};
+    EXPECT_EQ(sheets[0], first);
+    EXPECT_TRUE(sheets[1].empty());
+}
+
+TEST(Excel, StreamsCarryTheWorkbook) {
+    Runtime::MemoryStream stream;
+    Excel::SaveTo(SampleWorkbook(), stream);
+    stream.SetPosition(0);
+    EXPECT_EQ(Excel::LoadFrom(stream), SampleWorkbook());
 }
 
 TEST(Excel, BytesThatAreNoWorkbookFail) {

@@ -176,6 +176,9 @@ TEST_F(ServicesTest, AndroidClassesAreStandInsByName) {
     EXPECT_EQ(cls.CallStaticString("getAccount"), "player-1");
     EXPECT_EQ(cls.CallStaticString("getNothing"), "");
     EXPECT_THROW(cls.CallStatic("login"), Runtime::Exception);
+    // A handle follows the registry: without a stand-in the class is gone again.
+    AndroidBridge::Unregister("com.example.Sdk");
+    EXPECT_THROW(cls.CallStaticString("getAccount"), Runtime::Exception);
 
     // The Java side calls the proxy back from its own thread.
     std::thread worker([&] { sdk->listener->Invoke("onLogin", {Runtime::Value(true)}); });

@@ -12,7 +12,8 @@
 namespace Engine {
 
 // A handle of a Java class by name. Making one for a class the bridge does not know raises
-// "java.lang.ClassNotFoundException: <name>", as the bridge would.
+// "java.lang.ClassNotFoundException: <name>", as the bridge would. Each call goes to the stand-in
+// registered under the name at that moment, so a test can swap stand-ins under a long-lived handle.
 class AndroidJavaClass : public Runtime::Object {
     ORRIN_OBJECT_TYPE(AndroidJavaClass)
 
@@ -29,8 +30,9 @@ public:
                                    const std::vector<Runtime::Value>& args = {}) const;
 
 private:
+    std::shared_ptr<AndroidJavaStandIn> StandIn() const;
+
     std::string className_;
-    std::shared_ptr<AndroidJavaStandIn> standIn_;
 };
 
 } // namespace Engine

@@ -6,20 +6,25 @@ ORRIN_DEFINE_OBJECT_TYPE(Engine::AndroidJavaClass, "AndroidJavaClass", Runtime::
 
 namespace Engine {
 
-AndroidJavaClass::AndroidJavaClass(std::string className)
-    : className_(std::move(className)), standIn_(AndroidBridge::Find(className_)) {
-    if (!standIn_)
+AndroidJavaClass::AndroidJavaClass(std::string className) : className_(std::move(className)) {
+    StandIn();
+}
+
+std::shared_ptr<AndroidJavaStandIn> AndroidJavaClass::StandIn() const {
+    auto standIn = AndroidBridge::Find(className_);
+    if (!standIn)
         AndroidBridge::ClassNotFound(className_);
+    return standIn;
 }
 
 void AndroidJavaClass::CallStatic(std::string_view methodName,
                                   const std::vector<Runtime::Value>& args) const {
-    standIn_->CallStatic(methodName, args);
+    StandIn()->CallStatic(methodName, args);
 }
 
 std::string AndroidJavaClass::CallStaticString(std::string_view methodName,
                                                const std::vector<Runtime::Value>& args) const {
-    Runtime::Value result = standIn_->CallStatic(methodName, args);
+    Runtime::Value result = StandIn()->CallStatic(methodName, args);
     if (result.IsNull())
         return {};
     return result.As<std::string>();
@@ -27,7 +32,7 @@ std::string AndroidJavaClass::CallStaticString(std::string_view methodName,
 
 Runtime::Value AndroidJavaClass::CallStaticValue(std::string_view methodName,
                                                  const std::vector<Runtime::Value>& args) const {
-    return standIn_->CallStatic(methodName, args);
+    return StandIn()->CallStatic(methodName, args);
 }
 
 } // namespace Engine

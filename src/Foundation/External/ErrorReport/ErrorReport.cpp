@@ -1,0 +1,7 @@
+#include "Foundation/External/ErrorReport/ErrorReport.h"
+
+namespace Orrin {
+
+void ErrorReport::Init() {}
+
+} // namespace Orrin

@@ -1,0 +1,9 @@
+#include "Tween/Tween.h"
+
+namespace Orrin {
+
+void Tween::Init() {}
+void Tween::Update(float) {}
+void Tween::Shutdown() {}
+
+} // namespace Orrin

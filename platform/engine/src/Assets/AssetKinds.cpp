@@ -3,6 +3,7 @@
 #include "Engine/TemplateFormat.h"
 #include "Engine/TextAsset.h"
 #include "Runtime/Exception.h"
+#include "World/WorldTypes.h"
 
 #include <map>
 #include <mutex>
@@ -54,6 +55,7 @@ void AssetKinds::Register(std::string kind, Loader loader) {
 }
 
 std::shared_ptr<Object> AssetKinds::Load(const AssetSource& source) {
+    RegisterWorldTypes();
     const std::string kind = source.Entry().at("type").get<std::string>();
     Loader loader;
     {

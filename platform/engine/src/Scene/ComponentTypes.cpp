@@ -5,6 +5,7 @@
 #include "Engine/RectTransform.h"
 #include "Engine/Transform.h"
 #include "UI/UiTypes.h"
+#include "World/WorldTypes.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -32,6 +33,7 @@ void RegisterBuiltIns() {
         ComponentTypes::Register<Transform>();
         ComponentTypes::Register<RectTransform>();
         RegisterUiTypes();
+        RegisterWorldTypes();
         // Bases only: a scene object never carries one of these as such.
         auto& r = R();
         for (const auto* type :

@@ -1,0 +1,137 @@
+#include "Rendering/RenderingTypes.h"
+
+#include "Engine/AssetKinds.h"
+#include "Engine/AssetSource.h"
+#include "Engine/ComponentTypes.h"
+#include "Engine/Grid.h"
+#include "Engine/Material.h"
+#include "Engine/Mesh.h"
+#include "Engine/MeshFilter.h"
+#include "Engine/MeshRenderer.h"
+#include "Engine/Renderer.h"
+#include "Engine/Shader.h"
+#include "Engine/Sprite.h"
+#include "Engine/TemplateFormat.h"
+#include "Engine/Texture.h"
+#include "Engine/TileBase.h"
+#include "Engine/Tilemap.h"
+#include "Engine/TilemapRenderer.h"
+#include "Runtime/Exception.h"
+
+#include <nlohmann/json.hpp>
+
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Shader, "Shader", Engine::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Texture, "Texture", Engine::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Material, "Material", Engine::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Mesh, "Mesh", Engine::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::MeshFilter, "MeshFilter", Engine::Component)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Renderer, "Renderer", Engine::Component)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::MeshRenderer, "MeshRenderer", Engine::Renderer)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Sprite, "Sprite", Engine::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Grid, "Grid", Engine::Behaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::TileBase, "TileBase", Engine::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Tile, "Tile", Engine::TileBase)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Tilemap, "Tilemap", Engine::Component)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::TilemapRenderer, "TilemapRenderer", Engine::Renderer)
+
+namespace Engine {
+
+std::shared_ptr<Object> Tile::CloneAsset() const {
+    return std::make_shared<Tile>(*this);
+}
+
+std::vector<const Runtime::Type*> TilemapRenderer::RequiredComponents() {
+    return {&Tilemap::StaticType()};
+}
+
+namespace {
+
+Color ReadColor(const nlohmann::json& v) {
+    if (!v.is_array() || v.size() < 3 || v.size() > 4)
+        throw Runtime::Exception("A colour is an array of 3 or 4 numbers", Runtime::ExceptionKind::Argument);
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+            v.size() == 4 ? v[3].get<float>() : 1.0f};
+}
+
+Vector3 ReadVector3(const nlohmann::json& v) {
+    if (!v.is_array() || v.size() < 2 || v.size() > 3)
+        throw Runtime::Exception("A vector is an array of 2 or 3 numbers", Runtime::ExceptionKind::Argument);
+    return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+}
+
+// {"type": "Material", "shader": "Unlit/Color", "renderQueue": 3000,
+//  "colors": {"_Color": [1, 1, 1, 1]}, "floats": {...}, "integers": {...}, "keywords": [...]}
+std::shared_ptr<Object> LoadMaterial(const AssetSource& source) {
+    const auto& entry = source.Entry();
+    auto material = std::make_shared<Material>(Shader::FindOrCreate(entry.value("shader", "Standard")));
+    if (entry.contains("colors")) {
+        for (const auto& [name, value] : entry["colors"].items())
+            material->SetColor(name, ReadColor(value));
+    }
+    if (entry.contains("floats")) {
+        for (const auto& [name, value] : entry["floats"].items())
+            material->SetFloat(name, value.get<float>());
+    }
+    if (entry.contains("integers")) {
+        for (const auto& [name, value] : entry["integers"].items())
+            material->SetInteger(name, value.get<int>());
+    }
+    if (entry.contains("keywords")) {
+        for (const auto& keyword : entry["keywords"])
+            material->EnableKeyword(keyword.get<std::string>());
+    }
+    if (entry.contains("renderQueue"))
+        material->set_renderQueue(entry["renderQueue"].get<int>());
+    return material;
+}
+
+} // namespace
+
+void RegisterRenderingTypes() {
+    static const bool once = [] {
+        ComponentTypes::Register<MeshFilter>();
+        ComponentTypes::Register<Renderer>();
+        ComponentTypes::Register<MeshRenderer>();
+        ComponentTypes::Register<Grid>();
+        ComponentTypes::Register<Tilemap>();
+        ComponentTypes::Register<TilemapRenderer>();
+        AssetKinds::Register("Material", LoadMaterial);
+
+        // "materials": asset names of the container, in slot order; a name it does not hold leaves the
+        // slot empty, as a missing reference does.
+        TemplateFormat::RegisterReader(
+            "Renderer", [](Component& c, const nlohmann::json& p, TemplateContext& ctx) {
+                auto& renderer = static_cast<Renderer&>(c);
+                if (p.contains("enabled"))
+                    renderer.set_enabled(p["enabled"].get<bool>());
+                if (p.contains("sortingOrder"))
+                    renderer.set_sortingOrder(p["sortingOrder"].get<int>());
+                if (p.contains("materials")) {
+                    std::vector<std::shared_ptr<Material>> materials;
+                    for (const auto& name : p["materials"])
+                        materials.push_back(
+                            std::dynamic_pointer_cast<Material>(ctx.LoadAsset(name.get<std::string>())));
+                    renderer.set_sharedMaterials(std::move(materials));
+                }
+            });
+        TemplateFormat::RegisterReader("Grid", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+            auto& grid = static_cast<Grid&>(c);
+            if (p.contains("cellSize"))
+                grid.set_cellSize(ReadVector3(p["cellSize"]));
+            if (p.contains("cellGap"))
+                grid.set_cellGap(ReadVector3(p["cellGap"]));
+        });
+        TemplateFormat::RegisterReader("Tilemap",
+                                       [](Component& c, const nlohmann::json& p, TemplateContext&) {
+                                           auto& map = static_cast<Tilemap&>(c);
+                                           if (p.contains("tileAnchor"))
+                                               map.set_tileAnchor(ReadVector3(p["tileAnchor"]));
+                                           if (p.contains("color"))
+                                               map.set_color(ReadColor(p["color"]));
+                                       });
+        return true;
+    }();
+    (void)once;
+}
+
+} // namespace Engine

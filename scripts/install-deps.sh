@@ -7,7 +7,7 @@ packages=(
     liblua5.4-dev liblzma-dev libzip-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev
     libxlsxwriter-dev libpugixml-dev libbullet-dev libbox2d-dev librecast-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
-    xz-utils zip unzip
+    xz-utils zip unzip curl
     python3-openpyxl xlsx2csv
 )
 

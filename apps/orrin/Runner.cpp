@@ -1,0 +1,95 @@
+#include "Runner.h"
+
+#include "Boot.h"
+#include "Game.h"
+#include "Prepare/UI/PrepareWindow.h"
+
+#include "Engine/Application.h"
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/NetworkReachability.h"
+#include "Engine/PlayerLoop.h"
+#include "Engine/Resources.h"
+#include "Engine/Transform.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace Orrin {
+
+int Runner::Run() {
+    namespace fs = std::filesystem;
+    fs::path package = fs::absolute(options_.gameDir / "package");
+    if (!fs::is_directory(package / "assets" / "assets")) {
+        std::fprintf(stderr, "orrin: %s has no package/assets/assets\n", options_.gameDir.c_str());
+        return 2;
+    }
+    fs::create_directories(options_.dataDir);
+    Engine::Application::set_dataPath(package.string());
+    Engine::Application::set_persistentDataPath(fs::absolute(options_.dataDir).string());
+    Engine::Application::set_temporaryCachePath(fs::absolute(options_.dataDir).string());
+    Engine::Application::set_internetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Engine::Resources::SetDirectory((package / "Resources").string());
+
+    // The scene the start-up component expects: the window's parent, then the component itself.
+    auto uiRoot = Engine::GameObject::Create("UIRoot");
+    Engine::GameObject::Create("Prepare")->get_transform()->SetParent(uiRoot->get_transform(), false);
+    Engine::GameObject::Create("Boot")->AddComponent<Boot>();
+
+    const auto frameTime = std::chrono::duration<double>(1.0 / options_.fps);
+    auto next = std::chrono::steady_clock::now();
+    for (int frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
+        if (Engine::Application::get_quitRequested())
+            break;
+        Engine::Application::RunFrame(static_cast<float>(frameTime.count()));
+        ShowWindow();
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
+        std::this_thread::sleep_until(next);
+    }
+    bool started = Game::IsInit();
+    Engine::PlayerLoop::Quit();
+    // Nothing of the scene may outlive the engine's own tables.
+    Engine::PlayerLoop::Reset();
+    std::printf(started ? "orrin: the game ran and quit\n" : "orrin: the game did not start\n");
+    return started && !failed_ ? 0 : 1;
+}
+
+void Runner::ShowWindow() {
+    auto window = PrepareWindow::Instance();
+    if (!window)
+        return;
+    if (window->PromptText && window->PromptText->get_text() != shownPrompt_) {
+        shownPrompt_ = window->PromptText->get_text();
+        std::printf("[start-up] %s\n", shownPrompt_.c_str());
+    }
+    if (window->ProgressGo && window->ProgressGo->get_activeSelf() && window->ProgressSliderText &&
+        window->ProgressSliderText->get_text() != shownProgress_) {
+        shownProgress_ = window->ProgressSliderText->get_text();
+        std::printf("[start-up] progress %s\n", shownProgress_.c_str());
+    }
+    bool notice = window->NoticePanel && window->NoticePanel->get_activeSelf();
+    if (notice && !noticeShown_)
+        std::printf("[start-up] notice: %s\n", window->NoticeContent->get_text().c_str());
+    noticeShown_ = notice;
+    bool box = window->MessageBoxPanel && window->MessageBoxPanel->get_activeSelf();
+    if (box && !boxShown_) {
+        std::printf("[start-up] message: %s\n", window->MessageBoxContent->get_text().c_str());
+        failed_ = failed_ || !Game::IsInit();
+    }
+    boxShown_ = box;
+    std::fflush(stdout);
+    if (!options_.autoConfirm)
+        return;
+    // A click is dispatched by the engine's UI, which logs what a listener throws and goes on.
+    try {
+        if (notice)
+            window->NoticeButton->Press();
+        else if (box)
+            window->MessageBoxButton->Press();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
+}
+
+} // namespace Orrin

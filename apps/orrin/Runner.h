@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Orrin {
+
+// Runs a game headless: the engine with its paths set for the game's folder, the start-up component,
+// and the frame loop until the game quits or the frame budget is spent. The start-up window is shown on
+// standard output; with auto-confirm its buttons are pressed as a user would.
+class Runner {
+public:
+    struct Options {
+        std::filesystem::path gameDir; // holds "package", the application's read-only data
+        std::filesystem::path dataDir; // persistent data; a cache folder is made inside it
+        int frames = 600;              // 0: until the game quits
+        float fps = 60;
+        bool autoConfirm = true;
+    };
+
+    explicit Runner(Options options) : options_(std::move(options)) {}
+    // The exit code: 0 when the game started and ran, 1 when the start-up stopped at a message box.
+    int Run();
+
+private:
+    void ShowWindow();
+
+    Options options_;
+    std::string shownPrompt_;
+    std::string shownProgress_;
+    bool noticeShown_ = false;
+    bool boxShown_ = false;
+    bool failed_ = false;
+};
+
+} // namespace Orrin

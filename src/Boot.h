@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/MonoBehaviour.h"
+
+#include <memory>
+
+namespace Orrin {
+
+class Prepare;
+
+// The start-up component: it brings the host up when the engine creates it, starts the install and
+// patch process, pumps every service once per engine call, and takes everything down at quit.
+class Boot final : public Engine::MonoBehaviour {
+    ORRIN_OBJECT_TYPE(Boot)
+public:
+    static constexpr float GC_INTERVAL = 10.0f;
+
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void OnAwakeImpl();
+    static void InitializeFileSystem();
+    void OnDestroyImpl();
+
+    float _gcAccTime = 0;
+    // Set once the framework is up; the per-frame steps touch nothing after a failed start-up.
+    bool running_ = false;
+    std::shared_ptr<Prepare> prepare_;
+};
+
+} // namespace Orrin

@@ -68,6 +68,9 @@ TEST_F(SceneTest, ComponentsInChildrenWithAndWithoutInactive) {
     EXPECT_EQ(found, nullptr);
 
     EXPECT_THROW(root->AddComponent(MonoBehaviour::StaticType()), Runtime::Exception);
+    EXPECT_THROW(GameObject::Create("half", {&Recorder::StaticType(), &Behaviour::StaticType()}),
+                 Runtime::Exception);
+    EXPECT_EQ(GameObject::Find("half"), nullptr);
     EXPECT_THROW(root->AddComponent(Transform::StaticType()), Runtime::Exception);
     auto rect = root->AddComponent(RectTransform::StaticType());
     EXPECT_EQ(root->get_transform(), rect);

@@ -91,8 +91,14 @@ std::shared_ptr<GameObject> GameObject::Create(std::string name,
     go->ReplaceTransform(std::make_shared<Transform>());
     go->transform_->Link(nullptr, -1);
     go->RefreshHierarchyActivation();
-    for (const auto* type : components)
-        go->AddComponent(Runtime::CheckNotNull(type));
+    try {
+        for (const auto* type : components)
+            go->AddComponent(Runtime::CheckNotNull(type));
+    } catch (...) {
+        // No half-made object stays behind in the scene.
+        Object::DestroyImmediate(go);
+        throw;
+    }
     return go;
 }
 

@@ -261,13 +261,13 @@ private:
     }
 
     std::string String() {
-        static const std::string pieces[] = {
+        static const std::string fragments[] = {
             "a",  "Z", " ",  "\"", "'",  "\\",    "\n",  "\r", "\t", "\x01", "\x7f", std::string(1, '\0'),
             "中", "é", "]]", "--", "[[", "\\065", "\xff"};
         std::string s;
         int n = Pick(8);
         for (int i = 0; i < n; ++i)
-            s += pieces[Pick(static_cast<int>(std::size(pieces)))];
+            s += fragments[Pick(static_cast<int>(std::size(fragments)))];
         return s;
     }
 

@@ -136,13 +136,15 @@ private:
     static void AssertMarshal(bool ok);
 };
 
+namespace Detail {
 template <class T> struct IsSharedPtr : std::false_type {};
 template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+} // namespace Detail
 
 template <class T> const Runtime::Type* LuaMarshal::HostTypeOf() {
     if constexpr (std::is_same_v<T, Runtime::Value>)
         return nullptr;
-    else if constexpr (IsSharedPtr<T>::value)
+    else if constexpr (Detail::IsSharedPtr<T>::value)
         return &Runtime::TypeOf<typename T::element_type>();
     else if constexpr (std::is_same_v<T, std::optional<std::string>>)
         return &Runtime::TypeOf<std::string>();

@@ -1,11 +1,46 @@
 #include "World/WorldTypes.h"
 
+#include "Engine/Camera.h"
+#include "Engine/ComponentTypes.h"
+#include "Engine/TemplateFormat.h"
 #include "Rendering/RenderingTypes.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 
+namespace {
+
+void RegisterCameraTypes() {
+    ComponentTypes::Register<Camera>();
+    TemplateFormat::RegisterReader("Camera", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+        auto& camera = static_cast<Camera&>(c);
+        if (p.contains("orthographic"))
+            camera.set_orthographic(p["orthographic"].get<bool>());
+        if (p.contains("orthographicSize"))
+            camera.set_orthographicSize(p["orthographicSize"].get<float>());
+        if (p.contains("fieldOfView"))
+            camera.set_fieldOfView(p["fieldOfView"].get<float>());
+        if (p.contains("nearClipPlane"))
+            camera.set_nearClipPlane(p["nearClipPlane"].get<float>());
+        if (p.contains("farClipPlane"))
+            camera.set_farClipPlane(p["farClipPlane"].get<float>());
+        if (p.contains("depth"))
+            camera.set_depth(p["depth"].get<float>());
+        if (p.contains("cullingMask"))
+            camera.set_cullingMask(p["cullingMask"].get<int>());
+    });
+}
+
+} // namespace
+
 void RegisterWorldTypes() {
-    RegisterRenderingTypes();
+    static const bool once = [] {
+        RegisterRenderingTypes();
+        RegisterCameraTypes();
+        return true;
+    }();
+    (void)once;
 }
 
 } // namespace Engine

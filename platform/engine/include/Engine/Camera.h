@@ -1,0 +1,179 @@
+#pragma once
+
+#include "Engine/Behaviour.h"
+#include "Engine/Color.h"
+#include "Engine/Matrix4x4.h"
+#include "Engine/Ray.h"
+#include "Engine/Rect.h"
+#include "Engine/Vector2.h"
+#include "Engine/Vector3.h"
+#include "Runtime/Callback.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class Shader;
+class Texture;
+
+// Called for each camera at a stage of its rendering, with the camera.
+using CameraCallback = Runtime::Callback<"Camera_CameraCallback", void(std::shared_ptr<Camera>)>;
+
+// A view of the world: where it looks from (its transform), how it projects (perspective or orthographic)
+// and where on the screen it lands (its viewport rect, a fraction of the screen). View space looks down
+// -z, as the engine's; a point's depth (the z of screen and viewport points) is its distance along the
+// camera's forward axis.
+class Camera : public Behaviour {
+    ORRIN_OBJECT_TYPE(Camera)
+
+public:
+    Camera() = default;
+    Camera(const Camera& other) = default;
+
+    static constexpr float kMinAperture = 0.7f;
+    static constexpr float kMaxAperture = 32.0f;
+    static constexpr int kMinBladeCount = 3;
+    static constexpr int kMaxBladeCount = 11;
+
+    // The first enabled camera tagged "MainCamera", or null.
+    static std::shared_ptr<Camera> get_main();
+    // The camera rendering now (inside Render), or null.
+    static std::shared_ptr<Camera> get_current();
+    // Enabled cameras on active objects, in the order they were enabled.
+    static int get_allCamerasCount();
+    static std::vector<std::shared_ptr<Camera>> get_allCameras();
+    // Writes as many cameras as fit and returns that number.
+    static int GetAllCameras(std::span<std::shared_ptr<Camera>> cameras);
+    static void SetupCurrent(const std::shared_ptr<Camera>& camera);
+
+    static CameraCallback::Ptr onPreCull;
+    static CameraCallback::Ptr onPreRender;
+    static CameraCallback::Ptr onPostRender;
+
+    static float FocalLengthToFieldOfView(float focalLength, float sensorSize);
+    static float FieldOfViewToFocalLength(float fieldOfView, float sensorSize);
+    static float HorizontalToVerticalFieldOfView(float horizontalFieldOfView, float aspectRatio);
+    static float VerticalToHorizontalFieldOfView(float verticalFieldOfView, float aspectRatio);
+
+    float get_nearClipPlane() const { return nearClipPlane_; }
+    void set_nearClipPlane(float value) { nearClipPlane_ = value; }
+    float get_farClipPlane() const { return farClipPlane_; }
+    void set_farClipPlane(float value) { farClipPlane_ = value; }
+    float get_fieldOfView() const { return fieldOfView_; }
+    void set_fieldOfView(float value) { fieldOfView_ = value; }
+    bool get_orthographic() const { return orthographic_; }
+    void set_orthographic(bool value) { orthographic_ = value; }
+    float get_orthographicSize() const { return orthographicSize_; }
+    void set_orthographicSize(float value) { orthographicSize_ = value; }
+    // Width over height of the pixel rect unless set; ResetAspect goes back to that.
+    float get_aspect() const;
+    void set_aspect(float value) { aspect_ = value; }
+    void ResetAspect() { aspect_.reset(); }
+    float get_depth() const { return depth_; }
+    void set_depth(float value) { depth_ = value; }
+    int get_cullingMask() const { return cullingMask_; }
+    void set_cullingMask(int mask) { cullingMask_ = mask; }
+    int get_eventMask() const { return eventMask_; }
+    void set_eventMask(int mask) { eventMask_ = mask; }
+    const Color& get_backgroundColor() const { return backgroundColor_; }
+    void set_backgroundColor(const Color& color) { backgroundColor_ = color; }
+    bool get_allowHDR() const { return allowHDR_; }
+    void set_allowHDR(bool value) { allowHDR_ = value; }
+    bool get_allowMSAA() const { return allowMSAA_; }
+    void set_allowMSAA(bool value) { allowMSAA_ = value; }
+    bool get_usePhysicalProperties() const { return usePhysicalProperties_; }
+    void set_usePhysicalProperties(bool value) { usePhysicalProperties_ = value; }
+    float get_focalLength() const { return FieldOfViewToFocalLength(fieldOfView_, sensorSize_.y); }
+    void set_focalLength(float value) { fieldOfView_ = FocalLengthToFieldOfView(value, sensorSize_.y); }
+    const Vector2& get_sensorSize() const { return sensorSize_; }
+    void set_sensorSize(const Vector2& value) { sensorSize_ = value; }
+    const Vector2& get_lensShift() const { return lensShift_; }
+    void set_lensShift(const Vector2& value) { lensShift_ = value; }
+    int get_targetDisplay() const { return targetDisplay_; }
+    void set_targetDisplay(int value) { targetDisplay_ = value; }
+    const std::shared_ptr<Texture>& get_targetTexture() const { return targetTexture_; }
+    void set_targetTexture(std::shared_ptr<Texture> texture) { targetTexture_ = std::move(texture); }
+    Vector3 get_velocity() const { return {}; }
+
+    // The viewport in fractions of the screen (or target texture), clamped to 0..1 when used.
+    const Rect& get_rect() const { return rect_; }
+    void set_rect(const Rect& rect) { rect_ = rect; }
+    Rect get_pixelRect() const;
+    void set_pixelRect(const Rect& rect);
+    int get_pixelWidth() const;
+    int get_pixelHeight() const;
+    int get_scaledPixelWidth() const { return get_pixelWidth(); }
+    int get_scaledPixelHeight() const { return get_pixelHeight(); }
+
+    // From the transform's position and rotation (scale plays no part) unless set.
+    Matrix4x4 get_worldToCameraMatrix() const;
+    void set_worldToCameraMatrix(const Matrix4x4& matrix) { worldToCamera_ = matrix; }
+    void ResetWorldToCameraMatrix() { worldToCamera_.reset(); }
+    Matrix4x4 get_cameraToWorldMatrix() const { return get_worldToCameraMatrix().get_inverse(); }
+    // From the projection settings unless set.
+    Matrix4x4 get_projectionMatrix() const;
+    void set_projectionMatrix(const Matrix4x4& matrix) { projection_ = matrix; }
+    void ResetProjectionMatrix() { projection_.reset(); }
+    Matrix4x4 get_nonJitteredProjectionMatrix() const { return get_projectionMatrix(); }
+    Matrix4x4 get_previousViewProjectionMatrix() const {
+        return get_projectionMatrix() * get_worldToCameraMatrix();
+    }
+
+    Vector3 WorldToViewportPoint(const Vector3& position) const;
+    Vector3 WorldToScreenPoint(const Vector3& position) const;
+    Vector3 ViewportToWorldPoint(const Vector3& position) const;
+    Vector3 ScreenToWorldPoint(const Vector3& position) const;
+    Vector3 ScreenToViewportPoint(const Vector3& position) const;
+    Vector3 ViewportToScreenPoint(const Vector3& position) const;
+    // From the near plane, through the point: away from the camera for perspective, along forward for
+    // orthographic.
+    Ray ViewportPointToRay(const Vector3& position) const;
+    Ray ScreenPointToRay(const Vector3& position) const;
+
+    // Runs the render callbacks for this camera (before culling, before rendering, after rendering) with
+    // this camera as the current one. A headless engine draws nothing.
+    void Render();
+    void RenderWithShader(const std::shared_ptr<Shader>& shader, const std::string& replacementTag);
+    void SetReplacementShader(std::shared_ptr<Shader> shader, std::string replacementTag);
+    void ResetReplacementShader();
+    void CopyFrom(const Camera& other);
+    // Every setting back to the engine's defaults.
+    void Reset();
+
+protected:
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
+    void OnComponentDestroy() override;
+
+private:
+    static std::shared_ptr<Camera> current_;
+
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000.0f;
+    float fieldOfView_ = 60.0f;
+    bool orthographic_ = false;
+    float orthographicSize_ = 5.0f;
+    std::optional<float> aspect_;
+    float depth_ = 0.0f;
+    int cullingMask_ = -1;
+    int eventMask_ = -1;
+    Color backgroundColor_{0.192156866f, 0.3019608f, 0.4745098f, 0.0f};
+    bool allowHDR_ = true;
+    bool allowMSAA_ = true;
+    bool usePhysicalProperties_ = false;
+    Vector2 sensorSize_{36.0f, 24.0f};
+    Vector2 lensShift_;
+    int targetDisplay_ = 0;
+    std::shared_ptr<Texture> targetTexture_;
+    std::shared_ptr<Shader> replacementShader_;
+    std::string replacementTag_;
+    Rect rect_{0, 0, 1, 1};
+    std::optional<Matrix4x4> worldToCamera_;
+    std::optional<Matrix4x4> projection_;
+};
+
+} // namespace Engine

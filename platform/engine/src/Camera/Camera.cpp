@@ -1,0 +1,289 @@
+#include "Engine/Camera.h"
+#include "Engine/GameObject.h"
+#include "Engine/Mathf.h"
+#include "Engine/Screen.h"
+#include "Engine/Shader.h"
+#include "Engine/Texture.h"
+#include "Engine/Transform.h"
+#include "Engine/Vector4.h"
+
+#include <algorithm>
+#include <cmath>
+
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Camera, "Camera", Engine::Behaviour)
+
+namespace Engine {
+
+namespace {
+
+// Enabled cameras, in the order they were enabled; pointers leave the list before their camera goes.
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+std::shared_ptr<Camera> Shared(Camera* camera) {
+    return std::static_pointer_cast<Camera>(camera->shared_from_this());
+}
+
+Vector3 Project(const Matrix4x4& m, const Vector3& p, float& w) {
+    Vector4 clip = m * Vector4(p.x, p.y, p.z, 1.0f);
+    w = clip.w;
+    if (w == 0)
+        return {clip.x, clip.y, clip.z};
+    return {clip.x / w, clip.y / w, clip.z / w};
+}
+
+} // namespace
+
+CameraCallback::Ptr Camera::onPreCull;
+CameraCallback::Ptr Camera::onPreRender;
+CameraCallback::Ptr Camera::onPostRender;
+std::shared_ptr<Camera> Camera::current_;
+
+std::shared_ptr<Camera> Camera::get_main() {
+    for (Camera* camera : Enabled()) {
+        if (camera->CompareTag("MainCamera"))
+            return Shared(camera);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Camera> Camera::get_current() {
+    return current_;
+}
+
+int Camera::get_allCamerasCount() {
+    return static_cast<int>(Enabled().size());
+}
+
+std::vector<std::shared_ptr<Camera>> Camera::get_allCameras() {
+    std::vector<std::shared_ptr<Camera>> cameras;
+    for (Camera* camera : Enabled())
+        cameras.push_back(Shared(camera));
+    return cameras;
+}
+
+int Camera::GetAllCameras(std::span<std::shared_ptr<Camera>> cameras) {
+    const auto& enabled = Enabled();
+    size_t n = std::min(cameras.size(), enabled.size());
+    for (size_t i = 0; i < n; ++i)
+        cameras[i] = Shared(enabled[i]);
+    return static_cast<int>(n);
+}
+
+void Camera::SetupCurrent(const std::shared_ptr<Camera>& camera) {
+    current_ = camera;
+}
+
+float Camera::FocalLengthToFieldOfView(float focalLength, float sensorSize) {
+    if (focalLength <= 0)
+        return 180.0f;
+    return 2.0f * std::atan(sensorSize * 0.5f / focalLength) * Mathf::Rad2Deg;
+}
+
+float Camera::FieldOfViewToFocalLength(float fieldOfView, float sensorSize) {
+    return sensorSize * 0.5f / std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+}
+
+float Camera::HorizontalToVerticalFieldOfView(float horizontalFieldOfView, float aspectRatio) {
+    return 2.0f * std::atan(std::tan(horizontalFieldOfView * 0.5f * Mathf::Deg2Rad) / aspectRatio) *
+           Mathf::Rad2Deg;
+}
+
+float Camera::VerticalToHorizontalFieldOfView(float verticalFieldOfView, float aspectRatio) {
+    return 2.0f * std::atan(std::tan(verticalFieldOfView * 0.5f * Mathf::Deg2Rad) * aspectRatio) *
+           Mathf::Rad2Deg;
+}
+
+void Camera::OnComponentEnable() {
+    Behaviour::OnComponentEnable();
+    auto& enabled = Enabled();
+    if (std::find(enabled.begin(), enabled.end(), this) == enabled.end())
+        enabled.push_back(this);
+}
+
+void Camera::OnComponentDisable() {
+    std::erase(Enabled(), this);
+    Behaviour::OnComponentDisable();
+}
+
+void Camera::OnComponentDestroy() {
+    std::erase(Enabled(), this);
+    if (current_.get() == this)
+        current_.reset();
+    Behaviour::OnComponentDestroy();
+}
+
+float Camera::get_aspect() const {
+    if (aspect_)
+        return *aspect_;
+    int h = get_pixelHeight();
+    return h > 0 ? static_cast<float>(get_pixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+Rect Camera::get_pixelRect() const {
+    float w = targetTexture_ ? static_cast<float>(targetTexture_->get_width())
+                             : static_cast<float>(Screen::get_width());
+    float h = targetTexture_ ? static_cast<float>(targetTexture_->get_height())
+                             : static_cast<float>(Screen::get_height());
+    float xMin = std::clamp(rect_.x, 0.0f, 1.0f), yMin = std::clamp(rect_.y, 0.0f, 1.0f);
+    float xMax = std::clamp(rect_.x + rect_.width, 0.0f, 1.0f),
+          yMax = std::clamp(rect_.y + rect_.height, 0.0f, 1.0f);
+    return {xMin * w, yMin * h, (xMax - xMin) * w, (yMax - yMin) * h};
+}
+
+void Camera::set_pixelRect(const Rect& rect) {
+    float w = targetTexture_ ? static_cast<float>(targetTexture_->get_width())
+                             : static_cast<float>(Screen::get_width());
+    float h = targetTexture_ ? static_cast<float>(targetTexture_->get_height())
+                             : static_cast<float>(Screen::get_height());
+    if (w <= 0 || h <= 0)
+        return;
+    rect_ = {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
+}
+
+int Camera::get_pixelWidth() const {
+    return static_cast<int>(std::lround(get_pixelRect().width));
+}
+
+int Camera::get_pixelHeight() const {
+    return static_cast<int>(std::lround(get_pixelRect().height));
+}
+
+Matrix4x4 Camera::get_worldToCameraMatrix() const {
+    if (worldToCamera_)
+        return *worldToCamera_;
+    const auto& t = get_transform();
+    Matrix4x4 cameraToWorld = Matrix4x4::TRS(t->get_position(), t->get_rotation(), Vector3::get_one());
+    return Matrix4x4::Scale({1, 1, -1}) * cameraToWorld.get_inverse();
+}
+
+Matrix4x4 Camera::get_projectionMatrix() const {
+    if (projection_)
+        return *projection_;
+    float aspect = get_aspect();
+    if (orthographic_) {
+        float h = orthographicSize_;
+        return Matrix4x4::Ortho(-h * aspect, h * aspect, -h, h, nearClipPlane_, farClipPlane_);
+    }
+    return Matrix4x4::Perspective(fieldOfView_, aspect, nearClipPlane_, farClipPlane_);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
+    Matrix4x4 view = get_worldToCameraMatrix();
+    float w;
+    Vector3 ndc = Project(get_projectionMatrix() * view, position, w);
+    float depth = -view.MultiplyPoint3x4(position).z;
+    return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, depth};
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
+    Rect r = get_pixelRect();
+    return {r.x + position.x * r.width, r.y + position.y * r.height, position.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
+    Rect r = get_pixelRect();
+    float x = r.width != 0 ? (position.x - r.x) / r.width : 0;
+    float y = r.height != 0 ? (position.y - r.y) / r.height : 0;
+    return {x, y, position.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(position));
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& position) const {
+    Matrix4x4 inverseProjection = get_projectionMatrix().get_inverse();
+    float w;
+    // The viewport point on the near plane, in view space.
+    Vector3 near = Project(inverseProjection, {position.x * 2 - 1, position.y * 2 - 1, -1}, w);
+    Vector3 view;
+    if (orthographic_ && !projection_) {
+        view = {near.x, near.y, -position.z};
+    } else {
+        float nearDepth = -near.z;
+        view = nearDepth != 0 ? near * (position.z / nearDepth) : near;
+    }
+    return get_cameraToWorldMatrix().MultiplyPoint3x4(view);
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(position));
+}
+
+Ray Camera::ViewportPointToRay(const Vector3& position) const {
+    Vector3 origin = ViewportToWorldPoint({position.x, position.y, nearClipPlane_});
+    if (orthographic_)
+        return Ray(origin, get_transform()->get_forward());
+    return Ray(origin, origin - get_transform()->get_position());
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& position) const {
+    return ViewportPointToRay(ScreenToViewportPoint(position));
+}
+
+void Camera::Render() {
+    CheckAlive();
+    auto self = std::static_pointer_cast<Camera>(shared_from_this());
+    auto previous = current_;
+    current_ = self;
+    // A callback that throws ends this render but leaves the current camera as it was.
+    struct Restore {
+        std::shared_ptr<Camera> previous;
+        ~Restore() { current_ = std::move(previous); }
+    } restore{previous};
+    for (const auto* stage : {&onPreCull, &onPreRender, &onPostRender}) {
+        if (auto callback = *stage)
+            callback->Invoke(self);
+    }
+}
+
+void Camera::RenderWithShader(const std::shared_ptr<Shader>&, const std::string&) {
+    Render();
+}
+
+void Camera::SetReplacementShader(std::shared_ptr<Shader> shader, std::string replacementTag) {
+    replacementShader_ = std::move(shader);
+    replacementTag_ = std::move(replacementTag);
+}
+
+void Camera::ResetReplacementShader() {
+    replacementShader_.reset();
+    replacementTag_.clear();
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    nearClipPlane_ = other.nearClipPlane_;
+    farClipPlane_ = other.farClipPlane_;
+    fieldOfView_ = other.fieldOfView_;
+    orthographic_ = other.orthographic_;
+    orthographicSize_ = other.orthographicSize_;
+    aspect_ = other.aspect_;
+    depth_ = other.depth_;
+    cullingMask_ = other.cullingMask_;
+    eventMask_ = other.eventMask_;
+    backgroundColor_ = other.backgroundColor_;
+    allowHDR_ = other.allowHDR_;
+    allowMSAA_ = other.allowMSAA_;
+    usePhysicalProperties_ = other.usePhysicalProperties_;
+    sensorSize_ = other.sensorSize_;
+    lensShift_ = other.lensShift_;
+    targetDisplay_ = other.targetDisplay_;
+    targetTexture_ = other.targetTexture_;
+    rect_ = other.rect_;
+    worldToCamera_ = other.worldToCamera_;
+    projection_ = other.projection_;
+    if (const GameObject* owner = GetOwner(); owner && other.GetOwner()) {
+        const auto& from = other.get_transform();
+        get_transform()->SetPositionAndRotation(from->get_position(), from->get_rotation());
+    }
+}
+
+void Camera::Reset() {
+    Camera defaults;
+    CopyFrom(defaults);
+}
+
+} // namespace Engine

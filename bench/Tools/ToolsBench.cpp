@@ -15,6 +15,26 @@
 #include <string>
 #include <unistd.h>
 
+namespace Bench {
+
+struct Record {
+    int32_t id = 0;
+    std::string name;
+    double weight = 0;
+    bool ok = false;
+    std::vector<Runtime::Value> tags;
+};
+
+} // namespace Bench
+
+template <> struct Orrin::LuaRecord<Bench::Record> {
+    static constexpr std::string_view Name = "Bench.Record";
+    static constexpr auto Fields =
+        std::make_tuple(MakeLuaField("id", &Bench::Record::id), MakeLuaField("name", &Bench::Record::name),
+                        MakeLuaField("weight", &Bench::Record::weight),
+                        MakeLuaField("ok", &Bench::Record::ok), MakeLuaField("tags", &Bench::Record::tags));
+};
+
 namespace {
 
 using Runtime::Value;
@@ -57,6 +77,16 @@ void BM_LuaTextReaderRead(benchmark::State& state) {
     for (auto _ : state) {
         Value value = Orrin::LuaTextReader(text).Read();
         benchmark::DoNotOptimize(value);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// The same text read into C++ records directed by their field lists.
+void BM_LuaTextReaderReadRecords(benchmark::State& state) {
+    const std::string& text = LuaText();
+    for (auto _ : state) {
+        auto records = Orrin::LuaTextReader(text).Read<std::vector<Bench::Record>>();
+        benchmark::DoNotOptimize(records);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
@@ -182,6 +212,7 @@ void BM_OpenpyxlLoadXlsx(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LuaTextReaderRead)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LuaTextReaderReadRecords)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Lua54LoadAndRun)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_EtcLoadCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EtcLoadXlsx)->Unit(benchmark::kMillisecond);
@@ -221,6 +252,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BM_LuaTextReaderRead", "BM_Lua54LoadAndRun", "target < 1: faster than Lua");
+    reporter.PrintRatio("BM_LuaTextReaderReadRecords", "BM_Lua54LoadAndRun", "target < 1: faster than Lua");
     reporter.PrintRatio("BM_EtcLoadXlsx", "BM_OpenpyxlLoadXlsx", "below 1: faster than openpyxl");
     benchmark::Shutdown();
 }

@@ -227,6 +227,12 @@ TEST_F(ContainerTest, DictionaryMembers) {
         assert(values.Length == 3 and values[2] == 7)
         fails("Assert failed", function() keys[0] = 5 end)
 
+        -- An absent key gives the value type's default.
+        for _, case in ipairs({{6, 0}, {13, 0.0}, {2, false}, {14, nil}, {Object.__id, nil}}) do
+            local ok, default = Dictionary.New(14, case[1]):TryGetValue("absent")
+            assert(ok == false and default == case[2], "default of value type " .. case[1])
+        end
+
         fails("NullReferenceException", function() d:Set(nil, 1) end)
         fails("ArgumentNullException", function() return d:Get(nil) end)
         assert(d:Remove("a") == true and d:Remove("a") == false and d.Count == 2)

@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Core;
 using namespace OrrinTest;
@@ -310,6 +313,20 @@ TEST_F(FileSystemTest, UnmountAndShutdownReleaseTheArchive) {
         EXPECT_EQ(e.Kind(), Runtime::ExceptionKind::NullReference);
     }
     FileSystem::Init();
+}
+
+TEST_F(FileSystemTest, AProcessMayEndWithArchivesStillMounted) {
+    // The child exits without Shutdown: the mount table's destructors release the archive at exit.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool mounted = FileSystem::Mount(data, "/data", false, false);
+        std::exit(mounted && FileSystem::FileExist("/data/app.json") ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(FileSystemTest, PackageAddressesFollowTheDataMount) {

@@ -26,8 +26,10 @@ struct Registry {
     std::unordered_map<std::string, std::shared_ptr<ZipFile>> files;
 };
 
+// Never destroyed: a bundle held in a static (a mount table nobody shut down) closes its archive during
+// the process's exit, after a registry object of static duration would already be gone.
 Registry& TheRegistry() {
-    static Registry registry;
+    static Registry& registry = *new Registry;
     return registry;
 }
 

@@ -29,7 +29,9 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 
 ORRIN_DEFINE_OBJECT_TYPE(Orrin::Prepare, "Prepare", Runtime::Object)
@@ -42,6 +44,17 @@ using Engine::NextFrame;
 using Runtime::Format;
 
 namespace {
+
+// Runs `work`; the message of what it threw, or none when it succeeded.
+std::optional<std::string> Attempt(const std::function<void()>& work) {
+    try {
+        work();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        std::string message = Diagnostics::MessageOf(e);
+        return message.empty() ? std::string(e.what()) : message;
+    }
+}
 
 std::string MessageOf(const std::exception_ptr& error) {
     try {
@@ -196,30 +209,15 @@ Engine::Task Prepare::Install() {
 }
 
 Engine::Task Prepare::LoadLocalAssetConfig() {
-    std::string error;
-    try {
-        AssetConfig::Load(FileSystem::ResolveDiskPath("/local/assets/asset.json"));
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-        if (error.empty())
-            error = e.what();
-    }
-    if (!error.empty())
-        co_await FatalError(Format("加载asset.json文件失败. error={0}", error), "更新游戏失败.");
+    if (auto error =
+            Attempt([] { AssetConfig::Load(FileSystem::ResolveDiskPath("/local/assets/asset.json")); }))
+        co_await FatalError(Format("加载asset.json文件失败. error={0}", *error), "更新游戏失败.");
     co_await NextFrame{};
 }
 
 Engine::Task Prepare::LoadLocalAppConfig() {
-    std::string error;
-    try {
-        AppConfig::Load(FileSystem::ResolveDiskPath("/local/assets/app.json"));
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-        if (error.empty())
-            error = e.what();
-    }
-    if (!error.empty())
-        co_await FatalError(Format("加载app.json文件失败. error={0}", error), "更新游戏失败.");
+    if (auto error = Attempt([] { AppConfig::Load(FileSystem::ResolveDiskPath("/local/assets/app.json")); }))
+        co_await FatalError(Format("加载app.json文件失败. error={0}", *error), "更新游戏失败.");
     co_await NextFrame{};
 }
 
@@ -279,91 +277,69 @@ Engine::Task Prepare::DownloadNotice() {
 
 Engine::Task Prepare::CheckAndCreateDirectory(std::string path, bool overWrite) {
     std::string disk;
-    std::string error;
-    bool ok = false;
-    try {
-        disk = FileSystem::ResolveDiskPath(path);
-        PathUtil::CheckAndCreateDirectory(disk, overWrite);
-        ok = true;
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-    }
-    if (!ok)
-        co_await FatalError(
-            Format("CheckAndCreateDirectory失败. path={0}, overWrite={1}, error={2}", disk, overWrite, error),
-            Format("创建目录失败. path={0}", disk));
+    if (auto error = Attempt([&] {
+            disk = FileSystem::ResolveDiskPath(path);
+            PathUtil::CheckAndCreateDirectory(disk, overWrite);
+        }))
+        co_await FatalError(Format("CheckAndCreateDirectory失败. path={0}, overWrite={1}, error={2}", disk,
+                                   overWrite, *error),
+                            Format("创建目录失败. path={0}", disk));
     co_await NextFrame{};
 }
 
 Engine::Task Prepare::DeleteFile(std::string path) {
     std::string disk;
-    std::string error;
-    bool ok = false;
-    try {
-        disk = FileSystem::ResolveDiskPath(path);
-        std::error_code ec;
-        if (std::filesystem::is_directory(disk))
-            throw Runtime::Exception(Format("Access to the path '{0}' is denied.", disk),
-                                     Runtime::ExceptionKind::IO);
-        if (!std::filesystem::remove(disk, ec) && ec)
-            throw Runtime::Exception(Format("{0}. path={1}", ec.message(), disk), Runtime::ExceptionKind::IO);
-        ok = true;
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-    }
-    if (!ok)
-        co_await FatalError(Format("DeleteFile失败. path={0}, error={1}", disk, error),
+    if (auto error = Attempt([&] {
+            disk = FileSystem::ResolveDiskPath(path);
+            std::error_code ec;
+            if (std::filesystem::is_directory(disk))
+                throw Runtime::Exception(Format("Access to the path '{0}' is denied.", disk),
+                                         Runtime::ExceptionKind::IO);
+            if (!std::filesystem::remove(disk, ec) && ec)
+                throw Runtime::Exception(Format("{0}. path={1}", ec.message(), disk),
+                                         Runtime::ExceptionKind::IO);
+        }))
+        co_await FatalError(Format("DeleteFile失败. path={0}, error={1}", disk, *error),
                             Format("删除文件失败. path={0}", disk));
     co_await NextFrame{};
 }
 
 Engine::Task Prepare::DeleteDirectory(std::string path) {
     std::string disk;
-    std::string error;
-    bool ok = false;
-    try {
-        disk = FileSystem::ResolveDiskPath(path);
-        PathUtil::DeleteDirectory(disk);
-        ok = true;
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-    }
-    if (!ok)
-        co_await FatalError(Format("DeleteDirectory失败. path={0}, error={1}", disk, error),
+    if (auto error = Attempt([&] {
+            disk = FileSystem::ResolveDiskPath(path);
+            PathUtil::DeleteDirectory(disk);
+        }))
+        co_await FatalError(Format("DeleteDirectory失败. path={0}, error={1}", disk, *error),
                             Format("删除目录失败. path={0}", disk));
     co_await NextFrame{};
 }
 
 Engine::Task Prepare::CopyFile(std::string sourceFile, std::string destFile) {
-    std::string error;
-    bool ok = false;
-    try {
-        std::string parent = PathUtil::GetParentPath(destFile, 1);
-        if (!parent.empty() && !FileSystem::DirectoryExist(parent))
-            FileSystem::CreateDirectory(parent);
-        auto in = FileSystem::OpenRead(sourceFile);
-        if (!in)
-            throw Runtime::Exception(Format("Could not find file '{0}'.", sourceFile),
-                                     Runtime::ExceptionKind::FileNotFound);
-        auto out = FileSystem::OpenWrite(destFile);
-        for (size_t n; (n = in->Read(BUFFER.data(), BUFFER.size())) > 0;) {
-            if (!out)
-                throw Runtime::Exception(Format("Could not open file '{0}' for writing.", destFile),
-                                         Runtime::ExceptionKind::IO);
-            out->Write(BUFFER.data(), n);
-        }
-        if (out) {
-            out->Flush();
-            out->Close();
-        }
-        in->Close();
-        ok = true;
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-    }
-    if (!ok)
+    if (auto error = Attempt([&] {
+            std::string parent = PathUtil::GetParentPath(destFile, 1);
+            if (!parent.empty() && !FileSystem::DirectoryExist(parent))
+                FileSystem::CreateDirectory(parent);
+            auto in = FileSystem::OpenRead(sourceFile);
+            if (!in)
+                throw Runtime::Exception(Format("Could not find file '{0}'.", sourceFile),
+                                         Runtime::ExceptionKind::FileNotFound);
+            // A destination with no stream fails at the first write, so an empty source copies as nothing.
+            auto out = FileSystem::OpenWrite(destFile);
+            for (size_t n; (n = in->Read(BUFFER.data(), BUFFER.size())) > 0;) {
+                if (!out)
+                    throw Runtime::Exception(Format("Could not open file '{0}' for writing.", destFile),
+                                             Runtime::ExceptionKind::IO);
+                out->Write(BUFFER.data(), n);
+            }
+            if (out) {
+                out->Flush();
+                out->Close();
+            }
+            in->Close();
+        }))
         co_await FatalError(
-            Format("CopyFile失败. sourceFile={0}, destFile={1}, error={2}", sourceFile, destFile, error),
+            Format("CopyFile失败. sourceFile={0}, destFile={1}, error={2}", sourceFile, destFile, *error),
             Format("拷贝文件失败. sourceFile={0}, destFile={1}", sourceFile, destFile));
     co_await NextFrame{};
 }
@@ -572,20 +548,14 @@ Engine::Task Prepare::RemoteReadFile(std::string url, std::string outputPath, st
 Engine::Task Prepare::Uncompress(std::string sourcePath, std::string destPath) {
     std::string source;
     std::string dest;
-    std::string error;
-    bool ok = false;
-    try {
-        source = FileSystem::ResolveDiskPath(sourcePath);
-        dest = FileSystem::ResolveDiskPath(destPath);
-        CreateParentDirectory(dest);
-        Core::Lzma::Decode(source, dest);
-        ok = true;
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-    }
-    if (!ok)
+    if (auto error = Attempt([&] {
+            source = FileSystem::ResolveDiskPath(sourcePath);
+            dest = FileSystem::ResolveDiskPath(destPath);
+            CreateParentDirectory(dest);
+            Core::Lzma::Decode(source, dest);
+        }))
         co_await FatalError(
-            Format("解压lzma文件失败. sourcePath={0}, destPath={1}, error={2}", source, dest, error),
+            Format("解压lzma文件失败. sourcePath={0}, destPath={1}, error={2}", source, dest, *error),
             "解压文件失败.");
     co_await NextFrame{};
 }

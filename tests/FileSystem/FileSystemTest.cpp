@@ -103,6 +103,15 @@ TEST_F(FileSystemTest, AMountPathIsTakenOnce) {
     EXPECT_EQ(FileSystem::ReadText("/local/a.txt"), "local a");
 }
 
+TEST_F(FileSystemTest, AnArchiveOpenForWritingCannotBeMountedReadOnly) {
+    auto writer = Orrin::ZipFile::OpenWrite(package, false);
+    EXPECT_EQ(Message([&] { FileSystem::Mount(data, "/data", false, false); }),
+              "读方法打开zip文件失败. 文件已被写方法打开. path=" + package);
+    writer->Close();
+    EXPECT_FALSE(FileSystem::FileExist("/data/app.json"));
+    EXPECT_TRUE(FileSystem::Mount(data, "/data", false, false));
+}
+
 TEST_F(FileSystemTest, PathsResolveOnSegmentBoundaries) {
     ASSERT_TRUE(FileSystem::Mount(local, "/data", true, false));
     struct Case {

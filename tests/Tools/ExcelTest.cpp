@@ -217,6 +217,29 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
     EXPECT_TRUE(sheets[1].empty());
 }
 
+TEST(Excel, FarCellsThatWouldSpanHugeSheetsAreRefused) {
+    ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
+    TempDir dir;
+    std::string path = dir.File("far.xlsx");
+    auto r = ToolsTest::RunPython(dir, R"(
+import openpyxl, sys
+wb = openpyxl.Workbook()
+for row in range(1, 2001):
+    wb.active.cell(row=row, column=16384, value=row)
+wb.save(sys.argv[1])
+)",
+                                  path);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_LT(ToolsTest::ReadFile(path).size(), 1u << 20);
+    try {
+        Excel::LoadFromFile(path);
+        FAIL() << "no error";
+    } catch (const Runtime::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "Invalid xlsx workbook: xl/worksheets/sheet1.xml spans more than 16777216 cells");
+    }
+}
+
 TEST(Excel, StreamsCarryTheWorkbook) {
     Runtime::MemoryStream stream;
     Excel::SaveTo(SampleWorkbook(), stream);

@@ -197,6 +197,11 @@ TEST(LuaTextReader, DeepNestingIsRefusedNotOverflowingTheStack) {
     EXPECT_EQ(ErrorOf(deep), "Tables nested deeper than 200 levels in line 1");
     EXPECT_EQ(TypedErrorOf<std::vector<Runtime::Value>>(deep),
               "Tables nested deeper than 200 levels in line 1");
+    std::string constructors;
+    for (int i = 0; i < 100000; ++i)
+        constructors += "Vector2(";
+    EXPECT_EQ(ErrorOf(constructors), "Tables nested deeper than 200 levels in line 1");
+    EXPECT_EQ(TypedErrorOf<Engine::Vector2>(constructors), "Tables nested deeper than 200 levels in line 1");
     std::string fits;
     for (int i = 0; i < LuaTextReader::MAX_DEPTH; ++i)
         fits += "{";

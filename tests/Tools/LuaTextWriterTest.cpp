@@ -187,6 +187,22 @@ TEST(LuaTextWriter, ValuesTheReaderCannotGiveBackAreRefusedAndNothingIsWritten) 
     }
 }
 
+TEST(LuaTextWriter, TheDeepestNestingItWritesReadsBack) {
+    auto nest = [](Runtime::Value inner, int levels) {
+        for (int i = 0; i < levels; ++i) {
+            auto list = Runtime::List::Create(ObjectType());
+            list->Add(inner);
+            inner = Runtime::Value(list);
+        }
+        return inner;
+    };
+    auto vector = Runtime::Value::From(Engine::Vector3{1, 2, 3});
+    for (const auto& deepest :
+         {nest(vector, LuaTextReader::MAX_DEPTH - 1), nest(Runtime::Value(), LuaTextReader::MAX_DEPTH)})
+        EXPECT_NO_THROW(LuaFile::LoadFrom(LuaFile::SaveTo(deepest)));
+    EXPECT_THROW(LuaFile::SaveTo(nest(vector, LuaTextReader::MAX_DEPTH)), Runtime::Exception);
+}
+
 TEST(LuaFile, FilesRoundTripAndByteOrderMarksAreHonoured) {
     ToolsTest::TempDir dir;
     std::string path = dir.File("value.lua");

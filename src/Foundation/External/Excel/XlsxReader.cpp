@@ -357,6 +357,12 @@ TableDocument XlsxReader::ReadSheet(const std::string& partName) const {
     auto doc = Parse(buffer, partName);
     TableDocument document;
     auto sheetData = Child(Child(doc, "worksheet"), "sheetData");
+    uint64_t cells = 0;
+    auto grow = [&](uint64_t more) {
+        cells += more;
+        if (cells > MAX_SHEET_CELLS)
+            Fail(Runtime::Format("{0} spans more than {1} cells", partName, MAX_SHEET_CELLS));
+    };
     uint32_t nextRow = 0;
     for (auto row = sheetData.first_child(); row; row = row.next_sibling()) {
         if (row.type() != pugi::node_element || LocalName(row.name()) != "row")
@@ -414,15 +420,21 @@ TableDocument XlsxReader::ReadSheet(const std::string& partName) const {
             }
             if (!cell || cell->empty())
                 continue;
-            if (document.size() <= rowIndex)
+            if (document.size() <= rowIndex) {
+                grow(rowIndex + 1 - document.size());
                 document.resize(rowIndex + 1);
-            auto& cells = document[rowIndex];
-            if (cells.size() <= column)
-                cells.resize(column + 1);
-            cells[column] = std::move(cell);
+            }
+            auto& rowCells = document[rowIndex];
+            if (rowCells.size() <= column) {
+                grow(column + 1 - rowCells.size());
+                rowCells.resize(column + 1);
+            }
+            rowCells[column] = std::move(cell);
         }
-        if (document.size() <= rowIndex)
+        if (document.size() <= rowIndex) {
+            grow(rowIndex + 1 - document.size());
             document.resize(rowIndex + 1);
+        }
     }
     return document;
 }

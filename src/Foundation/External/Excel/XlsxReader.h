@@ -22,6 +22,8 @@ class XlsxReader {
 public:
     // Parts larger than this when unpacked are refused, so a crafted archive cannot exhaust memory.
     static constexpr uint64_t MAX_PART_SIZE = 512ull << 20;
+    // Gaps before a far cell are filled with missing cells; this bounds what a small sheet can make us hold.
+    static constexpr uint64_t MAX_SHEET_CELLS = 16ull << 20;
 
     explicit XlsxReader(std::span<const uint8_t> content, uint64_t maxPartSize = MAX_PART_SIZE);
     ~XlsxReader();

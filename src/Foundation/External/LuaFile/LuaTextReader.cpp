@@ -261,6 +261,8 @@ Runtime::Value LuaTextReader::ReadTableAs(const Runtime::Type& type) {
 }
 
 Runtime::Value LuaTextReader::ReadNamed() {
+    // A constructor's components are values too, so constructors nested in them count as levels.
+    DepthGuard guard(*this);
     auto found = s_Functions.find(m_Lexer.GetLastString());
     if (found != s_Functions.end())
         return found->second(*this);

@@ -228,6 +228,10 @@ void LuaTextWriter::WriteMapping(const Runtime::Dictionary& map) {
 
 void LuaTextWriter::WriteUserObject(const Runtime::Box& box) {
     auto found = s_Functions.find(&box.GetType());
+    // The reader counts a constructor as a level of nesting, like a table.
+    if (m_Level >= LuaTextReader::MAX_DEPTH)
+        Refuse(Runtime::Format("Tables nested deeper than {0} levels cannot be read back",
+                               LuaTextReader::MAX_DEPTH));
     if (found == s_Functions.end())
         Refuse(Runtime::Format("Lua-text has no form for a value of type {0}", box.GetType().Name()));
     found->second(*this, box);

@@ -1,0 +1,48 @@
+#include "Boot.h"
+
+#include "Corlib/Corlib.h"
+#include "Foundation/Diagnostics.h"
+#include "Foundation/GameThreadQueue.h"
+
+#include "Engine/Application.h"
+#include "Engine/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using namespace Orrin;
+namespace fs = std::filesystem;
+
+TEST(BootTest, AFailedStartUpLogsShutsTheFrameworkDownAndLeavesTheFramesAlone) {
+    std::string pattern = (fs::temp_directory_path() / "orrin-boot-XXXXXX").string();
+    fs::path root = mkdtemp(pattern.data());
+    // The persistent directory lies under a plain file, so creating the local tree fails.
+    std::ofstream(root / "blocker") << "x";
+    Engine::Application::ResetEngine();
+    Engine::Application::set_dataPath((root / "app").string());
+    Engine::Application::set_persistentDataPath((root / "blocker" / "data").string());
+    Engine::Application::set_temporaryCachePath((root / "temp").string());
+
+    std::string errors;
+    auto id = Diagnostics::AddLogMessageListener([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error)
+            errors += text + "\n";
+    });
+    Engine::GameObject::Create("Boot")->AddComponent<Boot>();
+    Diagnostics::RemoveLogMessageListener(id);
+
+    EXPECT_NE(errors.find("Exception caught when startup application.\n    exception="), std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("\n    stack="), std::string::npos);
+    EXPECT_FALSE(Core::Corlib::IsInitialized());
+    // The frame, physics and late steps must not touch what the failed start-up released.
+    Engine::Application::RunFrame(0.02f);
+    Engine::Application::RunFrame(0.02f);
+
+    Engine::Application::ResetEngine();
+    GameThreadQueue::Shutdown();
+    fs::remove_all(root);
+}

@@ -350,6 +350,14 @@ TEST_F(PrepareTest, FailuresEndInTheBoxThatQuits) {
              Serve("/res/version.json", R"({"latest_version":"1.0.1","1.0.0":"1.0.1||10"})");
          },
          "解压文件失败.", nullptr},
+        {"patch that is not a zip archive",
+         [this] {
+             WriteFile(root_ / "notzip.bin", "this is not a zip archive");
+             CompressLzma((root_ / "notzip.bin").string(), (root_ / "notzip.lzma").string());
+             Serve("/res/patch_1_0_0_to_1_0_1", ReadFile(root_ / "notzip.lzma"));
+             Serve("/res/version.json", R"({"latest_version":"1.0.1","1.0.0":"1.0.1||10"})");
+         },
+         "更新游戏失败.", nullptr},
         {"missing server configuration",
          [this] {
              std::lock_guard lock(routesMutex_);
@@ -422,6 +430,21 @@ TEST_F(PrepareTest, AnInterruptedPatchIsAppliedAgainAtTheNextStart) {
     EXPECT_EQ(InstalledVersion(), "1.0.1");
     EXPECT_EQ(ReadFile(Installed("script/main.lua")), "return 'v101'");
     EXPECT_FALSE(fs::exists(Installed("script/stale.lua")));
+}
+
+TEST_F(PrepareTest, AwayFromTheLocalNetworkTheSizeIsConfirmedFirst) {
+    std::string md5 = Patch("1.0.0", "1.0.1", {{"asset.json", R"({"bundles":{},"assets":{}})"}});
+    Serve("/res/version.json", R"({"latest_version":"1.0.1","1.0.0":"1.0.1|)" + md5 + R"(|1536"})");
+    Engine::Application::set_internetReachability(
+        Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    Start();
+    ASSERT_TRUE(RunUntil(BoxShown)) << errors_;
+    EXPECT_EQ(BoxText(), "当前版本需要更新补丁, 累计需要下载1.5KB, 确认在非WIFI环境下更新吗?");
+    EXPECT_EQ(InstalledVersion(), "1.0.0") << "nothing is applied before the user agrees";
+    Window()->MessageBoxButton->Press();
+    EXPECT_FALSE(Engine::Application::get_quitRequested());
+    ConfirmNotice();
+    EXPECT_EQ(InstalledVersion(), "1.0.1");
 }
 
 TEST(PrepareRules, DiskSpaceTexts) {

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-class Button : public Selectable {
+// A control that runs its click listeners when the user clicks it with the left button.
+class Button : public Selectable, public IPointerClickHandler {
     ORRIN_OBJECT_TYPE(Button)
 public:
     class ButtonClickedEvent : public UnityEvent {
@@ -23,6 +24,7 @@ public:
 
     // What a click by the user does: the listeners run when the button is interactable.
     void Press();
+    void OnPointerClick(const PointerEventDataPtr& eventData) override;
 
     // A destroyed control lets go of its listeners, and with them of what they captured.
     void OnDestroy() override {

@@ -9,9 +9,11 @@ namespace Engine {
 
 // A bar whose value lies between its minimum and maximum (whole numbers when asked); a change of the
 // value raises the value event.
-class Slider : public Selectable {
+class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
     ORRIN_OBJECT_TYPE(Slider)
 public:
+    enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+
     class SliderEvent : public UnityEventOf<float> {
         ORRIN_OBJECT_TYPE(SliderEvent)
     };
@@ -19,7 +21,7 @@ public:
     Slider() = default;
     Slider(const Slider& other)
         : Selectable(other), minValue_(other.minValue_), maxValue_(other.maxValue_),
-          wholeNumbers_(other.wholeNumbers_), value_(other.value_) {}
+          wholeNumbers_(other.wholeNumbers_), value_(other.value_), direction_(other.direction_) {}
 
     float get_minValue() const { return minValue_; }
     void set_minValue(float value);
@@ -34,6 +36,14 @@ public:
     float get_normalizedValue() const;
     void set_normalizedValue(float value);
 
+    Direction get_direction() const { return direction_; }
+    void set_direction(Direction direction) { direction_ = direction; }
+
+    // The pointer sets the value where it lies along the slider's rectangle, in its direction.
+    void OnPointerDown(const PointerEventDataPtr& eventData) override;
+    void OnDrag(const PointerEventDataPtr& eventData) override;
+    void OnInitializePotentialDrag(const PointerEventDataPtr& eventData) override;
+
     const std::shared_ptr<SliderEvent>& get_onValueChanged() const { return onValueChanged_; }
     void set_onValueChanged(std::shared_ptr<SliderEvent> value) { onValueChanged_ = std::move(value); }
 
@@ -47,11 +57,13 @@ public:
 private:
     void Set(float value, bool notify);
     float ClampValue(float value) const;
+    void UpdateDrag(const PointerEventData& eventData);
 
     float minValue_ = 0;
     float maxValue_ = 1;
     bool wholeNumbers_ = false;
     float value_ = 0;
+    Direction direction_ = Direction::LeftToRight;
     std::shared_ptr<SliderEvent> onValueChanged_ = std::make_shared<SliderEvent>();
 };
 

@@ -1,9 +1,14 @@
 #include "Engine/Button.h"
+#include "Engine/Graphic.h"
+#include "Engine/ObjectRemap.h"
+#include "Engine/PointerEventData.h"
 #include "Engine/QuillText.h"
+#include "Engine/RectTransform.h"
 #include "Engine/ScribaVell.h"
 #include "Engine/Selectable.h"
 #include "Engine/Slider.h"
 #include "Engine/UIBehaviour.h"
+#include "Runtime/Exception.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +19,49 @@ ORRIN_DEFINE_OBJECT_TYPE(Engine::Button, "Button", Engine::Selectable)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Button::ButtonClickedEvent, "Button_ButtonClickedEvent", Engine::UnityEvent)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Slider, "Slider", Engine::Selectable)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Slider::SliderEvent, "Slider_SliderEvent", Engine::UnityEventBase)
-ORRIN_DEFINE_OBJECT_TYPE(Engine::QuillText, "Quill_Text", Engine::UIBehaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::QuillText, "Quill_Text", Engine::MaskableGraphic)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::ScribaVell, "ScribaVell", Engine::QuillText)
 
 namespace Engine {
+
+void Selectable::OnPointerDown(const PointerEventDataPtr& eventData) {
+    if (Runtime::CheckNotNull(eventData).button != PointerEventData::InputButton::Left)
+        return;
+    pointerDown_ = true;
+}
+
+void Selectable::OnPointerUp(const PointerEventDataPtr& eventData) {
+    if (Runtime::CheckNotNull(eventData).button != PointerEventData::InputButton::Left)
+        return;
+    pointerDown_ = false;
+}
+
+void Selectable::OnPointerEnter(const PointerEventDataPtr&) {
+    pointerInside_ = true;
+}
+
+void Selectable::OnPointerExit(const PointerEventDataPtr&) {
+    pointerInside_ = false;
+}
+
+void Selectable::OnSelect(const BaseEventDataPtr&) {
+    hasSelection_ = true;
+}
+
+void Selectable::OnDeselect(const BaseEventDataPtr&) {
+    hasSelection_ = false;
+}
+
+void Selectable::RemapReferences(const ObjectRemap& remap) {
+    UIBehaviour::RemapReferences(remap);
+    remap.Remap(targetGraphic_);
+}
+
+void Button::OnPointerClick(const PointerEventDataPtr& eventData) {
+    if (Runtime::CheckNotNull(eventData).button != PointerEventData::InputButton::Left)
+        return;
+    Press();
+}
 
 void Button::Press() {
     if (IsInteractable() && onClick_)
@@ -53,6 +97,42 @@ void Slider::Set(float value, bool notify) {
     value_ = clamped;
     if (notify && onValueChanged_)
         onValueChanged_->Invoke(value_);
+}
+
+void Slider::OnPointerDown(const PointerEventDataPtr& eventData) {
+    const auto& data = Runtime::CheckNotNull(eventData);
+    if (data.button != PointerEventData::InputButton::Left || !IsInteractable())
+        return;
+    Selectable::OnPointerDown(eventData);
+    UpdateDrag(data);
+}
+
+void Slider::OnDrag(const PointerEventDataPtr& eventData) {
+    const auto& data = Runtime::CheckNotNull(eventData);
+    if (data.button != PointerEventData::InputButton::Left || !IsInteractable())
+        return;
+    UpdateDrag(data);
+}
+
+void Slider::OnInitializePotentialDrag(const PointerEventDataPtr& eventData) {
+    Runtime::CheckNotNull(eventData).useDragThreshold = false;
+}
+
+void Slider::UpdateDrag(const PointerEventData& eventData) {
+    auto rt = std::dynamic_pointer_cast<RectTransform>(get_transform());
+    if (!rt)
+        return;
+    Rect area = rt->get_rect();
+    Vector3 local =
+        rt->InverseTransformPoint({eventData.position.x, eventData.position.y, rt->get_position().z});
+    bool horizontal = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
+    float size = horizontal ? area.width : area.height;
+    if (size <= 0)
+        return;
+    float t = horizontal ? (local.x - area.get_xMin()) / size : (local.y - area.get_yMin()) / size;
+    if (direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom)
+        t = 1 - t;
+    set_normalizedValue(t);
 }
 
 float Slider::get_normalizedValue() const {

@@ -1,19 +1,125 @@
 #include "UI/UiTypes.h"
 
+#include "Engine/BaseEventData.h"
+#include "Engine/BaseRaycaster.h"
 #include "Engine/Button.h"
+#include "Engine/Canvas.h"
+#include "Engine/CanvasGroup.h"
 #include "Engine/ComponentTypes.h"
+#include "Engine/EventSystem.h"
+#include "Engine/Graphic.h"
+#include "Engine/GraphicRaycaster.h"
+#include "Engine/Image.h"
+#include "Engine/MaskableGraphic.h"
+#include "Engine/PointerEventData.h"
 #include "Engine/QuillText.h"
+#include "Engine/RaycastResult.h"
 #include "Engine/ScribaVell.h"
 #include "Engine/Selectable.h"
 #include "Engine/Slider.h"
+#include "Engine/StandaloneInputModule.h"
 #include "Engine/TemplateFormat.h"
+#include "Engine/Text.h"
 #include "Engine/UIBehaviour.h"
+
+#include "Runtime/Exception.h"
 
 #include <nlohmann/json.hpp>
 
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Canvas, "Canvas", Engine::Behaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::CanvasGroup, "CanvasGroup", Engine::Behaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Graphic, "Graphic", Engine::UIBehaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::MaskableGraphic, "MaskableGraphic", Engine::Graphic)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Image, "Image", Engine::MaskableGraphic)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Text, "Text", Engine::MaskableGraphic)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::BaseRaycaster, "BaseRaycaster", Engine::UIBehaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::GraphicRaycaster, "GraphicRaycaster", Engine::BaseRaycaster)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::EventSystem, "EventSystem", Engine::UIBehaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::StandaloneInputModule, "StandaloneInputModule", Engine::UIBehaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::BaseEventData, "BaseEventData", Runtime::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::PointerEventData, "PointerEventData", Engine::BaseEventData)
+ORRIN_DEFINE_TYPE(Engine::RaycastResult, "RaycastResult", Runtime::TypeKind::Struct)
+
 namespace Engine {
 
+namespace {
+
+Color ReadColor(const nlohmann::json& v) {
+    if (!v.is_array() || v.size() < 3 || v.size() > 4)
+        throw Runtime::Exception("A colour is an array of 3 or 4 numbers", Runtime::ExceptionKind::Argument);
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+            v.size() == 4 ? v[3].get<float>() : 1.0f};
+}
+
+void RegisterCanvasTypes() {
+    ComponentTypes::Register<Canvas>();
+    ComponentTypes::Register<CanvasGroup>();
+    ComponentTypes::Register<Graphic>();
+    ComponentTypes::Register<MaskableGraphic>();
+    ComponentTypes::Register<Image>();
+    ComponentTypes::Register<Text>();
+    ComponentTypes::Register<BaseRaycaster>();
+    ComponentTypes::Register<GraphicRaycaster>();
+    ComponentTypes::Register<EventSystem>();
+    ComponentTypes::Register<StandaloneInputModule>();
+
+    TemplateFormat::RegisterReader("Canvas", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+        auto& canvas = static_cast<Canvas&>(c);
+        if (p.contains("renderMode"))
+            canvas.set_renderMode(static_cast<RenderMode>(p["renderMode"].get<int>()));
+        if (p.contains("sortingOrder"))
+            canvas.set_sortingOrder(p["sortingOrder"].get<int>());
+        if (p.contains("overrideSorting"))
+            canvas.set_overrideSorting(p["overrideSorting"].get<bool>());
+    });
+    TemplateFormat::RegisterReader("CanvasGroup",
+                                   [](Component& c, const nlohmann::json& p, TemplateContext&) {
+                                       auto& group = static_cast<CanvasGroup&>(c);
+                                       if (p.contains("alpha"))
+                                           group.set_alpha(p["alpha"].get<float>());
+                                       if (p.contains("interactable"))
+                                           group.set_interactable(p["interactable"].get<bool>());
+                                       if (p.contains("blocksRaycasts"))
+                                           group.set_blocksRaycasts(p["blocksRaycasts"].get<bool>());
+                                       if (p.contains("ignoreParentGroups"))
+                                           group.set_ignoreParentGroups(p["ignoreParentGroups"].get<bool>());
+                                   });
+    TemplateFormat::RegisterReader("Graphic", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+        auto& graphic = static_cast<Graphic&>(c);
+        if (p.contains("color"))
+            graphic.set_color(ReadColor(p["color"]));
+        if (p.contains("raycastTarget"))
+            graphic.set_raycastTarget(p["raycastTarget"].get<bool>());
+    });
+    TemplateFormat::RegisterReader("Image", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+        auto& image = static_cast<Image&>(c);
+        if (p.contains("color"))
+            image.set_color(ReadColor(p["color"]));
+        if (p.contains("raycastTarget"))
+            image.set_raycastTarget(p["raycastTarget"].get<bool>());
+        if (p.contains("fillAmount"))
+            image.set_fillAmount(p["fillAmount"].get<float>());
+    });
+    TemplateFormat::RegisterReader("Text", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+        auto& text = static_cast<Text&>(c);
+        if (p.contains("text"))
+            text.set_text(p["text"].get<std::string>());
+        if (p.contains("fontSize"))
+            text.set_fontSize(p["fontSize"].get<int>());
+        if (p.contains("raycastTarget"))
+            text.set_raycastTarget(p["raycastTarget"].get<bool>());
+    });
+    TemplateFormat::RegisterReader(
+        "EventSystem", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+            if (p.contains("pixelDragThreshold"))
+                static_cast<EventSystem&>(c).set_pixelDragThreshold(p["pixelDragThreshold"].get<int>());
+        });
+}
+
+} // namespace
+
 void RegisterUiTypes() {
+    RegisterCanvasTypes();
     ComponentTypes::Register<UIBehaviour>();
     ComponentTypes::Register<Selectable>();
     ComponentTypes::Register<Button>();
@@ -44,6 +150,8 @@ void RegisterUiTypes() {
             label.set_richText(p["richText"].get<bool>());
         if (p.contains("fontSize"))
             label.set_fontSize(p["fontSize"].get<float>());
+        if (p.contains("raycastTarget"))
+            label.set_raycastTarget(p["raycastTarget"].get<bool>());
     });
 }
 

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Engine/Behaviour.h"
+#include "Engine/Rect.h"
+#include "Engine/Vector2.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class Material;
+
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+// The root of a UI hierarchy. An overlay canvas lays its rectangles out in screen pixels; a camera or
+// world canvas is seen through its world camera.
+class Canvas : public Behaviour {
+    ORRIN_OBJECT_TYPE(Canvas)
+
+public:
+    Canvas() = default;
+    Canvas(const Canvas&) = default;
+
+    static std::vector<const Runtime::Type*> RequiredComponents();
+    static std::shared_ptr<Material> GetDefaultCanvasMaterial();
+    static std::shared_ptr<Material> GetETC1SupportedCanvasMaterial() { return GetDefaultCanvasMaterial(); }
+    static void ForceUpdateCanvases() {}
+
+    RenderMode get_renderMode() const { return renderMode_; }
+    void set_renderMode(RenderMode mode) { renderMode_ = mode; }
+    const std::shared_ptr<Camera>& get_worldCamera() const { return worldCamera_; }
+    void set_worldCamera(std::shared_ptr<Camera> camera) { worldCamera_ = std::move(camera); }
+    float get_scaleFactor() const { return scaleFactor_; }
+    void set_scaleFactor(float value) { scaleFactor_ = value; }
+    float get_referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+    void set_referencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
+    float get_planeDistance() const { return planeDistance_; }
+    void set_planeDistance(float value) { planeDistance_ = value; }
+    bool get_pixelPerfect() const { return pixelPerfect_; }
+    void set_pixelPerfect(bool value) { pixelPerfect_ = value; }
+    bool get_overridePixelPerfect() const { return overridePixelPerfect_; }
+    void set_overridePixelPerfect(bool value) { overridePixelPerfect_ = value; }
+    bool get_overrideSorting() const { return overrideSorting_; }
+    void set_overrideSorting(bool value) { overrideSorting_ = value; }
+    // A nested canvas sorts with its root unless it overrides the sorting.
+    int get_sortingOrder() const;
+    void set_sortingOrder(int order) { sortingOrder_ = order; }
+    int get_sortingLayerID() const { return sortingLayerID_; }
+    void set_sortingLayerID(int id) { sortingLayerID_ = id; }
+    const std::string& get_sortingLayerName() const { return sortingLayerName_; }
+    void set_sortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int get_targetDisplay() const { return targetDisplay_; }
+    void set_targetDisplay(int display) { targetDisplay_ = display; }
+    float get_normalizedSortingGridSize() const { return normalizedSortingGridSize_; }
+    void set_normalizedSortingGridSize(float value) { normalizedSortingGridSize_ = value; }
+    bool get_vertexColorAlwaysGammaSpace() const { return vertexColorAlwaysGammaSpace_; }
+    void set_vertexColorAlwaysGammaSpace(bool value) { vertexColorAlwaysGammaSpace_ = value; }
+
+    // No canvas above it.
+    bool get_isRootCanvas() const;
+    // The top canvas of its hierarchy (itself when it is the root).
+    std::shared_ptr<Canvas> get_rootCanvas() const;
+    // Root canvases in the order they were enabled.
+    int get_renderOrder() const;
+    int get_cachedSortingLayerValue() const { return sortingLayerID_; }
+    Rect get_pixelRect() const;
+    Vector2 get_renderingDisplaySize() const;
+
+    void RemapReferences(const ObjectRemap& remap) override;
+
+protected:
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
+
+private:
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+    std::shared_ptr<Camera> worldCamera_;
+    float scaleFactor_ = 1;
+    float referencePixelsPerUnit_ = 100;
+    float planeDistance_ = 100;
+    float normalizedSortingGridSize_ = 0.1f;
+    bool pixelPerfect_ = false;
+    bool overridePixelPerfect_ = false;
+    bool overrideSorting_ = false;
+    bool vertexColorAlwaysGammaSpace_ = false;
+    int sortingOrder_ = 0;
+    int sortingLayerID_ = 0;
+    std::string sortingLayerName_ = "Default";
+    int targetDisplay_ = 0;
+};
+
+} // namespace Engine

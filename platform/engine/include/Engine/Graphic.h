@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Engine/Color.h"
+#include "Engine/Rect.h"
+#include "Engine/UIBehaviour.h"
+#include "Engine/UnityEvent.h"
+#include "Engine/Vector2.h"
+#include "Engine/Vector4.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class Canvas;
+class Material;
+class RectTransform;
+class Texture;
+
+// The base of every drawable UI element: a colour, a material and a rectangle (its RectTransform) that the
+// pointer can hit when it is a raycast target.
+class Graphic : public UIBehaviour {
+    ORRIN_OBJECT_TYPE(Graphic)
+
+public:
+    Graphic() = default;
+    // A copy has no dirty callbacks.
+    Graphic(const Graphic& other);
+
+    static std::vector<const Runtime::Type*> RequiredComponents();
+    static std::shared_ptr<Material> get_defaultGraphicMaterial();
+
+    const Color& get_color() const { return color_; }
+    void set_color(const Color& color);
+    bool get_raycastTarget() const { return raycastTarget_; }
+    void set_raycastTarget(bool value) { raycastTarget_ = value; }
+    // Grows (negative) or shrinks (positive) the hit rectangle: left, bottom, right, top.
+    const Vector4& get_raycastPadding() const { return raycastPadding_; }
+    void set_raycastPadding(const Vector4& padding) { raycastPadding_ = padding; }
+    // The material set, or the default one.
+    virtual std::shared_ptr<Material> get_material() const;
+    virtual void set_material(std::shared_ptr<Material> material);
+    virtual std::shared_ptr<Material> get_defaultMaterial() const { return get_defaultGraphicMaterial(); }
+    std::shared_ptr<Material> get_materialForRendering() const { return get_material(); }
+    virtual std::shared_ptr<Texture> get_mainTexture() const { return nullptr; }
+    // The place in its canvas's drawing order (later draws on top); -1 outside a canvas or inactive.
+    int get_depth() const;
+    std::shared_ptr<RectTransform> get_rectTransform() const;
+    // The nearest canvas above (or on) its object.
+    std::shared_ptr<Canvas> get_canvas() const;
+
+    void SetAllDirty();
+    void SetLayoutDirty();
+    void SetVerticesDirty();
+    void SetMaterialDirty();
+    void SetRaycastDirty() {}
+    void OnCullingChanged() {}
+    void Rebuild(int) {}
+    void LayoutComplete() {}
+    void GraphicUpdateComplete() {}
+    virtual void SetNativeSize() {}
+    // Whether the screen point hits this graphic for the camera (null for an overlay canvas): inside the
+    // padded rectangle and let through by every raycast filter on the way up to the canvas.
+    virtual bool Raycast(const Vector2& screenPoint, const std::shared_ptr<Camera>& eventCamera) const;
+    Vector2 PixelAdjustPoint(const Vector2& point) const { return point; }
+    Rect GetPixelAdjustedRect() const;
+    // Fading is immediate in a headless engine: the target is reached at once.
+    void CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+
+    // One combined callback per kind, called by the matching Set…Dirty while the graphic is active.
+    void RegisterDirtyLayoutCallback(const UnityAction::Ptr& action);
+    void UnregisterDirtyLayoutCallback(const UnityAction::Ptr& action);
+    void RegisterDirtyVerticesCallback(const UnityAction::Ptr& action);
+    void UnregisterDirtyVerticesCallback(const UnityAction::Ptr& action);
+    void RegisterDirtyMaterialCallback(const UnityAction::Ptr& action);
+    void UnregisterDirtyMaterialCallback(const UnityAction::Ptr& action);
+
+    // The screen point in this graphic's local space, seen by the camera (null: screen space); false when
+    // the point's ray misses the graphic's plane.
+    bool ScreenPointToLocal(const Vector2& screenPoint, const std::shared_ptr<Camera>& eventCamera,
+                            Vector2& local) const;
+    // Enabled graphics on active objects, in the order they were enabled.
+    static const std::vector<Graphic*>& ActiveGraphics();
+
+protected:
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
+
+private:
+    static void Fire(const UnityAction::Ptr& callback, const Graphic& graphic);
+
+    Color color_ = Color::get_white();
+    bool raycastTarget_ = true;
+    Vector4 raycastPadding_;
+    std::shared_ptr<Material> material_;
+    UnityAction::Ptr onDirtyLayout_;
+    UnityAction::Ptr onDirtyVertices_;
+    UnityAction::Ptr onDirtyMaterial_;
+};
+
+} // namespace Engine

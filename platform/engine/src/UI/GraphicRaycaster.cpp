@@ -1,0 +1,103 @@
+#include "Engine/GraphicRaycaster.h"
+#include "Engine/Camera.h"
+#include "Engine/Canvas.h"
+#include "Engine/GameObject.h"
+#include "Engine/Graphic.h"
+#include "Engine/PointerEventData.h"
+#include "Engine/Transform.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+std::vector<const Runtime::Type*> GraphicRaycaster::RequiredComponents() {
+    return {&Canvas::StaticType()};
+}
+
+std::shared_ptr<Canvas> GraphicRaycaster::CanvasOf() const {
+    if (!GetOwner())
+        return nullptr;
+    return GetComponent<Canvas>();
+}
+
+std::shared_ptr<Camera> GraphicRaycaster::get_eventCamera() const {
+    auto canvas = CanvasOf();
+    if (!canvas || canvas->get_renderMode() == RenderMode::ScreenSpaceOverlay)
+        return nullptr;
+    if (canvas->get_renderMode() == RenderMode::ScreenSpaceCamera && !canvas->get_worldCamera())
+        return nullptr;
+    return canvas->get_worldCamera() ? canvas->get_worldCamera() : Camera::get_main();
+}
+
+int GraphicRaycaster::get_sortOrderPriority() const {
+    auto canvas = CanvasOf();
+    if (canvas && canvas->get_renderMode() == RenderMode::ScreenSpaceOverlay)
+        return canvas->get_sortingOrder();
+    return BaseRaycaster::get_sortOrderPriority();
+}
+
+int GraphicRaycaster::get_renderOrderPriority() const {
+    auto canvas = CanvasOf();
+    if (canvas && canvas->get_renderMode() == RenderMode::ScreenSpaceOverlay)
+        return canvas->get_rootCanvas()->get_renderOrder();
+    return BaseRaycaster::get_renderOrderPriority();
+}
+
+void GraphicRaycaster::Raycast(const std::shared_ptr<PointerEventData>& eventData,
+                               std::vector<RaycastResult>& resultAppendList) {
+    const auto& data = Runtime::CheckNotNull(eventData);
+    auto canvas = CanvasOf();
+    if (!canvas || !get_isActiveAndEnabled())
+        return;
+    auto camera = get_eventCamera();
+    const Vector2 point = data.position;
+
+    struct Hit {
+        Graphic* graphic;
+        int depth;
+    };
+    std::vector<Hit> hits;
+    // The cheap rectangle test first; the canvas a graphic belongs to is looked up only for hits.
+    for (Graphic* graphic : Graphic::ActiveGraphics()) {
+        if (!graphic->get_raycastTarget() || !graphic->Raycast(point, camera))
+            continue;
+        if (graphic->get_canvas() != canvas)
+            continue;
+        int depth = graphic->get_depth();
+        if (depth >= 0)
+            hits.push_back({graphic, depth});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
+
+    auto self = std::static_pointer_cast<BaseRaycaster>(shared_from_this());
+    for (const auto& hit : hits) {
+        const auto& transform = hit.graphic->get_transform();
+        Vector3 forward = transform->get_forward();
+        float distance = 0;
+        if (camera) {
+            Vector3 toGraphic = transform->get_position() - camera->get_transform()->get_position();
+            distance = Vector3::Dot(forward, toGraphic) /
+                       Vector3::Dot(forward, camera->get_transform()->get_forward());
+            if (distance < 0)
+                continue;
+            if (ignoreReversedGraphics_ && Vector3::Dot(camera->get_transform()->get_forward(), forward) <= 0)
+                continue;
+        }
+        RaycastResult result;
+        result.gameObject = hit.graphic->get_gameObject();
+        result.module = self;
+        result.distance = distance;
+        result.screenPosition = point;
+        result.displayIndex = data.displayIndex;
+        result.index = static_cast<float>(resultAppendList.size());
+        result.depth = hit.depth;
+        result.sortingLayer = canvas->get_sortingLayerID();
+        result.sortingOrder = canvas->get_sortingOrder();
+        result.worldNormal = -forward;
+        result.worldPosition = camera ? camera->ScreenToWorldPoint({point.x, point.y, distance})
+                                      : Vector3(point.x, point.y, transform->get_position().z);
+        resultAppendList.push_back(std::move(result));
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,217 @@
+#include "Engine/StandaloneInputModule.h"
+#include "Engine/EventSystem.h"
+#include "Engine/ExecuteEvents.h"
+#include "Engine/GameObject.h"
+#include "Engine/Input.h"
+#include "Engine/PointerEventData.h"
+#include "Engine/Time.h"
+#include "Engine/Touch.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+constexpr float DOUBLE_CLICK_TIME = 0.3f;
+
+template <class H> using Call = void (H::*)(const PointerEventDataPtr&);
+
+template <class H>
+void Send(const std::shared_ptr<GameObject>& target, const std::shared_ptr<PointerEventData>& data,
+          Call<H> method) {
+    ExecuteEvents::Execute<H>(target.get(), [&](H& handler) { (handler.*method)(data); });
+}
+
+std::shared_ptr<GameObject> Parent(const std::shared_ptr<GameObject>& go) {
+    Transform* parent = go->get_transform()->GetParentPointer();
+    return parent ? parent->get_gameObject() : nullptr;
+}
+
+std::shared_ptr<GameObject> CommonRoot(const std::shared_ptr<GameObject>& a,
+                                       const std::shared_ptr<GameObject>& b) {
+    for (auto x = a; x; x = Parent(x)) {
+        for (auto y = b; y; y = Parent(y)) {
+            if (x == y)
+                return x;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<const Runtime::Type*> StandaloneInputModule::RequiredComponents() {
+    return {&EventSystem::StaticType()};
+}
+
+std::shared_ptr<EventSystem> StandaloneInputModule::System() const {
+    return GetComponent<EventSystem>();
+}
+
+std::shared_ptr<PointerEventData> StandaloneInputModule::GetPointerData(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? nullptr : it->second;
+}
+
+bool StandaloneInputModule::IsPointerOverGameObject(int pointerId) const {
+    auto data = GetPointerData(pointerId);
+    return data && Object::IsAlive(data->pointerEnter);
+}
+
+void StandaloneInputModule::Process() {
+    const auto& touches = Input::get_touches();
+    if (!touches.empty()) {
+        // A touch handler may change the input; the touches as they were are processed.
+        auto snapshot = touches;
+        for (const Touch& touch : snapshot) {
+            bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+            ProcessPointer(touch.fingerId, touch.position, touch.phase == TouchPhase::Began, released);
+            if (released)
+                pointers_.erase(touch.fingerId);
+        }
+        return;
+    }
+    if (!Input::get_mousePresent())
+        return;
+    Vector3 mouse = Input::get_mousePosition();
+    ProcessPointer(-1, {mouse.x, mouse.y}, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
+}
+
+void StandaloneInputModule::ProcessPointer(int pointerId, const Vector2& position, bool pressed,
+                                           bool released) {
+    auto system = System();
+    if (!system)
+        return;
+    auto& slot = pointers_[pointerId];
+    bool fresh = !slot;
+    if (fresh) {
+        slot = std::make_shared<PointerEventData>(system);
+        slot->pointerId = pointerId;
+    }
+    auto data = slot;
+    data->Reset();
+    data->delta = fresh || pressed ? Vector2() : position - data->position;
+    data->position = position;
+    data->button = PointerEventData::InputButton::Left;
+
+    std::vector<RaycastResult> results;
+    system->RaycastAll(data, results);
+    auto first = std::find_if(results.begin(), results.end(),
+                              [](const RaycastResult& r) { return r.gameObject != nullptr; });
+    data->pointerCurrentRaycast = first == results.end() ? RaycastResult() : *first;
+    auto current = data->pointerCurrentRaycast.gameObject;
+
+    if (pressed)
+        Press(data, current);
+    if (released) {
+        Release(data, current);
+        return;
+    }
+    HandleEnterExit(*data, current, data);
+    Drag(data);
+}
+
+void StandaloneInputModule::HandleEnterExit(PointerEventData& data,
+                                            const std::shared_ptr<GameObject>& current,
+                                            const std::shared_ptr<PointerEventData>& shared) {
+    if (!current || !data.pointerEnter) {
+        auto hovered = data.hovered;
+        for (const auto& go : hovered)
+            Send<IPointerExitHandler>(go, shared, &IPointerExitHandler::OnPointerExit);
+        data.hovered.clear();
+        if (!current) {
+            data.pointerEnter = nullptr;
+            return;
+        }
+    }
+    if (data.pointerEnter == current)
+        return;
+    auto root = CommonRoot(current, data.pointerEnter);
+    if (data.pointerEnter) {
+        for (auto t = data.pointerEnter; t && t != root; t = Parent(t)) {
+            Send<IPointerExitHandler>(t, shared, &IPointerExitHandler::OnPointerExit);
+            std::erase(data.hovered, t);
+        }
+    }
+    data.pointerEnter = current;
+    for (auto t = current; t && t != root; t = Parent(t)) {
+        Send<IPointerEnterHandler>(t, shared, &IPointerEnterHandler::OnPointerEnter);
+        data.hovered.push_back(t);
+    }
+}
+
+void StandaloneInputModule::Press(const std::shared_ptr<PointerEventData>& data,
+                                  const std::shared_ptr<GameObject>& current) {
+    data->eligibleForClick = true;
+    data->delta = {};
+    data->dragging = false;
+    data->useDragThreshold = true;
+    data->pressPosition = data->position;
+    data->pointerPressRaycast = data->pointerCurrentRaycast;
+    HandleEnterExit(*data, current, data);
+
+    auto pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        current.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (!pressed)
+        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current.get());
+    float now = Time::get_unscaledTime();
+    if (pressed && pressed == data->get_lastPress() && now - data->clickTime < DOUBLE_CLICK_TIME)
+        ++data->clickCount;
+    else
+        data->clickCount = 1;
+    data->clickTime = now;
+    data->set_pointerPress(pressed);
+    data->rawPointerPress = current;
+    data->pointerClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current.get());
+    data->pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current.get());
+    if (data->pointerDrag)
+        Send<IInitializePotentialDragHandler>(data->pointerDrag, data,
+                                              &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+}
+
+void StandaloneInputModule::Release(const std::shared_ptr<PointerEventData>& data,
+                                    const std::shared_ptr<GameObject>& current) {
+    Send<IPointerUpHandler>(data->get_pointerPress(), data, &IPointerUpHandler::OnPointerUp);
+    auto clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current.get());
+    if (data->pointerClick && data->pointerClick == clickHandler && data->eligibleForClick)
+        Send<IPointerClickHandler>(data->pointerClick, data, &IPointerClickHandler::OnPointerClick);
+    if (data->pointerDrag && data->dragging)
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(current.get(),
+                                                      [&](IDropHandler& h) { h.OnDrop(data); });
+    data->eligibleForClick = false;
+    data->set_pointerPress(nullptr);
+    data->rawPointerPress = nullptr;
+    data->pointerClick = nullptr;
+    if (data->pointerDrag && data->dragging)
+        Send<IEndDragHandler>(data->pointerDrag, data, &IEndDragHandler::OnEndDrag);
+    data->dragging = false;
+    data->pointerDrag = nullptr;
+    // A lifted pointer leaves whatever it was over.
+    HandleEnterExit(*data, nullptr, data);
+}
+
+void StandaloneInputModule::Drag(const std::shared_ptr<PointerEventData>& data) {
+    if (!data->IsPointerMoving() || !data->pointerDrag)
+        return;
+    if (!data->dragging) {
+        auto system = System();
+        float threshold = system ? static_cast<float>(system->get_pixelDragThreshold()) : 10.0f;
+        if (!data->useDragThreshold ||
+            (data->pressPosition - data->position).get_sqrMagnitude() >= threshold * threshold) {
+            Send<IBeginDragHandler>(data->pointerDrag, data, &IBeginDragHandler::OnBeginDrag);
+            data->dragging = true;
+        }
+    }
+    if (!data->dragging)
+        return;
+    if (data->get_pointerPress() != data->pointerDrag) {
+        Send<IPointerUpHandler>(data->get_pointerPress(), data, &IPointerUpHandler::OnPointerUp);
+        data->eligibleForClick = false;
+        data->set_pointerPress(nullptr);
+        data->rawPointerPress = nullptr;
+    }
+    Send<IDragHandler>(data->pointerDrag, data, &IDragHandler::OnDrag);
+}
+
+} // namespace Engine

@@ -1,0 +1,301 @@
+#include "EngineFixture.h"
+
+#include "Engine/Button.h"
+#include "Engine/Canvas.h"
+#include "Engine/CanvasGroup.h"
+#include "Engine/EventSystem.h"
+#include "Engine/EventSystemHandlers.h"
+#include "Engine/GameObject.h"
+#include "Engine/GraphicRaycaster.h"
+#include "Engine/Image.h"
+#include "Engine/Input.h"
+#include "Engine/PlayerLoop.h"
+#include "Engine/PointerEventData.h"
+#include "Engine/QuillTextUtilities.h"
+#include "Engine/RectTransform.h"
+#include "Engine/Screen.h"
+#include "Engine/ScribaVell.h"
+#include "Engine/Slider.h"
+#include "Engine/StandaloneInputModule.h"
+#include "Engine/Touch.h"
+#include "Engine/UnityEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+// Writes down every pointer event it receives, by name.
+class PointerRecorder : public MonoBehaviour,
+                        public IPointerEnterHandler,
+                        public IPointerExitHandler,
+                        public IPointerDownHandler,
+                        public IPointerUpHandler,
+                        public IPointerClickHandler,
+                        public IBeginDragHandler,
+                        public IDragHandler,
+                        public IEndDragHandler,
+                        public IDropHandler {
+    ORRIN_OBJECT_TYPE(PointerRecorder)
+public:
+    std::vector<std::string>* log = nullptr;
+
+    void Note(const char* what) {
+        if (log)
+            log->push_back(get_name() + "." + what);
+    }
+    void OnPointerEnter(const PointerEventDataPtr&) override { Note("enter"); }
+    void OnPointerExit(const PointerEventDataPtr&) override { Note("exit"); }
+    void OnPointerDown(const PointerEventDataPtr&) override { Note("down"); }
+    void OnPointerUp(const PointerEventDataPtr&) override { Note("up"); }
+    void OnPointerClick(const PointerEventDataPtr&) override { Note("click"); }
+    void OnBeginDrag(const PointerEventDataPtr&) override { Note("beginDrag"); }
+    void OnDrag(const PointerEventDataPtr&) override { Note("drag"); }
+    void OnEndDrag(const PointerEventDataPtr&) override { Note("endDrag"); }
+    void OnDrop(const PointerEventDataPtr&) override { Note("drop"); }
+};
+
+class UiEventSystemTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetResolution(800, 600, false);
+        auto systemObject = GameObject::Create("EventSystem", {&StandaloneInputModule::StaticType()});
+        system = systemObject->GetComponent<EventSystem>();
+        module = systemObject->GetComponent<StandaloneInputModule>();
+        canvas = MakeCanvas("UIRoot", 0);
+    }
+
+    static std::shared_ptr<GameObject> MakeCanvas(const std::string& name, int sortingOrder) {
+        auto go = GameObject::Create(name, {&GraphicRaycaster::StaticType()});
+        auto rt = std::static_pointer_cast<RectTransform>(go->get_transform());
+        rt->set_sizeDelta({800, 600});
+        rt->set_anchoredPosition({400, 300});
+        go->GetComponent<Canvas>()->set_sortingOrder(sortingOrder);
+        return go;
+    }
+
+    // A rectangle whose bottom left is at (x, y) on the screen.
+    template <class T = Image>
+    static std::shared_ptr<GameObject> MakeRect(const std::string& name,
+                                                const std::shared_ptr<GameObject>& parent, float x, float y,
+                                                float w, float h) {
+        auto go = GameObject::Create(name, {&RectTransform::StaticType(), &T::StaticType()});
+        go->get_transform()->SetParent(parent->get_transform(), false);
+        auto rt = std::static_pointer_cast<RectTransform>(go->get_transform());
+        rt->set_sizeDelta({w, h});
+        rt->set_position({x + w / 2, y + h / 2, 0});
+        return go;
+    }
+
+    std::vector<std::string> HitNames(const Vector2& point) {
+        auto data = std::make_shared<PointerEventData>(system);
+        data->position = point;
+        std::vector<RaycastResult> results{RaycastResult()};
+        system->RaycastAll(data, results);
+        std::vector<std::string> names;
+        for (const auto& r : results)
+            names.push_back(r.gameObject->get_name());
+        return names;
+    }
+
+    void Tap(const Vector2& down, const Vector2& up) {
+        module->ProcessPointer(0, down, true, false);
+        module->ProcessPointer(0, up, false, true);
+    }
+
+    std::shared_ptr<EventSystem> system;
+    std::shared_ptr<StandaloneInputModule> module;
+    std::shared_ptr<GameObject> canvas;
+};
+
+} // namespace
+
+ORRIN_DEFINE_OBJECT_TYPE(PointerRecorder, "PointerRecorder", Engine::MonoBehaviour)
+
+TEST_F(UiEventSystemTest, RaycastListsTopmostFirst) {
+    auto back = MakeRect("Back", canvas, 100, 100, 200, 200);
+    auto front = MakeRect("Front", canvas, 150, 150, 200, 200);
+    auto child = MakeRect("Child", back, 110, 110, 20, 20);
+    auto ghost = MakeRect("Ghost", canvas, 0, 0, 800, 600);
+    ghost->GetComponent<Image>()->set_raycastTarget(false);
+    auto popup = MakeCanvas("Popup", 5);
+    MakeRect("Dialog", popup, 500, 400, 100, 100);
+
+    struct Case {
+        Vector2 point;
+        std::vector<std::string> hits;
+    };
+    const Case cases[] = {
+        {{200, 200}, {"Front", "Back"}},
+        {{120, 120}, {"Child", "Back"}},
+        {{320, 320}, {"Front"}},
+        {{550, 450}, {"Dialog"}},
+        {{700, 50}, {}},
+        // The right and top edges lie outside a rectangle.
+        {{300, 120}, {}},
+        {{299.5f, 120}, {"Back"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point.ToString());
+        EXPECT_EQ(HitNames(c.point), c.hits);
+    }
+
+    // The popup canvas sorts above the root canvas wherever they overlap.
+    MakeRect("Cover", popup, 0, 0, 300, 300);
+    EXPECT_EQ(HitNames({200, 200}), (std::vector<std::string>{"Cover", "Front", "Back"}));
+
+    // A group that does not block raycasts lets the pointer through its subtree.
+    back->AddComponent<CanvasGroup>()->set_blocksRaycasts(false);
+    EXPECT_EQ(HitNames({120, 120}), std::vector<std::string>{"Cover"});
+    front->SetActive(false);
+    EXPECT_EQ(HitNames({200, 200}), std::vector<std::string>{"Cover"});
+}
+
+TEST_F(UiEventSystemTest, ClickReachesTheButtonListeners) {
+    auto go = MakeRect<Button>("Notice", canvas, 300, 200, 200, 100);
+    go->AddComponent<Image>();
+    auto button = go->GetComponent<Button>();
+    int clicks = 0;
+    button->get_onClick()->AddListener(UnityAction::Create([&] { ++clicks; }));
+
+    struct Case {
+        const char* name;
+        Vector2 down, up;
+        bool interactable;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"press and release on it", {400, 250}, {410, 240}, true, 1},
+        {"released elsewhere", {400, 250}, {700, 500}, true, 0},
+        {"pressed elsewhere", {700, 500}, {400, 250}, true, 0},
+        {"not interactable", {400, 250}, {400, 250}, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        button->set_interactable(c.interactable);
+        Tap(c.down, c.up);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+TEST_F(UiEventSystemTest, TouchesDriveTheFrameLoop) {
+    auto go = MakeRect<Button>("Notice", canvas, 300, 200, 200, 100);
+    go->AddComponent<Image>();
+    int clicks = 0;
+    go->GetComponent<Button>()->get_onClick()->AddListener(UnityAction::Create([&] { ++clicks; }));
+
+    Touch touch;
+    touch.fingerId = 0;
+    touch.position = {400, 250};
+    touch.phase = TouchPhase::Began;
+    Input::InjectTouch(touch);
+    PlayerLoop::RunFrame(1.0f / 30);
+    EXPECT_TRUE(system->IsPointerOverGameObject(0));
+    touch.phase = TouchPhase::Ended;
+    Input::InjectTouch(touch);
+    PlayerLoop::RunFrame(1.0f / 30);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(system->IsPointerOverGameObject(0));
+}
+
+TEST_F(UiEventSystemTest, DragFromOneObjectDropsOnAnother) {
+    std::vector<std::string> log;
+    auto source = MakeRect("Source", canvas, 0, 0, 100, 100);
+    auto target = MakeRect("Target", canvas, 200, 0, 100, 100);
+    for (const auto& go : {source, target})
+        go->AddComponent<PointerRecorder>()->log = &log;
+
+    module->ProcessPointer(0, {50, 50}, true, false);
+    module->ProcessPointer(0, {55, 50}, false, false);  // within the drag threshold
+    module->ProcessPointer(0, {150, 50}, false, false); // past it, over nothing
+    module->ProcessPointer(0, {250, 50}, false, false);
+    module->ProcessPointer(0, {250, 50}, false, true);
+    // Moves are handled before drags; the object pressed is the one dragged, so it is released only at the
+    // end, after which the drop and the drag's end follow.
+    EXPECT_EQ(log, (std::vector<std::string>{"Source.enter", "Source.down", "Source.exit", "Source.beginDrag",
+                                             "Source.drag", "Target.enter", "Source.drag", "Source.up",
+                                             "Target.drop", "Source.endDrag", "Target.exit"}));
+}
+
+TEST_F(UiEventSystemTest, ListenerRemovingItselfDuringInvokeLeavesTheOthers) {
+    UnityEvent event;
+    std::vector<int> calls;
+    UnityAction::Ptr second;
+    auto first = UnityAction::Create([&] { calls.push_back(1); });
+    second = UnityAction::Create([&] {
+        calls.push_back(2);
+        event.RemoveListener(second);
+    });
+    auto third = UnityAction::Create([&] { calls.push_back(3); });
+    for (const auto& listener : {first, second, third})
+        event.AddListener(listener);
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3, 1, 3}));
+    event.RemoveAllListeners();
+    event.Invoke();
+    EXPECT_EQ(calls.size(), 5u);
+
+    Slider::SliderEvent values;
+    std::vector<float> seen;
+    Slider::SliderEvent::Token self;
+    self = values.AddListener([&](float v) {
+        seen.push_back(v);
+        values.RemoveListener(self);
+    });
+    values.AddListener([&](float v) { seen.push_back(-v); });
+    values.Invoke(1);
+    values.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<float>{1, -1, -2}));
+}
+
+TEST_F(UiEventSystemTest, SliderFollowsThePointerWithinItsRange) {
+    auto go = MakeRect<Slider>("Progress", canvas, 100, 100, 200, 20);
+    go->AddComponent<Image>();
+    auto slider = go->GetComponent<Slider>();
+    slider->set_minValue(10);
+    slider->set_maxValue(20);
+    std::vector<float> values;
+    slider->get_onValueChanged()->AddListener([&](float v) { values.push_back(v); });
+
+    module->ProcessPointer(0, {150, 110}, true, false);
+    module->ProcessPointer(0, {250, 110}, false, false);
+    module->ProcessPointer(0, {900, 110}, false, false);
+    module->ProcessPointer(0, {900, 110}, false, true);
+    EXPECT_EQ(values, (std::vector<float>{12.5f, 17.5f, 20}));
+    slider->set_value(-5);
+    EXPECT_EQ(slider->get_value(), 10);
+}
+
+TEST_F(UiEventSystemTest, LabelLinkUnderAScreenPoint) {
+    auto go = MakeRect<ScribaVell>("Notice", canvas, 100, 100, 400, 100);
+    auto label = go->GetComponent<ScribaVell>();
+    label->set_fontSize(20);
+    label->set_text("See <link=\"https://example.org/a\">news</link>\nor <link='b'>help</link>");
+    auto info = label->get_textInfo();
+    ASSERT_EQ(info.get_linkCount(), 2);
+    EXPECT_EQ(info.linkInfo[0].GetLinkID(), "https://example.org/a");
+    EXPECT_EQ(info.linkInfo[0].GetLinkText(), "news");
+    EXPECT_EQ(info.parsedText, "See news\nor help");
+
+    // Characters are 10 px wide and lines 20 px high from the top left (100, 200).
+    struct Case {
+        Vector3 point;
+        int link;
+    };
+    const Case cases[] = {
+        {{145, 190, 0}, 0}, {{175, 190, 0}, 0},       {{135, 190, 0}, -1}, {{185, 190, 0}, -1},
+        {{135, 170, 0}, 1}, {{145, 190 - 40, 0}, -1}, {{600, 190, 0}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point.ToString());
+        EXPECT_EQ(QuillTextUtilities::FindIntersectingLink(label, c.point, nullptr), c.link);
+    }
+    EXPECT_THROW(QuillTextUtilities::FindIntersectingLink(nullptr, {}, nullptr), Runtime::Exception);
+}

@@ -1,9 +1,79 @@
 #include "Foundation/External/TouchGesture/TouchGesture.h"
 
+#include "Foundation/External/TouchGesture/DoubleTouchProcessor.h"
+#include "Foundation/External/TouchGesture/MobileTouchInput.h"
+#include "Foundation/External/TouchGesture/SingleTouchProcessor.h"
+#include "Manager/EventSystem.h"
+#include "Runtime/Value.h"
+
 namespace Orrin {
 
-void TouchGesture::Init() {}
-void TouchGesture::Update() {}
-void TouchGesture::Shutdown() {}
+std::unique_ptr<TouchInput> TouchGesture::touchInput_;
+
+void TouchGesture::Init() {
+    touchInput_ = std::make_unique<MobileTouchInput>();
+    camera_ = Engine::Camera::get_main();
+    layerMask_.value = Engine::LayerMask::GetMask({"Terrain", "Character"});
+    for (auto& processor : singleTouchProcessors_)
+        processor = std::make_shared<SingleTouchProcessor>();
+    doubleTouchProcessor_ = std::make_shared<DoubleTouchProcessor>();
+}
+
+void TouchGesture::Update() {
+    if (!touchInput_)
+        return;
+    const auto touches = touchInput_->GetTouches();
+    if (touches.empty())
+        return;
+    for (const auto& touch : touches) {
+        std::shared_ptr<SingleTouchProcessor> processor;
+        if (touch.phase == Engine::TouchPhase::Began) {
+            if (RaycastUI(touch.position))
+                continue;
+            processor = GetFreeProcessor();
+        } else {
+            processor = GetProcessor(touch.fingerId);
+        }
+        if (processor)
+            processor->Update(touch);
+    }
+    doubleTouchProcessor_->Update();
+}
+
+std::shared_ptr<TouchGesture::SingleTouchProcessor> TouchGesture::GetProcessor(int fingerId) {
+    for (const auto& processor : singleTouchProcessors_) {
+        if (processor && processor->IsActive() && processor->FingerId() == fingerId)
+            return processor;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<TouchGesture::SingleTouchProcessor> TouchGesture::GetFreeProcessor() {
+    for (const auto& processor : singleTouchProcessors_) {
+        if (processor && !processor->IsActive())
+            return processor;
+    }
+    return nullptr;
+}
+
+bool TouchGesture::RaycastUI(const Engine::Vector2&) {
+    return false;
+}
+
+std::shared_ptr<Engine::GameObject> TouchGesture::RaycastObject(const Engine::Vector2&) {
+    if (!Engine::Object::IsAlive(camera_))
+        return nullptr;
+    return nullptr;
+}
+
+void TouchGesture::SetTouchInput(std::unique_ptr<TouchInput> input) {
+    touchInput_ = std::move(input);
+}
+
+void TouchGesture::SendEvent(const char* eventId, const Runtime::ObjectPtr& args) {
+    if (observer_)
+        observer_(eventId, args);
+    EventSystem::Send({Runtime::Value(eventId), Runtime::Value(args)});
+}
 
 } // namespace Orrin

@@ -287,6 +287,48 @@ bool Sandbox::GetObliqueAdjacentSections(Vector2Int coord, int& t0, int& t1, int
     return ReadNeighbours(GetSection(coord), true, t0, t1, t2, t3);
 }
 
+bool Sandbox::SetTile(int layer, int index, const std::shared_ptr<Engine::Sprite>& sprite) {
+    ThrowIfDisposed();
+    return terrainRenderer_->SetTile(layer, index, sprite);
+}
+
+bool Sandbox::SetTile(int layer, int x, int y, const std::shared_ptr<Engine::Sprite>& sprite) {
+    return SetTile(layer, Vector2Int(x, y), sprite);
+}
+
+bool Sandbox::SetTile(int layer, Vector2Int coord, const std::shared_ptr<Engine::Sprite>& sprite) {
+    ThrowIfDisposed();
+    return terrainRenderer_->SetTile(layer, coord, sprite);
+}
+
+bool Sandbox::ClearTile(int layer, int index) {
+    ThrowIfDisposed();
+    return terrainRenderer_->ClearTile(layer, index);
+}
+
+bool Sandbox::ClearTile(int layer, int x, int y) {
+    return ClearTile(layer, Vector2Int(x, y));
+}
+
+bool Sandbox::ClearTile(int layer, Vector2Int coord) {
+    ThrowIfDisposed();
+    return terrainRenderer_->ClearTile(layer, coord);
+}
+
+void Sandbox::ClearTiles(int index) {
+    ThrowIfDisposed();
+    terrainRenderer_->ClearTiles(index);
+}
+
+void Sandbox::ClearTiles(int x, int y) {
+    ClearTiles(Vector2Int(x, y));
+}
+
+void Sandbox::ClearTiles(Vector2Int coord) {
+    ThrowIfDisposed();
+    terrainRenderer_->ClearTiles(coord);
+}
+
 void Sandbox::SetBlockLocked(int index, bool isLocked) {
     SetBlockLocked(GetBlock(index), isLocked);
 }

@@ -3,6 +3,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Rect.h"
 #include "Engine/RectInt.h"
+#include "Engine/Sprite.h"
 #include "Engine/Transform.h"
 #include "Engine/Vector2.h"
 #include "Engine/Vector2Int.h"
@@ -28,7 +29,8 @@ namespace Orrin {
 // Scripts create and drive it; nothing happens between calls, and the border follows lock changes only
 // in Update. Sizes and conversions answer for the map's life, also after Dispose. Element lookups,
 // adjacency and lock operations raise once the map is disposed, for a cell on the grid; a cell off the
-// grid answers none or false without raising. Elements live as long as the map object.
+// grid answers none or false without raising. The tile operations raise once disposed, whatever the
+// cell. Elements live as long as the map object.
 class Sandbox : public Disposable {
     ORRIN_OBJECT_TYPE(Sandbox)
 public:
@@ -413,6 +415,20 @@ public:
     bool GetObliqueAdjacentSections(int index, int& t0, int& t1, int& t2, int& t3) const;
     bool GetObliqueAdjacentSections(const SandboxSection* section, int& t0, int& t1, int& t2, int& t3) const;
     bool GetObliqueAdjacentSections(Engine::Vector2Int coord, int& t0, int& t1, int& t2, int& t3) const;
+
+    // Terrain sprites, forwarded to the terrain view: false for a layer outside 0 to LayerNum - 1, a cell
+    // off the map or a missing sprite. Each raises once the map is disposed.
+    bool SetTile(int layer, int index, const std::shared_ptr<Engine::Sprite>& sprite);
+    bool SetTile(int layer, int x, int y, const std::shared_ptr<Engine::Sprite>& sprite);
+    bool SetTile(int layer, Engine::Vector2Int coord, const std::shared_ptr<Engine::Sprite>& sprite);
+    // True also for an empty cell.
+    bool ClearTile(int layer, int index);
+    bool ClearTile(int layer, int x, int y);
+    bool ClearTile(int layer, Engine::Vector2Int coord);
+    // The cell on every layer; a cell off the map is ignored.
+    void ClearTiles(int index);
+    void ClearTiles(int x, int y);
+    void ClearTiles(Engine::Vector2Int coord);
 
     // A block that does not exist is ignored.
     void SetBlockLocked(int index, bool isLocked);

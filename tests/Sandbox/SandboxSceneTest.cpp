@@ -6,6 +6,7 @@
 #include "Foundation/LayerID.h"
 #include "Foundation/SceneLayer.h"
 #include "Runtime/Exception.h"
+#include "Sandbox/Renderer/TerrainRendererLayer.h"
 #include "Sandbox/Sandbox.h"
 
 #include <gtest/gtest.h>

@@ -302,6 +302,26 @@ TEST(Etc, WorkbookRowsWithGapsReadAsBlankRows) {
     EXPECT_FALSE(header->Names);
 }
 
+TEST(Etc, AWorkbookWithoutSheetsIsNoTable) {
+    ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
+    TempDir dir;
+    std::string path = dir.File("empty.xlsx");
+    auto r = ToolsTest::RunPython(dir, R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as z:
+    z.writestr("xl/workbook.xml", '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheets/></workbook>')
+)",
+                                  path);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(Excel::LoadFromFile(path).empty());
+    try {
+        Etc::Load(path);
+        FAIL() << "no error";
+    } catch (const Runtime::Exception& e) {
+        EXPECT_EQ(e.Message(), "The workbook has no sheet. path=" + path);
+    }
+}
+
 TEST(Etc, JsonFilesAreTheirWholeValueWithoutHeader) {
     TempDir dir;
     std::string path = dir.File("t.json");

@@ -3,6 +3,7 @@
 #include "Engine/Camera.h"
 #include "Engine/ComponentTypes.h"
 #include "Engine/TemplateFormat.h"
+#include "Physics/PhysicsTypes.h"
 #include "Rendering/RenderingTypes.h"
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,7 @@ void RegisterWorldTypes() {
     static const bool once = [] {
         RegisterRenderingTypes();
         RegisterCameraTypes();
+        RegisterPhysicsTypes();
         return true;
     }();
     (void)once;

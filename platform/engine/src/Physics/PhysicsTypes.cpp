@@ -1,0 +1,94 @@
+#include "Physics/PhysicsTypes.h"
+
+#include "Engine/BoxCollider.h"
+#include "Engine/CapsuleCollider.h"
+#include "Engine/Collider.h"
+#include "Engine/ComponentTypes.h"
+#include "Engine/Mesh.h"
+#include "Engine/MeshCollider.h"
+#include "Engine/RaycastHit.h"
+#include "Engine/SphereCollider.h"
+#include "Engine/TemplateFormat.h"
+#include "Runtime/Exception.h"
+
+#include <nlohmann/json.hpp>
+
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Collider, "Collider", Engine::Component)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::BoxCollider, "BoxCollider", Engine::Collider)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::SphereCollider, "SphereCollider", Engine::Collider)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::CapsuleCollider, "CapsuleCollider", Engine::Collider)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::MeshCollider, "MeshCollider", Engine::Collider)
+ORRIN_DEFINE_TYPE(Engine::RaycastHit, "RaycastHit", Runtime::TypeKind::Struct)
+
+namespace Engine {
+
+namespace {
+
+Vector3 ReadVector3(const nlohmann::json& v) {
+    if (!v.is_array() || v.size() != 3)
+        throw Runtime::Exception("A vector is an array of 3 numbers", Runtime::ExceptionKind::Argument);
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+} // namespace
+
+void RegisterPhysicsTypes() {
+    ComponentTypes::Register<Collider>();
+    ComponentTypes::Register<BoxCollider>();
+    ComponentTypes::Register<SphereCollider>();
+    ComponentTypes::Register<CapsuleCollider>();
+    ComponentTypes::Register<MeshCollider>();
+
+    TemplateFormat::RegisterReader("Collider", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+        auto& collider = static_cast<Collider&>(c);
+        if (p.contains("enabled"))
+            collider.set_enabled(p["enabled"].get<bool>());
+        if (p.contains("isTrigger"))
+            collider.set_isTrigger(p["isTrigger"].get<bool>());
+    });
+    TemplateFormat::RegisterReader("BoxCollider",
+                                   [](Component& c, const nlohmann::json& p, TemplateContext&) {
+                                       auto& box = static_cast<BoxCollider&>(c);
+                                       if (p.contains("isTrigger"))
+                                           box.set_isTrigger(p["isTrigger"].get<bool>());
+                                       if (p.contains("center"))
+                                           box.set_center(ReadVector3(p["center"]));
+                                       if (p.contains("size"))
+                                           box.set_size(ReadVector3(p["size"]));
+                                   });
+    TemplateFormat::RegisterReader("SphereCollider",
+                                   [](Component& c, const nlohmann::json& p, TemplateContext&) {
+                                       auto& sphere = static_cast<SphereCollider&>(c);
+                                       if (p.contains("isTrigger"))
+                                           sphere.set_isTrigger(p["isTrigger"].get<bool>());
+                                       if (p.contains("center"))
+                                           sphere.set_center(ReadVector3(p["center"]));
+                                       if (p.contains("radius"))
+                                           sphere.set_radius(p["radius"].get<float>());
+                                   });
+    TemplateFormat::RegisterReader("CapsuleCollider",
+                                   [](Component& c, const nlohmann::json& p, TemplateContext&) {
+                                       auto& capsule = static_cast<CapsuleCollider&>(c);
+                                       if (p.contains("isTrigger"))
+                                           capsule.set_isTrigger(p["isTrigger"].get<bool>());
+                                       if (p.contains("center"))
+                                           capsule.set_center(ReadVector3(p["center"]));
+                                       if (p.contains("radius"))
+                                           capsule.set_radius(p["radius"].get<float>());
+                                       if (p.contains("height"))
+                                           capsule.set_height(p["height"].get<float>());
+                                       if (p.contains("direction"))
+                                           capsule.set_direction(p["direction"].get<int>());
+                                   });
+    TemplateFormat::RegisterReader(
+        "MeshCollider", [](Component& c, const nlohmann::json& p, TemplateContext& ctx) {
+            auto& collider = static_cast<MeshCollider&>(c);
+            if (p.contains("convex"))
+                collider.set_convex(p["convex"].get<bool>());
+            if (p.contains("mesh"))
+                collider.set_sharedMesh(
+                    std::dynamic_pointer_cast<Mesh>(ctx.LoadAsset(p["mesh"].get<std::string>())));
+        });
+}
+
+} // namespace Engine

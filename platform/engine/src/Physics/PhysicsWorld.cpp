@@ -1,0 +1,383 @@
+#include "Physics/PhysicsWorld.h"
+
+#include "Engine/BoxCollider.h"
+#include "Engine/CapsuleCollider.h"
+#include "Engine/Collider.h"
+#include "Engine/GameObject.h"
+#include "Engine/Mesh.h"
+#include "Engine/MeshCollider.h"
+#include "Engine/SphereCollider.h"
+#include "Engine/Transform.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+namespace Engine {
+
+namespace {
+
+btVector3 Bt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+
+Vector3 Vec(const btVector3& v) {
+    return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
+}
+
+float MaxAbs(float a, float b) {
+    return std::max(std::abs(a), std::abs(b));
+}
+
+// Rays start this close past their origin, so a ray from inside a shape does not report it.
+constexpr float START_EPSILON = 1e-5f;
+
+} // namespace
+
+struct PhysicsWorld::Impl {
+    struct Entry {
+        Collider* collider = nullptr;
+        std::weak_ptr<Collider> handle;
+        std::unique_ptr<btCollisionObject> object;
+        std::unique_ptr<btCollisionShape> shape;
+        // Triangle data a mesh shape reads in place.
+        std::vector<float> vertices;
+        std::vector<int> indices;
+        std::vector<Vector2> uv;
+        std::unique_ptr<btTriangleIndexVertexArray> triangles;
+        Matrix4x4 pose;
+        int layer = -1;
+        uint64_t shapeVersion = ~uint64_t(0);
+        uint64_t meshVersion = ~uint64_t(0);
+        const Mesh* mesh = nullptr;
+        bool inWorld = false;
+    };
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    std::unordered_map<const Collider*, std::unique_ptr<Entry>> entries;
+    std::unordered_map<int, std::weak_ptr<Collider>> byId;
+
+    void Rebuild(Entry& e);
+    void Update(Entry& e, bool force);
+    void Detach(Entry& e) {
+        if (e.inWorld) {
+            world.removeCollisionObject(e.object.get());
+            e.inWorld = false;
+        }
+    }
+};
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& [collider, entry] : impl_->entries)
+        impl_->Detach(*entry);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    auto& slot = impl_->entries[&collider];
+    if (slot)
+        return;
+    slot = std::make_unique<Impl::Entry>();
+    slot->collider = &collider;
+    auto handle = std::static_pointer_cast<Collider>(collider.shared_from_this());
+    slot->handle = handle;
+    slot->object = std::make_unique<btCollisionObject>();
+    slot->object->setUserPointer(slot.get());
+    impl_->byId[collider.GetInstanceID()] = handle;
+    impl_->Update(*slot, true);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    auto it = impl_->entries.find(&collider);
+    if (it == impl_->entries.end())
+        return;
+    impl_->Detach(*it->second);
+    impl_->entries.erase(it);
+    impl_->byId.erase(collider.GetInstanceID());
+}
+
+std::shared_ptr<Collider> PhysicsWorld::FindCollider(int instanceId) const {
+    auto it = impl_->byId.find(instanceId);
+    if (it == impl_->byId.end())
+        return nullptr;
+    auto collider = it->second.lock();
+    return Object::IsAlive(collider) ? collider : nullptr;
+}
+
+void PhysicsWorld::Impl::Rebuild(Entry& e) {
+    Detach(e);
+    e.shape.reset();
+    e.triangles.reset();
+    const Collider& c = *e.collider;
+    Vector3 s = c.get_transform()->get_lossyScale();
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+        Vector3 half = Vector3::Scale(box->get_size(), s) * 0.5f;
+        auto shape =
+            std::make_unique<btBoxShape>(btVector3(std::abs(half.x), std::abs(half.y), std::abs(half.z)));
+        // Bullet rounds a box's edges by its margin; queries alone need no margin, and without it the corners
+        // stay sharp.
+        shape->setMargin(0);
+        e.shape = std::move(shape);
+    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
+        float scale = std::max(MaxAbs(s.x, s.y), std::abs(s.z));
+        e.shape = std::make_unique<btSphereShape>(std::abs(sphere->get_radius()) * scale);
+    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+        int axis = capsule->get_direction();
+        float along = std::abs(s[axis]);
+        float across = MaxAbs(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+        float radius = std::abs(capsule->get_radius()) * across;
+        float cylinder = std::max(0.0f, std::abs(capsule->get_height()) * along - 2 * radius);
+        if (axis == 0)
+            e.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        else if (axis == 2)
+            e.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        else
+            e.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+    } else if (auto* meshCollider = dynamic_cast<const MeshCollider*>(&c)) {
+        const auto& mesh = meshCollider->get_sharedMesh();
+        e.mesh = Object::IsAlive(mesh) ? mesh.get() : nullptr;
+        e.meshVersion = e.mesh ? e.mesh->Version() : 0;
+        e.vertices.clear();
+        e.indices = e.mesh ? e.mesh->get_triangles() : std::vector<int>{};
+        e.uv = e.mesh ? e.mesh->get_uv() : std::vector<Vector2>{};
+        if (e.mesh) {
+            for (const auto& v : e.mesh->get_vertices()) {
+                e.vertices.push_back(v.x);
+                e.vertices.push_back(v.y);
+                e.vertices.push_back(v.z);
+            }
+        }
+        if (e.indices.empty())
+            return;
+        if (meshCollider->get_convex()) {
+            auto hull = std::make_unique<btConvexHullShape>();
+            for (int index : e.indices) {
+                const float* v = &e.vertices[static_cast<size_t>(index) * 3];
+                hull->addPoint(btVector3(v[0], v[1], v[2]), false);
+            }
+            hull->recalcLocalAabb();
+            hull->setMargin(0);
+            hull->setLocalScaling(Bt(s));
+            e.shape = std::move(hull);
+        } else {
+            btIndexedMesh part;
+            part.m_numTriangles = static_cast<int>(e.indices.size() / 3);
+            part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(e.indices.data());
+            part.m_triangleIndexStride = 3 * sizeof(int);
+            part.m_numVertices = static_cast<int>(e.vertices.size() / 3);
+            part.m_vertexBase = reinterpret_cast<const unsigned char*>(e.vertices.data());
+            part.m_vertexStride = 3 * sizeof(float);
+            part.m_indexType = PHY_INTEGER;
+            part.m_vertexType = PHY_FLOAT;
+            e.triangles = std::make_unique<btTriangleIndexVertexArray>();
+            e.triangles->addIndexedMesh(part, PHY_INTEGER);
+            auto shape = std::make_unique<btBvhTriangleMeshShape>(e.triangles.get(), true);
+            shape->setLocalScaling(Bt(s));
+            e.shape = std::move(shape);
+        }
+    }
+    if (!e.shape)
+        return;
+    e.object->setCollisionShape(e.shape.get());
+}
+
+void PhysicsWorld::Impl::Update(Entry& e, bool force) {
+    const Collider& c = *e.collider;
+    const GameObject* owner = c.GetOwner();
+    if (!owner)
+        return;
+    const auto& transform = owner->get_transform();
+    const Matrix4x4& pose = transform->get_localToWorldMatrix();
+    const auto* meshCollider = dynamic_cast<const MeshCollider*>(&c);
+    bool meshChanged = meshCollider && e.mesh && e.mesh->Version() != e.meshVersion;
+    bool poseChanged = force || std::memcmp(&pose, &e.pose, sizeof(Matrix4x4)) != 0;
+    bool shapeChanged = force || meshChanged || c.ShapeVersion() != e.shapeVersion;
+    if (!poseChanged && !shapeChanged && owner->get_layer() == e.layer)
+        return;
+    // Scale is baked into the shape, so a change of pose may change the shape too.
+    if (shapeChanged || poseChanged)
+        Rebuild(e);
+    e.pose = pose;
+    e.shapeVersion = c.ShapeVersion();
+    e.layer = owner->get_layer();
+    if (!e.shape) {
+        Detach(e);
+        return;
+    }
+    Vector3 center;
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c))
+        center = box->get_center();
+    else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c))
+        center = sphere->get_center();
+    else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c))
+        center = capsule->get_center();
+    Quaternion q = transform->get_rotation();
+    btTransform placed(btQuaternion(q.x, q.y, q.z, q.w), Bt(pose.MultiplyPoint3x4(center)));
+    e.object->setWorldTransform(placed);
+    if (!e.inWorld) {
+        world.addCollisionObject(e.object.get(), btBroadphaseProxy::DefaultFilter,
+                                 btBroadphaseProxy::AllFilter);
+        e.inWorld = true;
+    } else {
+        world.updateSingleAabb(e.object.get());
+    }
+}
+
+void PhysicsWorld::Sync() {
+    for (auto& [collider, entry] : impl_->entries)
+        impl_->Update(*entry, false);
+}
+
+bool PhysicsWorld::Bounds(const Collider& collider, Vector3& min, Vector3& max) {
+    auto it = impl_->entries.find(&collider);
+    if (it == impl_->entries.end() || !it->second->inWorld)
+        return false;
+    impl_->Update(*it->second, false);
+    if (!it->second->inWorld)
+        return false;
+    btVector3 lo, hi;
+    it->second->object->getCollisionShape()->getAabb(it->second->object->getWorldTransform(), lo, hi);
+    min = Vec(lo);
+    max = Vec(hi);
+    return true;
+}
+
+namespace {
+
+struct Candidate {
+    const void* entry;
+    RaycastHit hit;
+};
+
+} // namespace
+
+std::vector<RaycastHit> PhysicsWorld::Raycast(const Query& query, bool nearestOnly) {
+    using Entry = Impl::Entry;
+    std::vector<RaycastHit> hits;
+    if (impl_->entries.empty() || !(query.maxDistance > 0))
+        return hits;
+
+    // An unbounded ray is cut where it leaves the box around every collider: Bullet needs a finite end,
+    // and a far end beyond the scene would cost precision.
+    btVector3 lo, hi;
+    impl_->broadphase.getBroadphaseAabb(lo, hi);
+    Vector3 worldMin = Vec(lo), worldMax = Vec(hi);
+    float reach = (Vector3::Max(Vector3(std::abs(worldMin.x), std::abs(worldMin.y), std::abs(worldMin.z)),
+                                Vector3(std::abs(worldMax.x), std::abs(worldMax.y), std::abs(worldMax.z))) +
+                   Vector3(std::abs(query.origin.x), std::abs(query.origin.y), std::abs(query.origin.z)))
+                          .get_magnitude() *
+                      2.0f +
+                  1.0f;
+    float length = std::min(query.maxDistance, reach);
+    Vector3 startPoint = query.origin + query.direction * START_EPSILON;
+    Vector3 endPoint = query.origin + query.direction * length;
+
+    struct Callback : btCollisionWorld::RayResultCallback {
+        const Query& query;
+        std::map<const Entry*, RaycastHit> best;
+        btVector3 from, to;
+        float length;
+        bool nearestOnly;
+
+        Callback(const Query& q, const btVector3& f, const btVector3& t, float len, bool nearest)
+            : query(q), from(f), to(t), length(len), nearestOnly(nearest) {
+            m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+        }
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const auto* e = static_cast<const Entry*>(object->getUserPointer());
+            if (!e || !Object::IsAlive(e->collider))
+                return false;
+            if (query.only)
+                return e->collider == query.only;
+            if (e->collider->get_isTrigger() && !query.hitTriggers)
+                return false;
+            return ((static_cast<unsigned>(query.layerMask) >> e->layer) & 1u) != 0;
+        }
+
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            const auto* e = static_cast<const Entry*>(r.m_collisionObject->getUserPointer());
+            // A ray that starts inside a shape meets it at once; that is not a hit.
+            if (r.m_hitFraction <= 0)
+                return m_closestHitFraction;
+            btVector3 normal = normalInWorldSpace
+                                   ? r.m_hitNormalLocal
+                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            btVector3 point = from.lerp(to, r.m_hitFraction);
+            RaycastHit hit;
+            hit.point = Vec(point);
+            hit.normal = Vec(normal.normalized());
+            hit.distance = START_EPSILON + static_cast<float>(r.m_hitFraction) * (length - START_EPSILON);
+            hit.colliderInstanceID = e->collider->GetInstanceID();
+            if (r.m_localShapeInfo && !e->indices.empty()) {
+                hit.triangleIndex = r.m_localShapeInfo->m_triangleIndex;
+                Fill(*e, hit);
+            }
+            auto [it, added] = best.try_emplace(e, hit);
+            if (!added && hit.distance < it->second.distance)
+                it->second = hit;
+            // The nearest search narrows the ray to this hit; the full search keeps it whole.
+            if (nearestOnly)
+                m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction);
+            m_collisionObject = r.m_collisionObject;
+            return m_closestHitFraction;
+        }
+
+        // Barycentric coordinates and the texture coordinate at the hit, from the triangle's world corners.
+        static void Fill(const Entry& e, RaycastHit& hit) {
+            size_t t = static_cast<size_t>(hit.triangleIndex) * 3;
+            if (t + 2 >= e.indices.size())
+                return;
+            const Matrix4x4& m = e.pose;
+            Vector3 corner[3];
+            for (int k = 0; k < 3; ++k) {
+                const float* v = &e.vertices[static_cast<size_t>(e.indices[t + static_cast<size_t>(k)]) * 3];
+                corner[k] = m.MultiplyPoint3x4({v[0], v[1], v[2]});
+            }
+            Vector3 v0 = corner[1] - corner[0], v1 = corner[2] - corner[0], v2 = hit.point - corner[0];
+            float d00 = Vector3::Dot(v0, v0), d01 = Vector3::Dot(v0, v1), d11 = Vector3::Dot(v1, v1);
+            float d20 = Vector3::Dot(v2, v0), d21 = Vector3::Dot(v2, v1);
+            float denom = d00 * d11 - d01 * d01;
+            if (denom == 0)
+                return;
+            float b1 = (d11 * d20 - d01 * d21) / denom;
+            float b2 = (d00 * d21 - d01 * d20) / denom;
+            hit.barycentricCoordinate = {1 - b1 - b2, b1, b2};
+            if (e.uv.size() * 3 == e.vertices.size()) {
+                const Vector2& a = e.uv[static_cast<size_t>(e.indices[t])];
+                const Vector2& b = e.uv[static_cast<size_t>(e.indices[t + 1])];
+                const Vector2& c = e.uv[static_cast<size_t>(e.indices[t + 2])];
+                hit.textureCoord = a * (1 - b1 - b2) + b * b1 + c * b2;
+            }
+        }
+    };
+
+    Callback callback(query, Bt(startPoint), Bt(endPoint), length, nearestOnly);
+    impl_->world.rayTest(Bt(startPoint), Bt(endPoint), callback);
+    for (auto& [entry, hit] : callback.best)
+        hits.push_back(hit);
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance ||
+               (a.distance == b.distance && a.colliderInstanceID < b.colliderInstanceID);
+    });
+    if (nearestOnly && hits.size() > 1)
+        hits.resize(1);
+    return hits;
+}
+
+} // namespace Engine

@@ -1,14 +1,26 @@
 #include "Foundation/External/TouchGesture/TouchGesture.h"
 
+#include "Engine/EventSystem.h"
+#include "Engine/PointerEventData.h"
+#include "Engine/RaycastResult.h"
 #include "Foundation/External/TouchGesture/DoubleTouchProcessor.h"
 #include "Foundation/External/TouchGesture/MobileTouchInput.h"
 #include "Foundation/External/TouchGesture/SingleTouchProcessor.h"
 #include "Manager/EventSystem.h"
 #include "Runtime/Value.h"
 
+#include <vector>
+
 namespace Orrin {
 
 std::unique_ptr<TouchInput> TouchGesture::touchInput_;
+
+namespace {
+
+// Reused by every UI pick.
+std::vector<Engine::RaycastResult> raycastResults_;
+
+} // namespace
 
 void TouchGesture::Init() {
     touchInput_ = std::make_unique<MobileTouchInput>();

@@ -60,8 +60,8 @@ TEST_F(LuaPoolTest, TypesFoldBeforeTheLookup) {
     EXPECT_EQ(LuaSymbol::GetClassId(Type::ListOf(TypeOf<int32_t>())), 40);
     EXPECT_EQ(LuaSymbol::GetClassId(Type::ListOf(TypeOf<std::string>())), 40);
     EXPECT_EQ(LuaSymbol::GetClassId(Type::ArrayOf(TypeOf<double>())), 41);
-    EXPECT_EQ(LuaSymbol::GetClassId(Type::ArrayOf(Type::ArrayOf(TypeOf<double>()))), 0) << "array of arrays";
-    EXPECT_EQ(LuaSymbol::GetClassId(Type::ArrayOf(Type::ListOf(TypeOf<double>()))), 0) << "generic element";
+    EXPECT_EQ(LuaSymbol::GetClassId(Type::ArrayOf(Type::ArrayOf(TypeOf<double>()))), 41) << "array of arrays";
+    EXPECT_EQ(LuaSymbol::GetClassId(Type::ArrayOf(Type::ListOf(TypeOf<double>()))), 41) << "generic element";
     static const Type callback("SomeCallback", Runtime::TypeKind::Delegate, &Runtime::Delegate::StaticType());
     EXPECT_TRUE(LuaTypeHelp::IsDelegate(callback));
     EXPECT_FALSE(LuaTypeHelp::IsDelegate(Runtime::Delegate::StaticType()));

@@ -181,13 +181,20 @@ TEST(Type, BaseChainsAndAssignability) {
     EXPECT_TRUE(Type::ListOf(TypeOf<double>()).IsAssignableTo(object));
 }
 
-TEST(Type, OnlySimpleOneDimensionalArraysShareTheArrayClass) {
+TEST(Type, EveryOneDimensionalArraySharesTheArrayClass) {
     const Type& i32 = TypeOf<int32_t>();
-    EXPECT_TRUE(Type::ArrayOf(i32).IsArray1D());
-    EXPECT_TRUE(Type::ArrayOf(TypeOf<Button>()).IsArray1D());
-    EXPECT_FALSE(Type::ArrayOf(Type::ArrayOf(i32)).IsArray1D());
-    EXPECT_FALSE(Type::ArrayOf(Type::ListOf(i32)).IsArray1D());
+    const Type* elements[] = {&i32,
+                              &TypeOf<Button>(),
+                              &TypeOf<std::string>(),
+                              &Type::ArrayBase(),
+                              &Type::ArrayOf(i32),
+                              &Type::ArrayOf(Type::ArrayOf(i32)),
+                              &Type::ListOf(i32),
+                              &Type::DictionaryOf(i32, i32)};
+    for (const Type* element : elements)
+        EXPECT_TRUE(Type::ArrayOf(*element).IsArray1D()) << element->Name();
     EXPECT_FALSE(Type::ArrayBase().IsArray1D());
+    EXPECT_FALSE(Type::ListOf(i32).IsArray1D());
     EXPECT_EQ(Type::ArrayOf(Type::ArrayOf(i32)).Name(), "Int32[][]");
 }
 

@@ -56,8 +56,9 @@ bool Type::IsGenericTypeDefinition() const noexcept {
 }
 
 bool Type::IsArray1D() const noexcept {
-    return kind_ == TypeKind::Array && elementType_ != nullptr && elementType_->kind_ != TypeKind::Array &&
-           !elementType_->IsGenericType();
+    // Every constructed array has one dimension (an array of arrays is an array of references), so the
+    // element type does not matter; only the base, which has none, is left out.
+    return kind_ == TypeKind::Array && elementType_ != nullptr;
 }
 
 const EnumMember* Type::FindEnumMember(int64_t value) const noexcept {

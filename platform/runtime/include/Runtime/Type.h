@@ -93,8 +93,8 @@ public:
     bool IsAssignableTo(const Type& other) const noexcept;
     // True when this type derives from `other` and is not `other`.
     bool IsSubclassOf(const Type& other) const noexcept;
-    // An array of exactly one dimension whose element is neither an array nor a generic type: the
-    // arrays that share the script class "Array".
+    // An array of one dimension, whatever its element type (arrays and generic types included): the
+    // arrays that share the script class "Array". The array base itself is not one.
     bool IsArray1D() const noexcept;
 
     // The members of an enumeration, in declaration order; empty for other kinds.

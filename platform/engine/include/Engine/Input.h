@@ -5,6 +5,7 @@
 #include "Engine/Touch.h"
 #include "Engine/Vector2.h"
 #include "Engine/Vector3.h"
+#include "Runtime/Object.h"
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,9 @@ namespace Engine {
 // Polled input. A runner or test injects the state of the coming frame (Set... and Inject...); the frame
 // loop's input step makes it current, with the went-down and went-up edges against the previous frame.
 // Touches last one frame: inject them again for every frame they should be seen. Main thread only.
-class Input {
+class Input : public Runtime::Object {
+    ORRIN_OBJECT_TYPE(Input)
+
 public:
     static bool get_simulateMouseWithTouches();
     static void set_simulateMouseWithTouches(bool value);

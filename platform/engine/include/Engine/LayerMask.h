@@ -14,7 +14,8 @@ struct LayerMask {
 
     constexpr LayerMask() = default;
     constexpr LayerMask(int mask) : value(mask) {}
-    constexpr operator int() const { return value; }
+    // Explicit, so that a mask boxes as a mask and not as the integer it converts to.
+    explicit constexpr operator int() const { return value; }
 
     int get_value() const { return value; }
     void set_value(int mask) { value = mask; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/Object.h"
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,9 @@ namespace Engine {
 // "playerprefs.json" under the persistent data path. The file is read on first use; Save writes a
 // temporary file, flushes it and renames it over the old one, so an interrupted save leaves the previous
 // settings intact. Reading a key stored with another type gives the default. Main thread only.
-class PlayerPrefs {
+class PlayerPrefs : public Runtime::Object {
+    ORRIN_OBJECT_TYPE(PlayerPrefs)
+
 public:
     static void SetInt(std::string_view key, int value);
     static int GetInt(std::string_view key, int defaultValue = 0);

@@ -4,13 +4,16 @@
 #include "Engine/Rect.h"
 #include "Engine/Resolution.h"
 #include "Engine/Vector2Int.h"
+#include "Runtime/Object.h"
 
 #include <vector>
 
 namespace Engine {
 
 // The screen: a simulated display whose size a runner or test sets. Main thread only.
-class Screen {
+class Screen : public Runtime::Object {
+    ORRIN_OBJECT_TYPE(Screen)
+
 public:
     static int get_width();
     static int get_height();

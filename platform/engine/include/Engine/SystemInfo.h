@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/Object.h"
 #include "Runtime/Type.h"
 
 #include <cstdint>
@@ -129,7 +130,9 @@ struct SystemInfoValues {
     bool supportsIndirectArgumentsBuffer = false;
 };
 
-class SystemInfo {
+class SystemInfo : public Runtime::Object {
+    ORRIN_OBJECT_TYPE(SystemInfo)
+
 public:
     // The text the engine gives for an identifier it cannot supply.
     static constexpr const char* unsupportedIdentifier = "n/a";

@@ -13,6 +13,9 @@ ORRIN_DEFINE_TYPE(Engine::AccelerationEvent, "AccelerationEvent", Runtime::TypeK
 
 namespace Engine {
 
+// An instance holds nothing; scripts make one only to have an object of the type.
+ORRIN_DEFINE_OBJECT_TYPE(Input, "Input", Runtime::Object)
+
 namespace {
 
 struct InputState {
@@ -22,6 +25,7 @@ struct InputState {
     std::string pendingText;
     Vector3 pendingMouse;
     Vector2 pendingScroll;
+    std::vector<AccelerationEvent> pendingAccelerationEvents;
     // The current frame.
     std::set<int> held, down, up;
     std::vector<Touch> touches;
@@ -30,6 +34,7 @@ struct InputState {
     Vector3 mouseDelta;
     Vector2 scroll;
     Vector3 acceleration{0.0f, 0.0f, -1.0f};
+    std::vector<AccelerationEvent> accelerationEvents;
     float horizontal = 0.0f;
     float vertical = 0.0f;
     bool simulateMouseWithTouches = true;
@@ -189,11 +194,10 @@ void Input::set_compensateSensors(bool value) {
     S().compensateSensors = value;
 }
 int Input::get_accelerationEventCount() {
-    return 0;
+    return static_cast<int>(S().accelerationEvents.size());
 }
 const std::vector<AccelerationEvent>& Input::get_accelerationEvents() {
-    static const std::vector<AccelerationEvent> none;
-    return none;
+    return S().accelerationEvents;
 }
 bool Input::get_backButtonLeavesApp() {
     return S().backButtonLeavesApp;
@@ -302,8 +306,10 @@ void Input::InjectText(std::string_view text) {
     S().pendingText += text;
 }
 
+// Each reading also becomes one of the next frame's acceleration events.
 void Input::SetAcceleration(const Vector3& acceleration) {
     S().acceleration = acceleration;
+    S().pendingAccelerationEvents.push_back({acceleration, 0.0f});
 }
 
 void Input::BeginFrame() {
@@ -330,6 +336,10 @@ void Input::BeginFrame() {
     s.mouse = s.pendingMouse;
     s.scroll = s.pendingScroll;
     s.pendingScroll = Vector2();
+    s.accelerationEvents = std::move(s.pendingAccelerationEvents);
+    s.pendingAccelerationEvents.clear();
+    for (auto& event : s.accelerationEvents)
+        event.deltaTime = Time::get_unscaledDeltaTime() / static_cast<float>(s.accelerationEvents.size());
     float step = 3.0f * Time::get_unscaledDeltaTime();
     s.horizontal = Mathf::MoveTowards(s.horizontal, RawAxis("Horizontal"), step);
     s.vertical = Mathf::MoveTowards(s.vertical, RawAxis("Vertical"), step);

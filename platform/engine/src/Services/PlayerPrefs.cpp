@@ -17,6 +17,9 @@
 
 namespace Engine {
 
+// An instance holds nothing; scripts make one only to have an object of the type.
+ORRIN_DEFINE_OBJECT_TYPE(PlayerPrefs, "PlayerPrefs", Runtime::Object)
+
 namespace {
 
 using Stored = std::variant<int, float, std::string>;

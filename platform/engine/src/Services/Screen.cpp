@@ -7,6 +7,9 @@ ORRIN_DEFINE_TYPE(Engine::DisplayInfo, "DisplayInfo", Runtime::TypeKind::Struct)
 
 namespace Engine {
 
+// An instance holds nothing; scripts make one only to have an object of the type.
+ORRIN_DEFINE_OBJECT_TYPE(Screen, "Screen", Runtime::Object)
+
 namespace {
 
 struct ScreenState {

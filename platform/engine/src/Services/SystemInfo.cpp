@@ -11,6 +11,9 @@ ORRIN_DEFINE_TYPE(Engine::GraphicsDeviceType, "GraphicsDeviceType", Runtime::Typ
 
 namespace Engine {
 
+// An instance holds nothing; scripts make one only to have an object of the type.
+ORRIN_DEFINE_OBJECT_TYPE(SystemInfo, "SystemInfo", Runtime::Object)
+
 namespace {
 
 SystemInfoValues Defaults() {

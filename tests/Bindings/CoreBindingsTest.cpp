@@ -1,0 +1,123 @@
+#include "BindingFixture.h"
+
+#include "Corlib/Lua/Vovu/Binder.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Input.h"
+
+#include "Engine/Application.h"
+#include "Engine/ComponentTypes.h"
+#include "Engine/Input.h"
+#include "Engine/LayerMask.h"
+#include "Engine/MonoBehaviour.h"
+#include "Engine/PlayerPrefs.h"
+#include "Engine/SystemInfo.h"
+#include "Engine/Touch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using BindingTest::BindingFixture;
+
+namespace {
+
+// Layer masks reach scripts only from other bindings; this stands in for them.
+class MaskSource : public Runtime::Object {
+    ORRIN_OBJECT_TYPE(MaskSource)
+};
+int32_t maskSourceId = -1;
+
+// A script component of the game, bound as the game's own classes are; it records the messages it gets.
+std::vector<std::string> pings;
+class Probe : public Engine::MonoBehaviour {
+    ORRIN_OBJECT_TYPE(Probe)
+public:
+    Probe() = default;
+    Probe(const Probe&) = default;
+    bool ReceiveMessage(std::string_view methodName, const Runtime::Value* argument) override {
+        if (methodName != "Ping")
+            return false;
+        pings.push_back(argument ? argument->ToString() : "none");
+        return true;
+    }
+};
+int32_t probeId = -1;
+
+} // namespace
+
+ORRIN_DEFINE_OBJECT_TYPE(MaskSource, "MaskSource", Runtime::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Probe, "Probe", Engine::MonoBehaviour)
+
+class CoreBindingsTest : public BindingFixture {
+protected:
+    void SetUp() override {
+        BindingFixture::SetUp();
+        Core::Binder::Class<MaskSource>("Masks", "Object", maskSourceId)
+            .StaticFunction("Make", [](int32_t mask) { return Engine::LayerMask(mask); })
+            .End();
+        Engine::ComponentTypes::Register<Probe>();
+        Core::Binder::Class<Probe>("Probe", "MonoBehaviour", probeId)
+            .Factory([] { return std::make_shared<Probe>(); })
+            .End();
+        pings.clear();
+    }
+};
+
+TEST_F(CoreBindingsTest, EveryClassHasItsEntries) {
+    ScriptFile("entries");
+}
+
+TEST_F(CoreBindingsTest, SceneObjectsFromScripts) {
+    ScriptFile("scene_objects");
+    EXPECT_EQ(pings, (std::vector<std::string>{"5", "none"}));
+}
+
+TEST_F(CoreBindingsTest, TransformsChooseTheirFormsAndConvertBetweenSpaces) {
+    ScriptFile("transform");
+}
+
+TEST_F(CoreBindingsTest, ModulesSettingsAndDeviceReadings) {
+    Engine::SystemInfo::Current().batteryStatus = Engine::BatteryStatus::Full;
+    Engine::SystemInfo::Current().copyTextureSupport =
+        static_cast<Engine::CopyTextureSupport>(static_cast<int>(Engine::CopyTextureSupport::Basic) |
+                                                static_cast<int>(Engine::CopyTextureSupport::Copy3D));
+    Engine::SystemInfo::Current().maxGraphicsBufferSize = int64_t{6442450944};
+    ScriptFile("modules");
+    EXPECT_TRUE(Engine::PlayerPrefs::HasKey("i"));
+}
+
+TEST_F(CoreBindingsTest, StructsAreCopiesChangedInPlace) {
+    Engine::Touch touch;
+    touch.fingerId = 7;
+    touch.position = Engine::Vector2(10, 20);
+    Engine::Input::InjectTouch(touch);
+    Engine::Input::SetAcceleration(Engine::Vector3(0, -1, 0));
+    Engine::Input::BeginFrame();
+    ScriptFile("structs");
+}
+
+TEST_F(CoreBindingsTest, SavedSettingsSurviveARestart) {
+    auto dir = std::filesystem::temp_directory_path() / ("orrin-bindings-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Engine::Application::set_persistentDataPath(dir.string());
+    Script(R"(
+        PlayerPrefs.SetFloat("volume", 0.25)
+        PlayerPrefs.SetString("name", "ada")
+        PlayerPrefs.Save()
+    )");
+    Engine::PlayerPrefs::Reload();
+    Script(R"(
+        assert(PlayerPrefs.GetFloat("volume") == 0.25 and PlayerPrefs.GetString("name") == "ada")
+        PlayerPrefs.DeleteAll()
+        assert(not PlayerPrefs.HasKey("name"))
+    )");
+    Engine::Application::set_persistentDataPath("");
+    Script(R"(
+        local ok, err = pcall(PlayerPrefs.Save)
+        assert(not ok, "a save that cannot be written is reported")
+    )");
+    std::filesystem::remove_all(dir);
+}

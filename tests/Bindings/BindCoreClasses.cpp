@@ -5,6 +5,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Component.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_GameObject.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_GeometryUtility.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Input.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_MonoBehaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_PlayerPrefs.h"
@@ -34,6 +35,7 @@ void BindCoreClasses() {
     O_Behaviour::Bind();
     O_Component::Bind();
     O_GameObject::Bind();
+    O_GeometryUtility::Bind();
     O_Input::Bind();
     S_LayerMask::Bind();
     O_MonoBehaviour::Bind();

@@ -79,6 +79,10 @@ TEST_F(CoreBindingsTest, TransformsChooseTheirFormsAndConvertBetweenSpaces) {
     ScriptFile("transform");
 }
 
+TEST_F(CoreBindingsTest, GeometryOfCulling) {
+    ScriptFile("geometry");
+}
+
 TEST_F(CoreBindingsTest, ModulesSettingsAndDeviceReadings) {
     Engine::SystemInfo::Current().batteryStatus = Engine::BatteryStatus::Full;
     Engine::SystemInfo::Current().copyTextureSupport =

@@ -1,0 +1,30 @@
+local function normal(p) return Vector3(p.normalX, p.normalY, p.normalZ) end
+-- Frustum planes, bounds of points, the plane of a polygon and bounds against planes.
+local identity = Matrix4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)
+local planes = GeometryUtility.CalculateFrustumPlanes(identity)
+assert(planes.Length == 6)
+-- The identity's frustum is the cube -1..1: the left plane faces +x at distance 1.
+assert(nearV3(normal(planes[0]), 1, 0, 0) and near(planes[0].distance, 1))
+assert(nearV3(normal(planes[5]), 0, 0, -1) and near(planes[5].distance, 1))
+local into = Array.New(Plane.__id or 25, 6)
+assert(select("#", GeometryUtility.CalculateFrustumPlanes(identity, into)) == 0, "the fill form pushes nothing")
+assert(nearV3(normal(into[1]), -1, 0, 0))
+fails("Argument missmatch.", function() return GeometryUtility.CalculateFrustumPlanes(identity, 5) end)
+fails("", function() GeometryUtility.CalculateFrustumPlanes(identity, Array.New(Plane.__id or 25, 5)) end)
+
+assert(GeometryUtility.TestPlanesAABB(planes, Bounds(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)))
+assert(not GeometryUtility.TestPlanesAABB(planes, Bounds(4.5, -0.5, -0.5, 5.5, 0.5, 0.5)))
+assert(GeometryUtility.TestPlanesAABB(planes, Bounds(0.7, -0.5, -0.5, 1.7, 0.5, 0.5)), "cutting a plane counts")
+
+local points = Array.New(Vector3.__id or 30, 3)
+points[0] = Vector3(0, 0, 0); points[1] = Vector3(1, 0, 0); points[2] = Vector3(0, 1, 0)
+local b = GeometryUtility.CalculateBounds(points, identity)
+assert(near(b.minX, 0) and near(b.minY, 0) and near(b.maxX, 1) and near(b.maxY, 1) and near(b.maxZ, 0))
+local ok, plane = GeometryUtility.TryCreatePlaneFromPolygon(points)
+assert(ok == true and nearV3(normal(plane), 0, 0, 1))
+local line = Array.New(Vector3.__id or 30, 2)
+local none, still = GeometryUtility.TryCreatePlaneFromPolygon(line)
+assert(none == false and still ~= nil, "two results also when no plane is found")
+fails("InvalidCast", function() return GeometryUtility.CalculateBounds(Array.New(Vector4.__id or 32, 1), identity) end)
+fails("Bad type of argument 1, expect 'Array'", function() return GeometryUtility.TestPlanesAABB(5, b) end)
+assert(getmetatable(GeometryUtility.New()).__name == "GeometryUtility")

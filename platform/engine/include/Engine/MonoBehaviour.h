@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class Collider2D;
+
 // The base of script components. The engine calls the hooks below in its frame order; an exception from
 // a hook, a delayed call or a task is logged as an exception and the frame goes on. Methods named at run
 // time (messages, delayed calls) reach ReceiveMessage.
@@ -57,6 +59,11 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // 2D trigger contacts of a collider on this object, once per fixed step: the step they begin, each
+    // step they last, the step they end.
+    virtual void OnTriggerEnter2D(const std::shared_ptr<Collider2D>& other) { (void)other; }
+    virtual void OnTriggerStay2D(const std::shared_ptr<Collider2D>& other) { (void)other; }
+    virtual void OnTriggerExit2D(const std::shared_ptr<Collider2D>& other) { (void)other; }
 
     // Runs the method named `methodName` with the argument (null for none) and answers whether this
     // component has such a method. The engine has no reflection, so components that receive messages or

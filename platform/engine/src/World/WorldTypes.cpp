@@ -4,6 +4,7 @@
 #include "Engine/ComponentTypes.h"
 #include "Engine/TemplateFormat.h"
 #include "Physics/PhysicsTypes.h"
+#include "Physics2D/Physics2DTypes.h"
 #include "Rendering/RenderingTypes.h"
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,7 @@ void RegisterWorldTypes() {
         RegisterRenderingTypes();
         RegisterCameraTypes();
         RegisterPhysicsTypes();
+        RegisterPhysics2DTypes();
         return true;
     }();
     (void)once;

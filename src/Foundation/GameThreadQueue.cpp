@@ -26,6 +26,9 @@ void GameThreadQueue::Init() {
 
 void GameThreadQueue::Shutdown() {
     mainThreadId_.store(0);
+    // Tasks still queued never run: not even after a later Init, which starts a fresh queue.
+    std::lock_guard lock(taskQueueMutex_);
+    taskQueue_.clear();
 }
 
 int32_t GameThreadQueue::MainThreadId() noexcept {

@@ -111,3 +111,13 @@ TEST_F(GameThreadQueueTest, WorkersDispatchConcurrently) {
     GameThreadQueue::Update();
     EXPECT_EQ(count.load(), 1000);
 }
+
+TEST_F(GameThreadQueueTest, TasksStillQueuedAtShutdownNeverRun) {
+    GameThreadQueue::Init();
+    bool ran = false;
+    std::thread([&] { GameThreadQueue::Dispatch([&] { ran = true; }, true); }).join();
+    GameThreadQueue::Shutdown();
+    GameThreadQueue::Init();
+    GameThreadQueue::Update();
+    EXPECT_FALSE(ran);
+}

@@ -1,7 +1,11 @@
 #include "Corlib/Lua/Vovu/Utility/DelegateFactory.h"
 
+#include "Component/UI/USliderEvent.h"
 #include "Engine/UnityEvent.h"
 #include "Foundation/Diagnostics.h"
+#include "Foundation/External/SdkManager/QuorvelSdkManager.h"
+#include "Manager/Resource/ResourceRequest.h"
+#include "Tween/TweenAgent.h"
 
 namespace Core {
 
@@ -14,6 +18,10 @@ std::unordered_map<const Runtime::Type*, DelegateFactory::DelegateFunctor> Deleg
 void DelegateFactory::Init() {
     factories_.clear();
     Add<Engine::UnityAction, &LuaFunction::OrrinAction>();
+    Add<Orrin::TweenAgent::OnCompletedFunc, &LuaFunction::OnTweenCompletedFunc>();
+    Add<Orrin::ResourceRequest::OnResourceLoadedCallback, &LuaFunction::OnResourceRequestLoadedCallback>();
+    Add<Orrin::QuorvelSdkManager::OnLoginCallback, &LuaFunction::OnSdkLoginCallback>();
+    Add<Orrin::USliderEvent::Listener, &LuaFunction::OnUSliderEventListener>();
 }
 
 void DelegateFactory::Shutdown() {

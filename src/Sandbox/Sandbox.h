@@ -38,8 +38,9 @@ public:
 
     // Counts may be zero (a zero divisor gives zero cells at that level); negative counts, a layer count
     // outside 0 to MAX_LAYER_NUM, and counts whose products overflow int32 raise. Builds the root object
-    // "Sandbox" with its views; the border mesh goes to `borderTarget`, and without one the border view
-    // only keeps it. A failure leaves no object in the scene.
+    // "Sandbox" with its views; the border mesh goes to `borderTarget`, and without one to a line-mesh
+    // renderer on "BorderRenderer", whose material the resource manager must load. A failure leaves no
+    // object in the scene.
     Sandbox(int layerNum, Engine::Vector2Int tileNums, Engine::Vector2 tileSize,
             Engine::Vector2Int tileNumsInBlock, Engine::Vector2Int blockNumsInSection,
             std::unique_ptr<IBorderMeshTarget> borderTarget = nullptr);

@@ -4,6 +4,7 @@
 #include "Foundation/OrrinObject.h"
 #include "Runtime/Exception.h"
 #include "Sandbox/Foundation/SandboxConst.h"
+#include "Sandbox/Renderer/LineMeshBorderTarget.h"
 #include "Sandbox/Sandbox.h"
 
 namespace Orrin {
@@ -18,6 +19,11 @@ BorderRenderer::BorderRenderer(const Orrin::Sandbox& sandbox, std::unique_ptr<IB
     transform->SetParent(Runtime::CheckNotNull(sandbox.GameObject()).get_transform(), true);
     gameObject_->set_layer(SandboxConst::Layer());
     transform->set_localPosition(Engine::Vector3(0.0f, 0.0f, SandboxConst::GetBorderRendererDepth(sandbox)));
+    if (!target_) {
+        auto own = std::make_unique<LineMeshBorderTarget>(*gameObject_);
+        renderer_ = own->Renderer();
+        target_ = std::move(own);
+    }
 }
 
 void BorderRenderer::Update() {
@@ -37,6 +43,7 @@ void BorderRenderer::Recalculate() {
 void BorderRenderer::OnDispose() {
     OrrinObject::Destroy(gameObject_);
     gameObject_.reset();
+    renderer_.reset();
     target_.reset();
     sandbox_ = nullptr;
     mesh_ = BorderMesh();

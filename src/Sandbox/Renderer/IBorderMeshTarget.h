@@ -8,7 +8,7 @@
 namespace Orrin {
 
 // Where a map's border mesh is drawn: in the scene, the line-mesh component of the object
-// "BorderRenderer" under the map's root. Destroying the target takes its scene object away.
+// "BorderRenderer" under the map's root. The border view destroys that object itself; a target only draws.
 class IBorderMeshTarget {
 public:
     virtual ~IBorderMeshTarget() = default;

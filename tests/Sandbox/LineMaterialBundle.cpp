@@ -1,0 +1,74 @@
+#include "LineMaterialBundle.h"
+
+#include "Config/AssetConfig.h"
+#include "Corlib/FileSystem/FileSystem.h"
+#include "Engine/AssetBundleBuilder.h"
+#include "Manager/Resource/ResourceManager.h"
+#include "Runtime/Format.h"
+#include "Runtime/Value.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace Orrin {
+
+namespace {
+
+constexpr const char* BUNDLE = "line";
+
+std::string Address() {
+    return Runtime::Format(ResourceManager::ADDRESS_FORMAT, LineMaterialBundle::MATERIAL_NAME);
+}
+
+} // namespace
+
+LineMaterialBundle::LineMaterialBundle() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orrin-sandbox-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
+    directory_ = pattern;
+    const std::filesystem::path folder = directory_ / BUNDLE;
+    std::filesystem::create_directories(folder);
+    std::ofstream manifest(folder / "bundle.json");
+    manifest << R"({"assets": {")" << Address()
+             << R"(": {"type": "Material", "shader": "Unlit/Color", "colors": {"_Color": [1, 1, 0, 1]}}}})";
+    manifest.close();
+    if (!manifest)
+        throw std::runtime_error("cannot write the line material's manifest");
+    Engine::AssetBundleBuilder::Pack(folder.string(), (directory_ / "line.bundle").string(), BUNDLE);
+    Core::FileSystem::Init();
+    Install();
+}
+
+LineMaterialBundle::~LineMaterialBundle() {
+    ResourceManager::Reset();
+    AssetConfig::SetBundles(nullptr);
+    AssetConfig::SetAssets(nullptr);
+    Core::FileSystem::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(directory_, ec);
+}
+
+void LineMaterialBundle::TakeAway() {
+    ResourceManager::Reset();
+}
+
+void LineMaterialBundle::Install() {
+    auto bundle = std::make_shared<AssetConfig::Bundle>();
+    bundle->Name = BUNDLE;
+    bundle->Path = (directory_ / "line.bundle").string();
+    auto bundles = AssetConfig::CreateBundles();
+    bundles->Set(Runtime::Value(std::string(BUNDLE)), Runtime::Value::From(bundle));
+    auto assets = AssetConfig::CreateAssets();
+    assets->Set(Runtime::Value(Address()), Runtime::Value(std::string(BUNDLE)));
+    AssetConfig::SetBundles(std::move(bundles));
+    AssetConfig::SetAssets(std::move(assets));
+    ResourceManager::Reset();
+    ResourceManager::Init();
+}
+
+} // namespace Orrin

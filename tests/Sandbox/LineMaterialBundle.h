@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Orrin {
+
+// The resource manager as the host has it after start-up, with one bundle on disk that holds the
+// border's line material. Made once per process; the destructor takes the bundle and the tables away.
+class LineMaterialBundle {
+public:
+    static constexpr const char* MATERIAL_NAME = "Material/LineRenderMaterial.mat";
+
+    LineMaterialBundle();
+    ~LineMaterialBundle();
+    LineMaterialBundle(const LineMaterialBundle&) = delete;
+    LineMaterialBundle& operator=(const LineMaterialBundle&) = delete;
+
+    // The resource manager without its bundles, so that the material's bundle is not loaded; Install
+    // loads it again.
+    static void TakeAway();
+    static void Install();
+
+private:
+    static inline std::filesystem::path directory_;
+};
+
+} // namespace Orrin

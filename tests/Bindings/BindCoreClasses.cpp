@@ -4,6 +4,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Time.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Component.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Event.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_GameObject.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_GeometryUtility.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Input.h"
@@ -34,6 +35,7 @@ void BindCoreClasses() {
     G_Time::Bind();
     O_Behaviour::Bind();
     O_Component::Bind();
+    O_Event::Bind();
     O_GameObject::Bind();
     O_GeometryUtility::Bind();
     O_Input::Bind();

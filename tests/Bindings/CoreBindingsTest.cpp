@@ -5,6 +5,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/ComponentTypes.h"
+#include "Engine/Event.h"
 #include "Engine/Input.h"
 #include "Engine/LayerMask.h"
 #include "Engine/MonoBehaviour.h"
@@ -81,6 +82,15 @@ TEST_F(CoreBindingsTest, TransformsChooseTheirFormsAndConvertBetweenSpaces) {
 
 TEST_F(CoreBindingsTest, GeometryOfCulling) {
     ScriptFile("geometry");
+}
+
+TEST_F(CoreBindingsTest, InputEvents) {
+    Engine::Event queued;
+    queued.set_type(Engine::EventType::MouseDown);
+    queued.set_mousePosition(Engine::Vector2(3, 4));
+    Engine::Event::QueueEvent(queued);
+    ScriptFile("events");
+    EXPECT_EQ(Engine::Event::GetEventCount(), 0);
 }
 
 TEST_F(CoreBindingsTest, ModulesSettingsAndDeviceReadings) {

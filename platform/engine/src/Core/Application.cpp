@@ -1,6 +1,7 @@
 #include "Engine/Application.h"
 #include "Engine/AndroidBridge.h"
 #include "Engine/AssetBundle.h"
+#include "Engine/Event.h"
 #include "Engine/LayerMask.h"
 #include "Engine/Object.h"
 #include "Engine/PlayerLoop.h"
@@ -71,6 +72,7 @@ void Application::ResetEngine() {
     TagManager::Reset();
     LayerMask::ResetLayerNames();
     SystemInfo::Reset();
+    Event::Reset();
     AndroidBridge::Clear();
     PlayerPrefs::Reload();
     Random::InitState(0);

@@ -3,6 +3,7 @@
 // side against the growth of the tile count (16x), and conversions against hand-inlined arithmetic.
 
 #include "Engine/PlayerLoop.h"
+#include "LineMaterialBundle.h"
 #include "Sandbox/Graph/Graph.h"
 #include "Sandbox/Sandbox.h"
 
@@ -134,8 +135,9 @@ void BM_PositionToTileIndexInlined(benchmark::State& state) {
 }
 BENCHMARK(BM_PositionToTileIndexInlined)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// Flips the lock of 1,000 blocks spread over the map, then rebuilds the border once. Iterations
-// alternate between unlocking them (a mesh of 1,000 blocks' lines) and locking them again (no mesh).
+// Flips the lock of 1,000 blocks spread over the map, then rebuilds the border once and hands it to the
+// line-mesh renderer. Iterations alternate between unlocking them (a mesh of 1,000 blocks' lines) and
+// locking them again (no mesh).
 void BM_BorderRebuildAfterLocking(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     Sandbox map(1, {side, side}, {1, 1}, TILES_PER_BLOCK, BLOCKS_PER_SECTION);
@@ -198,6 +200,7 @@ void PrintGrowth(const RecordingReporter& reporter, const std::string& name) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    const Orrin::LineMaterialBundle material;
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");

@@ -8,6 +8,7 @@
 #include "Engine/Mesh.h"
 #include "Engine/MeshCollider.h"
 #include "Engine/Physics.h"
+#include "Engine/PlayerLoop.h"
 #include "Engine/Quaternion.h"
 #include "Engine/Screen.h"
 #include "Engine/SphereCollider.h"
@@ -37,6 +38,11 @@ protected:
     }
 };
 
+// Transforms reach the physics world at fixed steps; the tests move things and query at once.
+struct AutoSync {
+    AutoSync() { Physics::set_autoSyncTransforms(true); }
+};
+
 void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, tolerance);
     EXPECT_NEAR(a.y, b.y, tolerance);
@@ -46,6 +52,7 @@ void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
 } // namespace
 
 TEST_F(PhysicsTest, RayThroughTheScreenCentreHitsTheBoxInFrontUnlessMasked) {
+    AutoSync sync;
     Screen::SetResolution(800, 600, false);
     auto cameraObject = GameObject::Create("Main Camera", {&Camera::StaticType()});
     cameraObject->set_tag("MainCamera");
@@ -74,6 +81,12 @@ TEST_F(PhysicsTest, ShapesFollowTheirTransformsRotationAndScale) {
     auto box = Make<BoxCollider>("Box", {0, 0, 0});
     box->get_transform()->set_rotation(Quaternion::Euler(0, 45, 0));
     box->get_transform()->set_localScale({2, 1, 2});
+    // Without the automatic sync a moved collider waits for the next fixed step or an explicit sync.
+    EXPECT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, Physics::Infinity, Physics::AllLayers));
+    RaycastHit before;
+    Physics::Raycast({-5, 0, 0}, {1, 0, 0}, before);
+    EXPECT_NEAR(before.point.x, -0.5f, 1e-3f);
+    Physics::SyncTransforms();
 
     struct Case {
         const char* name;
@@ -100,7 +113,8 @@ TEST_F(PhysicsTest, ShapesFollowTheirTransformsRotationAndScale) {
             ExpectNear(hit.normal, c.normal);
     }
 
-    // Moving the object moves the shape for the next query.
+    // With the automatic sync, moving the object moves the shape for the next query.
+    Physics::set_autoSyncTransforms(true);
     box->get_transform()->set_position({0, 10, 0});
     EXPECT_FALSE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}));
     box->set_enabled(false);
@@ -108,6 +122,7 @@ TEST_F(PhysicsTest, ShapesFollowTheirTransformsRotationAndScale) {
 }
 
 TEST_F(PhysicsTest, SpheresAndCapsulesScaleByTheirLargestAxes) {
+    AutoSync sync;
     auto sphere = Make<SphereCollider>("Sphere", {0, 0, 0});
     sphere->get_transform()->set_localScale({1, 3, 1});
     auto capsule = Make<CapsuleCollider>("Capsule", {10, 0, 0});
@@ -124,6 +139,7 @@ TEST_F(PhysicsTest, SpheresAndCapsulesScaleByTheirLargestAxes) {
 }
 
 TEST_F(PhysicsTest, MeshHitsGiveTheTriangleAndItsCoordinates) {
+    AutoSync sync;
     auto mesh = std::make_shared<Mesh>();
     mesh->set_vertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     mesh->set_uv({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
@@ -151,6 +167,7 @@ TEST_F(PhysicsTest, MeshHitsGiveTheTriangleAndItsCoordinates) {
 }
 
 TEST_F(PhysicsTest, AllHitsComeNearestFirstAndTriggersAsAsked) {
+    AutoSync sync;
     auto far = Make<BoxCollider>("Far", {0, 0, 10});
     auto near = Make<SphereCollider>("Near", {0, 0, 4});
     auto trigger = Make<BoxCollider>("Zone", {0, 0, 7});
@@ -178,4 +195,18 @@ TEST_F(PhysicsTest, AllHitsComeNearestFirstAndTriggersAsAsked) {
     EXPECT_EQ(hit.get_transform(), nullptr);
     ASSERT_TRUE(Physics::Raycast(ray, hit));
     EXPECT_EQ(hit.get_collider(), trigger);
+}
+
+TEST_F(PhysicsTest, FixedStepsTakeUpMovedTransforms) {
+    auto box = Make<BoxCollider>("Box", {0, 0, 0});
+    box->get_transform()->set_position({0, 0, 10});
+    EXPECT_FALSE(Physics::Raycast({0, 0, 5}, {0, 0, 1}, 3.0f));
+    PlayerLoop::RunFrame(0.02f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 5}, {0, 0, 1}, hit, 10.0f));
+    EXPECT_NEAR(hit.point.z, 9.5f, 1e-3f);
+    // A collider's own properties count at once.
+    box->set_size({1, 1, 4});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 5}, {0, 0, 1}, hit, 10.0f));
+    EXPECT_NEAR(hit.point.z, 8, 1e-3f);
 }

@@ -46,7 +46,8 @@ public:
     uint64_t ShapeVersion() const noexcept { return shapeVersion_; }
 
 protected:
-    void ShapeChanged() noexcept { ++shapeVersion_; }
+    // Counts the change and lets the physics world rebuild the shape before the next query.
+    void ShapeChanged();
     bool IsEnabledSelf() const override { return enabled_; }
     void OnComponentEnable() override;
     void OnComponentDisable() override;

@@ -8,6 +8,7 @@
 #include "Engine/Vector4.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -84,6 +85,8 @@ public:
                             Vector2& local) const;
     // Enabled graphics on active objects, in the order they were enabled.
     static const std::vector<Graphic*>& ActiveGraphics();
+    // The depth of each of the canvas's graphics listed (-1 for one not drawn in it), in one walk.
+    static void Depths(const Canvas& canvas, std::vector<std::pair<const Graphic*, int>>& graphics);
 
 protected:
     void OnComponentEnable() override;

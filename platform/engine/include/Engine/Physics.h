@@ -25,8 +25,9 @@ public:
     static void set_queriesHitTriggers(bool value);
     static bool get_queriesHitBackfaces();
     static void set_queriesHitBackfaces(bool value);
-    // With it on (the default here), every query first brings the colliders in line with their transforms;
-    // with it off that happens on SyncTransforms only.
+    // With it on, every query first brings the colliders in line with their transforms. Off by default, as
+    // in the engine: transforms are taken up at each fixed step and on SyncTransforms, while colliders
+    // added, enabled or changed through their own properties are up to date at once.
     static bool get_autoSyncTransforms();
     static void set_autoSyncTransforms(bool value);
     static const Vector3& get_gravity();

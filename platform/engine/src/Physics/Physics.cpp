@@ -18,7 +18,7 @@ namespace {
 struct Settings {
     bool queriesHitTriggers = true;
     bool queriesHitBackfaces = false;
-    bool autoSyncTransforms = true;
+    bool autoSyncTransforms = false;
     Vector3 gravity{0, -9.81f, 0};
 };
 
@@ -38,6 +38,8 @@ std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, int layerMask,
     auto& world = PhysicsWorld::Get();
     if (S().autoSyncTransforms)
         world.Sync();
+    else
+        world.SyncChanged();
     PhysicsWorld::Query query{ray.get_origin(), ray.get_direction(), maxDistance, layerMask,
                               HitTriggers(triggers)};
     if (query.direction.get_sqrMagnitude() == 0)
@@ -144,6 +146,11 @@ void Collider::set_enabled(bool enabled) {
     RefreshActivation();
 }
 
+void Collider::ShapeChanged() {
+    ++shapeVersion_;
+    PhysicsWorld::Get().MarkChanged(*this);
+}
+
 void Collider::set_isTrigger(bool value) {
     isTrigger_ = value;
     ShapeChanged();
@@ -169,7 +176,10 @@ Bounds Collider::get_bounds() const {
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const {
     auto& world = PhysicsWorld::Get();
-    world.Sync();
+    if (S().autoSyncTransforms)
+        world.Sync();
+    else
+        world.SyncChanged();
     PhysicsWorld::Query query{ray.get_origin(), ray.get_direction(), maxDistance, -1, true, this};
     auto hits = world.Raycast(query, true);
     if (hits.empty())

@@ -6,6 +6,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Mesh.h"
 #include "Engine/MeshCollider.h"
+#include "Engine/PlayerLoop.h"
 #include "Engine/SphereCollider.h"
 #include "Engine/Transform.h"
 
@@ -50,6 +51,9 @@ struct PhysicsWorld::Impl {
         std::vector<int> indices;
         std::vector<Vector2> uv;
         std::unique_ptr<btTriangleIndexVertexArray> triangles;
+        const Transform* transform = nullptr;
+        bool isMesh = false;
+        Vector3 center;
         Matrix4x4 pose;
         int layer = -1;
         uint64_t shapeVersion = ~uint64_t(0);
@@ -64,6 +68,8 @@ struct PhysicsWorld::Impl {
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::unordered_map<const Collider*, std::unique_ptr<Entry>> entries;
     std::unordered_map<int, std::weak_ptr<Collider>> byId;
+    std::vector<const Collider*> changed;
+    int hook = -1;
 
     void Rebuild(Entry& e);
     void Update(Entry& e, bool force);
@@ -97,8 +103,11 @@ void PhysicsWorld::Add(Collider& collider) {
     slot->handle = handle;
     slot->object = std::make_unique<btCollisionObject>();
     slot->object->setUserPointer(slot.get());
+    slot->isMesh = dynamic_cast<const MeshCollider*>(&collider) != nullptr;
     impl_->byId[collider.GetInstanceID()] = handle;
     impl_->Update(*slot, true);
+    if (impl_->hook < 0)
+        impl_->hook = PlayerLoop::AddHook(PlayerLoop::Phase::FixedStep, [] { PhysicsWorld::Get().Sync(); });
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -108,6 +117,26 @@ void PhysicsWorld::Remove(Collider& collider) {
     impl_->Detach(*it->second);
     impl_->entries.erase(it);
     impl_->byId.erase(collider.GetInstanceID());
+    std::erase(impl_->changed, &collider);
+    // With no collider left the world leaves the frame (the engine's reset leaves it so too).
+    if (impl_->entries.empty() && impl_->hook >= 0) {
+        PlayerLoop::RemoveHook(impl_->hook);
+        impl_->hook = -1;
+    }
+}
+
+void PhysicsWorld::MarkChanged(const Collider& collider) {
+    if (impl_->entries.contains(&collider))
+        impl_->changed.push_back(&collider);
+}
+
+void PhysicsWorld::SyncChanged() {
+    auto changed = std::move(impl_->changed);
+    impl_->changed.clear();
+    for (const Collider* collider : changed) {
+        if (auto it = impl_->entries.find(collider); it != impl_->entries.end())
+            impl_->Update(*it->second, false);
+    }
 }
 
 std::shared_ptr<Collider> PhysicsWorld::FindCollider(int instanceId) const {
@@ -200,17 +229,25 @@ void PhysicsWorld::Impl::Update(Entry& e, bool force) {
     const GameObject* owner = c.GetOwner();
     if (!owner)
         return;
-    const auto& transform = owner->get_transform();
+    if (!e.transform || force)
+        e.transform = owner->get_transform().get();
+    const Transform* transform = e.transform;
     const Matrix4x4& pose = transform->get_localToWorldMatrix();
-    const auto* meshCollider = dynamic_cast<const MeshCollider*>(&c);
-    bool meshChanged = meshCollider && e.mesh && e.mesh->Version() != e.meshVersion;
+    bool meshChanged = e.isMesh && e.mesh && e.mesh->Version() != e.meshVersion;
     bool poseChanged = force || std::memcmp(&pose, &e.pose, sizeof(Matrix4x4)) != 0;
     bool shapeChanged = force || meshChanged || c.ShapeVersion() != e.shapeVersion;
     if (!poseChanged && !shapeChanged && owner->get_layer() == e.layer)
         return;
     // Scale is baked into the shape, so a change of pose may change the shape too.
-    if (shapeChanged || poseChanged)
+    if (shapeChanged || poseChanged) {
         Rebuild(e);
+        if (auto* box = dynamic_cast<const BoxCollider*>(&c))
+            e.center = box->get_center();
+        else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c))
+            e.center = sphere->get_center();
+        else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c))
+            e.center = capsule->get_center();
+    }
     e.pose = pose;
     e.shapeVersion = c.ShapeVersion();
     e.layer = owner->get_layer();
@@ -218,13 +255,7 @@ void PhysicsWorld::Impl::Update(Entry& e, bool force) {
         Detach(e);
         return;
     }
-    Vector3 center;
-    if (auto* box = dynamic_cast<const BoxCollider*>(&c))
-        center = box->get_center();
-    else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c))
-        center = sphere->get_center();
-    else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c))
-        center = capsule->get_center();
+    const Vector3& center = e.center;
     Quaternion q = transform->get_rotation();
     btTransform placed(btQuaternion(q.x, q.y, q.z, q.w), Bt(pose.MultiplyPoint3x4(center)));
     e.object->setWorldTransform(placed);
@@ -307,7 +338,9 @@ std::vector<RaycastHit> PhysicsWorld::Raycast(const Query& query, bool nearestOn
                 return e->collider == query.only;
             if (e->collider->get_isTrigger() && !query.hitTriggers)
                 return false;
-            return ((static_cast<unsigned>(query.layerMask) >> e->layer) & 1u) != 0;
+            // The object's layer as it is now: a layer change counts at once, as in the engine.
+            const GameObject* owner = e->collider->GetOwner();
+            return owner && ((static_cast<unsigned>(query.layerMask) >> owner->get_layer()) & 1u) != 0;
         }
 
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {

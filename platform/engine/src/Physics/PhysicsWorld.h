@@ -21,6 +21,9 @@ public:
     void Remove(Collider& collider);
     // Brings every collider whose transform, layer or shape changed up to date.
     void Sync();
+    // Only the colliders whose own properties changed since (MarkChanged).
+    void SyncChanged();
+    void MarkChanged(const Collider& collider);
 
     struct Query {
         Vector3 origin;

@@ -10,6 +10,7 @@
 #include "Engine/Shader.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -20,23 +21,35 @@ std::vector<Graphic*>& Active() {
     return graphics;
 }
 
-// Counts the graphics drawn before `target` in its canvas: a depth-first walk, parents before children.
-bool CountBefore(const Transform& node, const Graphic* target, const Canvas* canvas, int& count) {
+// Numbers the graphics of a canvas in drawing order (a depth-first walk, parents before children, a nested
+// canvas left to itself) and hands each wanted one its number; stops once all are found.
+bool Number(const Transform& node, const Canvas* canvas, std::vector<std::pair<const Graphic*, int>>& wanted,
+            int& count, size_t& left) {
     const GameObject* go = node.GetOwner();
     if (!go->get_activeInHierarchy())
         return false;
-    if (auto nested = go->GetComponent<Canvas>(); nested && nested.get() != canvas)
-        return false;
-    for (const auto& component : go->GetAllComponents()) {
-        auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (!graphic || !graphic->get_isActiveAndEnabled())
+    const auto& components = go->GetAllComponents();
+    for (const auto& component : components) {
+        if (component.get() != canvas && component->GetType().IsAssignableTo(Canvas::StaticType()))
+            return false;
+    }
+    for (const auto& component : components) {
+        if (!component->GetType().IsAssignableTo(Graphic::StaticType()))
             continue;
-        if (graphic == target)
-            return true;
+        auto* graphic = static_cast<const Graphic*>(component.get());
+        if (!graphic->get_isActiveAndEnabled())
+            continue;
+        for (auto& [target, depth] : wanted) {
+            if (target == graphic && depth < 0) {
+                depth = count;
+                if (--left == 0)
+                    return true;
+            }
+        }
         ++count;
     }
     for (const auto& child : node.GetChildren()) {
-        if (CountBefore(*child->get_transform(), target, canvas, count))
+        if (Number(*child->get_transform(), canvas, wanted, count, left))
             return true;
     }
     return false;
@@ -98,13 +111,20 @@ std::shared_ptr<Canvas> Graphic::get_canvas() const {
 }
 
 int Graphic::get_depth() const {
-    if (!get_isActiveAndEnabled())
-        return -1;
+    std::vector<std::pair<const Graphic*, int>> one{{this, -1}};
     auto canvas = get_canvas();
-    if (!canvas)
-        return -1;
+    if (canvas)
+        Depths(*canvas, one);
+    return one.front().second;
+}
+
+void Graphic::Depths(const Canvas& canvas, std::vector<std::pair<const Graphic*, int>>& graphics) {
+    for (auto& [graphic, depth] : graphics)
+        depth = -1;
+    size_t left = graphics.size();
     int count = 0;
-    return CountBefore(*canvas->get_transform(), this, canvas.get(), count) ? count : -1;
+    if (left > 0 && canvas.GetOwner())
+        Number(*canvas.get_transform(), &canvas, graphics, count, left);
 }
 
 void Graphic::Fire(const UnityAction::Ptr& callback, const Graphic& graphic) {
@@ -191,9 +211,24 @@ bool Graphic::ScreenPointToLocal(const Vector2& screenPoint, const std::shared_p
 bool Graphic::Raycast(const Vector2& screenPoint, const std::shared_ptr<Camera>& eventCamera) const {
     if (!get_isActiveAndEnabled())
         return false;
-    auto rt = get_rectTransform();
-    if (!rt)
+    // The type descriptor answers without the cost of a dynamic cast, which this loop would pay per graphic.
+    const Transform* transform = get_transform().get();
+    if (!transform->GetType().IsAssignableTo(RectTransform::StaticType()))
         return false;
+    auto* rt = static_cast<const RectTransform*>(transform);
+    if (!eventCamera) {
+        // Most rectangles are far from the point: their world box settles it without inverting the pose.
+        const Matrix4x4& m = rt->get_localToWorldMatrix();
+        Rect r = rt->get_rect();
+        Vector2 c = r.get_center();
+        float ex = r.width * 0.5f, ey = r.height * 0.5f;
+        float wx = m(0, 0) * c.x + m(0, 1) * c.y + m(0, 3);
+        float wy = m(1, 0) * c.x + m(1, 1) * c.y + m(1, 3);
+        float hx = std::abs(m(0, 0)) * ex + std::abs(m(0, 1)) * ey;
+        float hy = std::abs(m(1, 0)) * ex + std::abs(m(1, 1)) * ey;
+        if (std::abs(screenPoint.x - wx) > hx + 1 || std::abs(screenPoint.y - wy) > hy + 1)
+            return false;
+    }
     Vector2 local;
     if (!ScreenPointToLocal(screenPoint, eventCamera, local))
         return false;

@@ -52,26 +52,22 @@ void GraphicRaycaster::Raycast(const std::shared_ptr<PointerEventData>& eventDat
     auto camera = get_eventCamera();
     const Vector2 point = data.position;
 
-    struct Hit {
-        Graphic* graphic;
-        int depth;
-    };
-    std::vector<Hit> hits;
-    // The cheap rectangle test first; the canvas a graphic belongs to is looked up only for hits.
+    // The cheap rectangle test first; the canvas a graphic belongs to and its depth only for hits.
+    std::vector<std::pair<const Graphic*, int>> hits;
     for (Graphic* graphic : Graphic::ActiveGraphics()) {
         if (!graphic->get_raycastTarget() || !graphic->Raycast(point, camera))
             continue;
-        if (graphic->get_canvas() != canvas)
-            continue;
-        int depth = graphic->get_depth();
-        if (depth >= 0)
-            hits.push_back({graphic, depth});
+        if (graphic->get_canvas() == canvas)
+            hits.emplace_back(graphic, -1);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
+    Graphic::Depths(*canvas, hits);
+    std::erase_if(hits, [](const auto& hit) { return hit.second < 0; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
 
     auto self = std::static_pointer_cast<BaseRaycaster>(shared_from_this());
     for (const auto& hit : hits) {
-        const auto& transform = hit.graphic->get_transform();
+        const auto& transform = hit.first->get_transform();
         Vector3 forward = transform->get_forward();
         float distance = 0;
         if (camera) {
@@ -84,13 +80,13 @@ void GraphicRaycaster::Raycast(const std::shared_ptr<PointerEventData>& eventDat
                 continue;
         }
         RaycastResult result;
-        result.gameObject = hit.graphic->get_gameObject();
+        result.gameObject = hit.first->get_gameObject();
         result.module = self;
         result.distance = distance;
         result.screenPosition = point;
         result.displayIndex = data.displayIndex;
         result.index = static_cast<float>(resultAppendList.size());
-        result.depth = hit.depth;
+        result.depth = hit.second;
         result.sortingLayer = canvas->get_sortingLayerID();
         result.sortingOrder = canvas->get_sortingOrder();
         result.worldNormal = -forward;

@@ -158,6 +158,20 @@ TEST_F(TerrainTest, ASecondSpriteKeepsTheCellsTileAndClearingDestroysIt) {
     EXPECT_FALSE(sand->IsDestroyed());
 }
 
+TEST_F(TerrainTest, ALayerGivenAnotherTileForACellDestroysTheOneItHeld) {
+    TerrainRenderer::Layer& layer = *map.TerrainRenderer()->Layers()[0];
+    const std::shared_ptr<TerrainRenderer::Tile> first = TerrainRenderer::Tile::Create(grass);
+    const std::shared_ptr<TerrainRenderer::Tile> second = TerrainRenderer::Tile::Create(sand);
+    EXPECT_TRUE(layer.Set({2, 1}, first));
+    EXPECT_TRUE(layer.Set({2, 1}, first));
+    EXPECT_TRUE(layer.Set({2, 1}, second));
+    EXPECT_EQ(layer.Get({2, 1}), second);
+    EXPECT_EQ(TileMap(0).GetSprite({2, 1, 0}), sand);
+    Engine::PlayerLoop::RunFrame(0.0f);
+    EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_FALSE(second->IsDestroyed());
+}
+
 TEST_F(TerrainTest, ClearTileAnswersForTheLayerAndCellWhetherOrNotTheCellHeldATile) {
     ASSERT_TRUE(map.SetTile(0, 7, grass));
     const struct {

@@ -15,11 +15,7 @@
 
 namespace BindingTest {
 
-// Registers the core binding classes in their registration order, after the containers that
-// Corlib::Init registers.
-void BindCoreClasses();
-
-// The framework started with the core classes registered, over a fresh engine; scripts run through the
+// The framework started, with every binding class registered, over a fresh engine; scripts run through the
 // real VM and their failed asserts fail the test with the script's own message.
 class BindingFixture : public ::testing::Test {
 protected:
@@ -27,7 +23,6 @@ protected:
         Engine::Application::ResetEngine();
         Orrin::GameThreadQueue::Init();
         Core::Corlib::Init();
-        BindCoreClasses();
     }
     void TearDown() override {
         if (Core::Corlib::IsInitialized())

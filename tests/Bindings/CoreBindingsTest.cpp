@@ -84,6 +84,10 @@ TEST_F(CoreBindingsTest, GeometryOfCulling) {
     ScriptFile("geometry");
 }
 
+TEST_F(CoreBindingsTest, LayoutRectanglesAgainstScreenPoints) {
+    ScriptFile("rect_utility");
+}
+
 TEST_F(CoreBindingsTest, InputEvents) {
     Engine::Event queued;
     queued.set_type(Engine::EventType::MouseDown);

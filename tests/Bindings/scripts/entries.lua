@@ -62,6 +62,14 @@ check("RectTransform", rect, concat({{"rect", "ro"}},
 check("RectOffset", RectOffset.New(), concat(names("left right top bottom", "rw"), names("horizontal vertical", "ro"),
     names("ToString Add Remove", "f")))
 
+check("GeometryUtility", GeometryUtility, names("New CalculateFrustumPlanes CalculateBounds TryCreatePlaneFromPolygon TestPlanesAABB", "f"))
+check("RectTransformUtility", RectTransformUtility, names("PixelAdjustPoint PixelAdjustRect RectangleContainsScreenPoint ScreenPointToWorldPointInRectangle ScreenPointToLocalPointInRectangle ScreenPointToRay WorldToScreenPoint CalculateRelativeRectTransformBounds FlipLayoutOnAxis FlipLayoutAxes", "f"))
+assert(RectTransformUtility.New == nil, "the utility has no factory")
+check("Event", Event, concat({{"current", "rw"}}, names("New PopEvent GetEventCount KeyboardEvent", "f")))
+check("Event", Event.New(), concat(
+    names("mousePosition delta button pressure twist tilt clickCount character displayIndex commandName shift control alt command capsLock numeric", "rw"),
+    names("functionKey isKey isMouse isScrollWheel", "ro"), names("GetHashCode Equals ToString Use", "f")))
+
 check("Application", Application, concat(
     names("isPlaying isFocused buildGUID", "ro"), {{"runInBackground", "rw"}},
     names("isBatchMode dataPath streamingAssetsPath persistentDataPath temporaryCachePath absoluteURL orrinVersion version installerName identifier productName companyName cloudProjectId", "ro"),

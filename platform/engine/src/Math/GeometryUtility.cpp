@@ -1,5 +1,6 @@
 #include "Engine/GeometryUtility.h"
 
+#include "Engine/Camera.h"
 #include "Engine/Vector4.h"
 #include "Runtime/Exception.h"
 
@@ -37,6 +38,16 @@ void GeometryUtility::CalculateFrustumPlanes(const Matrix4x4& m, std::span<Plane
     auto computed = CalculateFrustumPlanes(m);
     for (size_t i = 0; i < 6; ++i)
         planes[i] = computed[i];
+}
+
+std::array<Plane, 6> GeometryUtility::CalculateFrustumPlanes(const Camera* camera) {
+    const Camera& checked = Runtime::CheckNotNull(camera);
+    return CalculateFrustumPlanes(checked.get_projectionMatrix() * checked.get_worldToCameraMatrix());
+}
+
+void GeometryUtility::CalculateFrustumPlanes(const Camera* camera, std::span<Plane> planes) {
+    const Camera& checked = Runtime::CheckNotNull(camera);
+    CalculateFrustumPlanes(checked.get_projectionMatrix() * checked.get_worldToCameraMatrix(), planes);
 }
 
 Bounds GeometryUtility::CalculateBounds(std::span<const Vector3> positions, const Matrix4x4& transform) {

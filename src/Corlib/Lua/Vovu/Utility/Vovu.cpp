@@ -1,5 +1,32 @@
 #include "Corlib/Lua/Vovu/Utility/Vovu.h"
 
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Application.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Time.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Component.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Event.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_GameObject.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_GeometryUtility.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Input.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_MonoBehaviour.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_PlayerPrefs.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectOffset.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectTransform.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectTransformUtility.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Screen.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SystemInfo.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Transform.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_UObject.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_LayerMask.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_Resolution.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_Touch.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_BatteryStatus.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_CopyTextureSupport.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_DeviceType.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_GraphicsDeviceType.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_OperatingSystemFamily.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TouchPhase.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TouchType.h"
 #include "Corlib/Lua/Vovu/Core/O_Array.h"
 #include "Corlib/Lua/Vovu/Core/O_Delegate.h"
 #include "Corlib/Lua/Vovu/Core/O_Dictionary.h"
@@ -28,12 +55,12 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"S_ListEnumerator", &S_ListEnumerator::Bind},
     {"S_DictionaryEnumerator", &S_DictionaryEnumerator::Bind},
     // Engine core: its modules, then its classes and structs.
-    // {"G_Application", &G_Application::Bind},
+    {"G_Application", &G_Application::Bind},
     // {"G_Physics", &G_Physics::Bind},
     // {"G_Physics2D", &G_Physics2D::Bind},
-    // {"G_Time", &G_Time::Bind},
+    {"G_Time", &G_Time::Bind},
     // {"O_Animator", &O_Animator::Bind},
-    // {"O_Behaviour", &O_Behaviour::Bind},
+    {"O_Behaviour", &O_Behaviour::Bind},
     // {"O_BoxCollider", &O_BoxCollider::Bind},
     // {"O_Camera", &O_Camera::Bind},
     // {"O_Canvas", &O_Canvas::Bind},
@@ -41,15 +68,15 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_CanvasRenderer", &O_CanvasRenderer::Bind},
     // {"O_CapsuleCollider", &O_CapsuleCollider::Bind},
     // {"O_Collider", &O_Collider::Bind},
-    // {"O_Component", &O_Component::Bind},
-    // {"O_Event", &O_Event::Bind},
+    {"O_Component", &O_Component::Bind},
+    {"O_Event", &O_Event::Bind},
     // {"O_OrrinEvent", &O_OrrinEvent::Bind},
     // {"O_OrrinEventBase", &O_OrrinEventBase::Bind},
     // {"O_Font", &O_Font::Bind},
-    // {"O_GameObject", &O_GameObject::Bind},
-    // {"O_GeometryUtility", &O_GeometryUtility::Bind},
-    // {"O_Input", &O_Input::Bind},
-    // {"S_LayerMask", &S_LayerMask::Bind},
+    {"O_GameObject", &O_GameObject::Bind},
+    {"O_GeometryUtility", &O_GeometryUtility::Bind},
+    {"O_Input", &O_Input::Bind},
+    {"S_LayerMask", &S_LayerMask::Bind},
     // {"O_Light", &O_Light::Bind},
     // {"O_LightmapSettings", &O_LightmapSettings::Bind},
     // {"O_LightmapData", &O_LightmapData::Bind},
@@ -59,30 +86,30 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_MeshCollider", &O_MeshCollider::Bind},
     // {"O_MeshFilter", &O_MeshFilter::Bind},
     // {"O_MeshRenderer", &O_MeshRenderer::Bind},
-    // {"O_MonoBehaviour", &O_MonoBehaviour::Bind},
-    // {"O_UObject", &O_UObject::Bind},
+    {"O_MonoBehaviour", &O_MonoBehaviour::Bind},
+    {"O_UObject", &O_UObject::Bind},
     // {"O_Projector", &O_Projector::Bind},
     // {"S_RaycastHit", &S_RaycastHit::Bind},
-    // {"O_RectOffset", &O_RectOffset::Bind},
-    // {"O_RectTransform", &O_RectTransform::Bind},
-    // {"O_RectTransformUtility", &O_RectTransformUtility::Bind},
+    {"O_RectOffset", &O_RectOffset::Bind},
+    {"O_RectTransform", &O_RectTransform::Bind},
+    {"O_RectTransformUtility", &O_RectTransformUtility::Bind},
     // {"O_Renderer", &O_Renderer::Bind},
     // {"O_RenderSettings", &O_RenderSettings::Bind},
     // {"O_RenderTexture", &O_RenderTexture::Bind},
     // {"O_SkinnedMeshRenderer", &O_SkinnedMeshRenderer::Bind},
-    // {"O_Screen", &O_Screen::Bind},
-    // {"S_Resolution", &S_Resolution::Bind},
+    {"O_Screen", &O_Screen::Bind},
+    {"S_Resolution", &S_Resolution::Bind},
     // {"O_Shader", &O_Shader::Bind},
     // {"O_SphereCollider", &O_SphereCollider::Bind},
     // {"O_Sprite", &O_Sprite::Bind},
     // {"O_SpriteRenderer", &O_SpriteRenderer::Bind},
-    // {"O_SystemInfo", &O_SystemInfo::Bind},
-    // {"O_PlayerPrefs", &O_PlayerPrefs::Bind},
+    {"O_SystemInfo", &O_SystemInfo::Bind},
+    {"O_PlayerPrefs", &O_PlayerPrefs::Bind},
     // {"O_Material", &O_Material::Bind},
     // {"O_Texture2D", &O_Texture2D::Bind},
     // {"O_Texture", &O_Texture::Bind},
-    // {"S_Touch", &S_Touch::Bind},
-    // {"O_Transform", &O_Transform::Bind},
+    {"S_Touch", &S_Touch::Bind},
+    {"O_Transform", &O_Transform::Bind},
     // {"O_TrailRenderer", &O_TrailRenderer::Bind},
     // Navigation.
     // {"G_NavMesh", &G_NavMesh::Bind},
@@ -169,20 +196,20 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_CollisionTrigger", &O_CollisionTrigger::Bind},
     // {"O_USliderEvent", &O_USliderEvent::Bind},
     // Enumerations, last.
-    // {"E_BatteryStatus", &E_BatteryStatus::Bind},
+    {"E_BatteryStatus", &E_BatteryStatus::Bind},
     // {"E_DepthTextureMode", &E_DepthTextureMode::Bind},
-    // {"E_DeviceType", &E_DeviceType::Bind},
+    {"E_DeviceType", &E_DeviceType::Bind},
     // {"E_LightRenderMode", &E_LightRenderMode::Bind},
     // {"E_LightShadows", &E_LightShadows::Bind},
     // {"E_LightType", &E_LightType::Bind},
     // {"E_LineAlignment", &E_LineAlignment::Bind},
     // {"E_LineTextureMode", &E_LineTextureMode::Bind},
-    // {"E_OperatingSystemFamily", &E_OperatingSystemFamily::Bind},
+    {"E_OperatingSystemFamily", &E_OperatingSystemFamily::Bind},
     // {"E_TextAnchor", &E_TextAnchor::Bind},
-    // {"E_TouchPhase", &E_TouchPhase::Bind},
-    // {"E_TouchType", &E_TouchType::Bind},
-    // {"E_CopyTextureSupport", &E_CopyTextureSupport::Bind},
-    // {"E_GraphicsDeviceType", &E_GraphicsDeviceType::Bind},
+    {"E_TouchPhase", &E_TouchPhase::Bind},
+    {"E_TouchType", &E_TouchType::Bind},
+    {"E_CopyTextureSupport", &E_CopyTextureSupport::Bind},
+    {"E_GraphicsDeviceType", &E_GraphicsDeviceType::Bind},
     // {"E_LightShadowResolution", &E_LightShadowResolution::Bind},
     // {"E_ShadowCastingMode", &E_ShadowCastingMode::Bind},
     // {"E_SpriteDrawMode", &E_SpriteDrawMode::Bind},

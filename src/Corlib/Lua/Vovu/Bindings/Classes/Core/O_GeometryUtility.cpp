@@ -5,6 +5,7 @@
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
 #include "Engine/Bounds.h"
+#include "Engine/Camera.h"
 #include "Engine/GeometryUtility.h"
 #include "Engine/Matrix4x4.h"
 #include "Engine/Plane.h"
@@ -27,14 +28,24 @@ void O_GeometryUtility::Bind() {
     using Engine::Vector3;
     using CC = CoreContainers;
 
-    // The camera forms come first in each count once the camera class exists.
     ObjectClass<GeometryUtility>(NAME, O_Object::NAME, ID)
         .Factory([] { return std::make_shared<GeometryUtility>(); })
         .StaticFunction(
             "CalculateFrustumPlanes",
+            [](Engine::Camera* camera) {
+                auto planes = GeometryUtility::CalculateFrustumPlanes(camera);
+                return CC::Values(std::vector<Plane>(planes.begin(), planes.end()));
+            },
             [](Matrix4x4 worldToProjectionMatrix) {
                 auto planes = GeometryUtility::CalculateFrustumPlanes(worldToProjectionMatrix);
                 return CC::Values(std::vector<Plane>(planes.begin(), planes.end()));
+            },
+            [](Engine::Camera* camera, Runtime::ArrayPtr planes) {
+                Runtime::Array& target = CC::ArrayOf(planes, Runtime::TypeOf<Plane>());
+                std::vector<Plane> computed(static_cast<size_t>(target.Length()));
+                GeometryUtility::CalculateFrustumPlanes(camera, computed);
+                for (int32_t i = 0; i < 6; ++i)
+                    target.Set(i, Runtime::Value::From(computed[static_cast<size_t>(i)]));
             },
             [](Matrix4x4 worldToProjectionMatrix, Runtime::ArrayPtr planes) {
                 Runtime::Array& target = CC::ArrayOf(planes, Runtime::TypeOf<Plane>());

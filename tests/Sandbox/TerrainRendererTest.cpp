@@ -170,6 +170,11 @@ TEST_F(TerrainTest, ALayerGivenAnotherTileForACellDestroysTheOneItHeld) {
     Engine::PlayerLoop::RunFrame(0.0f);
     EXPECT_TRUE(first->IsDestroyed());
     EXPECT_FALSE(second->IsDestroyed());
+
+    layer.Dispose();
+    EXPECT_EQ(layer.Get({2, 1}), nullptr);
+    EXPECT_THROW(layer.Set({2, 1}, first), Runtime::Exception);
+    EXPECT_THROW(layer.Clear({2, 1}), Runtime::Exception);
 }
 
 TEST_F(TerrainTest, ClearTileAnswersForTheLayerAndCellWhetherOrNotTheCellHeldATile) {

@@ -15,6 +15,12 @@ Engine::Vector3Int CellOf(Engine::Vector2Int coord) {
     return {coord.x, coord.y, 0};
 }
 
+Engine::Tilemap& LiveTileMap(const std::shared_ptr<Engine::Tilemap>& tileMap) {
+    if (!tileMap)
+        throw Runtime::Exception("TerrainRenderer.Layer is disposed", Runtime::ExceptionKind::ObjectDisposed);
+    return *tileMap;
+}
+
 } // namespace
 
 TerrainRenderer::Layer::Layer(TerrainRenderer& owner, int index) : index_(index), owner_(&owner) {
@@ -41,21 +47,23 @@ std::shared_ptr<TerrainRenderer::Tile> TerrainRenderer::Layer::Get(Engine::Vecto
 }
 
 bool TerrainRenderer::Layer::Set(Engine::Vector2Int coord, std::shared_ptr<TerrainRenderer::Tile> tile) {
+    Engine::Tilemap& tileMap = LiveTileMap(tileMap_);
     const std::shared_ptr<TerrainRenderer::Tile> previous = Get(coord);
-    tileMap_->SetTile(CellOf(coord), tile);
+    tileMap.SetTile(CellOf(coord), tile);
     // A retained tile map redraws a cell only when told, also when its tile object shows a new sprite.
-    tileMap_->RefreshTile(CellOf(coord));
+    tileMap.RefreshTile(CellOf(coord));
     if (previous && previous != tile)
         previous->Dispose();
     return true;
 }
 
 void TerrainRenderer::Layer::Clear(Engine::Vector2Int coord) {
+    Engine::Tilemap& tileMap = LiveTileMap(tileMap_);
     const std::shared_ptr<TerrainRenderer::Tile> tile = Get(coord);
     if (!tile)
         return;
-    tileMap_->SetTile(CellOf(coord), nullptr);
-    tileMap_->RefreshTile(CellOf(coord));
+    tileMap.SetTile(CellOf(coord), nullptr);
+    tileMap.RefreshTile(CellOf(coord));
     tile->Dispose();
 }
 

@@ -37,7 +37,7 @@ public:
     // Empties the cell and destroys its tile object; an empty cell is left as it is.
     void Clear(Engine::Vector2Int coord);
 
-    // Destroys the tile objects in the cells and the layer's object.
+    // Destroys the tile objects in the cells and the layer's object; Set and Clear raise afterwards.
     void Dispose();
 
 private:

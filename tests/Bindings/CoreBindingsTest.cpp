@@ -107,6 +107,18 @@ TEST_F(CoreBindingsTest, ModulesSettingsAndDeviceReadings) {
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey("i"));
 }
 
+TEST_F(CoreBindingsTest, ATimeScaleOfZeroFreezesOnlyScaledTime) {
+    Script("Time.timeScale = 0");
+    Engine::Application::RunFrame(0.1f);
+    Engine::Application::RunFrame(0.1f);
+    Script(R"(
+        assert(Time.time == 0 and Time.deltaTime == 0, "scaled time stands still")
+        assert(Time.unscaledTime > 0.15 and Time.frameCount == 2)
+        assert(Time.unscaledTimeAsDouble > 0.15 and Time.realtimeSinceStartup >= 0)
+        assert(near(Time.unscaledTime, Time.unscaledTimeAsDouble), "the double twin reads the same clock")
+    )");
+}
+
 TEST_F(CoreBindingsTest, StructsAreCopiesChangedInPlace) {
     Engine::Touch touch;
     touch.fingerId = 7;

@@ -1,6 +1,7 @@
 #include "Component/SceneComponentTypes.h"
 
 #include "Behaviour/ActorBehaviour.h"
+#include "Behaviour/CollisionTrigger.h"
 #include "Behaviour/EffectBehaviour.h"
 #include "Behaviour/PrefabBehaviour.h"
 #include "Behaviour/UIBehaviour.h"
@@ -22,6 +23,7 @@ void SceneComponentTypes::Register() {
         Engine::ComponentTypes::Register<ActorBehaviour>();
         Engine::ComponentTypes::Register<EffectBehaviour>();
         Engine::ComponentTypes::Register<UIBehaviour>();
+        Engine::ComponentTypes::Register<CollisionTrigger>();
         Engine::ComponentTypes::Register<QuillLinkClick>();
         Engine::ComponentTypes::Register<OrrinEventListener>();
         Engine::ComponentTypes::Register<LineMeshRenderer>();

@@ -1,8 +1,16 @@
 #include "Foundation/External/TouchGesture/TouchGesture.h"
 
+#include "Engine/Collider.h"
+#include "Engine/Collider2D.h"
 #include "Engine/EventSystem.h"
+#include "Engine/Physics.h"
+#include "Engine/Physics2D.h"
 #include "Engine/PointerEventData.h"
+#include "Engine/Ray.h"
+#include "Engine/RaycastHit.h"
+#include "Engine/RaycastHit2D.h"
 #include "Engine/RaycastResult.h"
+#include "Engine/Vector3.h"
 #include "Foundation/External/TouchGesture/DoubleTouchProcessor.h"
 #include "Foundation/External/TouchGesture/MobileTouchInput.h"
 #include "Foundation/External/TouchGesture/SingleTouchProcessor.h"
@@ -68,13 +76,31 @@ std::shared_ptr<TouchGesture::SingleTouchProcessor> TouchGesture::GetFreeProcess
     return nullptr;
 }
 
-bool TouchGesture::RaycastUI(const Engine::Vector2&) {
-    return false;
+bool TouchGesture::RaycastUI(const Engine::Vector2& position) {
+    auto system = Engine::EventSystem::get_current();
+    if (!Engine::Object::IsAlive(system))
+        return false;
+    auto eventData = std::make_shared<Engine::PointerEventData>(system);
+    eventData->position = position;
+    raycastResults_.clear();
+    system->RaycastAll(eventData, raycastResults_);
+    return !raycastResults_.empty();
 }
 
-std::shared_ptr<Engine::GameObject> TouchGesture::RaycastObject(const Engine::Vector2&) {
+std::shared_ptr<Engine::GameObject> TouchGesture::RaycastObject(const Engine::Vector2& position) {
     if (!Engine::Object::IsAlive(camera_))
         return nullptr;
+    const Engine::Ray ray = camera_->ScreenPointToRay(Engine::Vector3(position.x, position.y, 0.0f));
+    Engine::RaycastHit hit;
+    if (Engine::Physics::Raycast(ray, hit, 3.4028235e38f, layerMask_.value)) {
+        if (auto collider = hit.get_collider())
+            return collider->get_gameObject();
+    }
+    const Engine::Vector2 origin(ray.get_origin().x, ray.get_origin().y);
+    if (auto hit2D = Engine::Physics2D::Raycast(origin, Engine::Vector2(0.0f, 0.0f))) {
+        if (auto collider = hit2D.get_collider())
+            return collider->get_gameObject();
+    }
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "Corlib/Lua/Vovu/Utility/DelegateFactory.h"
 
+#include "Behaviour/CollisionTrigger.h"
 #include "Component/UI/USliderEvent.h"
 #include "Engine/UnityEvent.h"
 #include "Foundation/Diagnostics.h"
@@ -21,6 +22,9 @@ void DelegateFactory::Init() {
     Add<Orrin::TweenAgent::OnCompletedFunc, &LuaFunction::OnTweenCompletedFunc>();
     Add<Orrin::ResourceRequest::OnResourceLoadedCallback, &LuaFunction::OnResourceRequestLoadedCallback>();
     Add<Orrin::QuorvelSdkManager::OnLoginCallback, &LuaFunction::OnSdkLoginCallback>();
+    Add<Orrin::CollisionTrigger::OnEnterCallback, &LuaFunction::OnTriggerEnterCallback>();
+    Add<Orrin::CollisionTrigger::OnStayCallback, &LuaFunction::OnTriggerStayCallback>();
+    Add<Orrin::CollisionTrigger::OnExitCallback, &LuaFunction::OnTriggerExitCallback>();
     Add<Orrin::USliderEvent::Listener, &LuaFunction::OnUSliderEventListener>();
 }
 

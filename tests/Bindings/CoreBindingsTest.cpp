@@ -76,6 +76,26 @@ TEST_F(CoreBindingsTest, SceneObjectsFromScripts) {
     EXPECT_EQ(pings, (std::vector<std::string>{"5", "none"}));
 }
 
+TEST_F(CoreBindingsTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    Script(R"(
+        doomed = GameObject("doomed")
+        later = GameObject("later")
+        UObject.Destroy(doomed)
+        UObject.Destroy(later, 1)
+        assert(GameObject.Find("doomed") == doomed, "still there during the frame")
+        fails("NullReferenceException", function() return doomed.SetActive(nil, true) end)
+    )");
+    Engine::Application::RunFrame(0.1f);
+    Script(R"(
+        assert(GameObject.Find("doomed") == nil and GameObject.Find("later") == later)
+        assert(getmetatable(doomed).__eq(doomed, nil), "the script's userdata stays, equal to nil")
+        fails("destroyed", function() return doomed.transform end)
+    )");
+    for (int i = 0; i < 10; ++i)
+        Engine::Application::RunFrame(0.1f);
+    Script(R"(assert(GameObject.Find("later") == nil, "a delayed destroy waits its seconds"))");
+}
+
 TEST_F(CoreBindingsTest, TransformsChooseTheirFormsAndConvertBetweenSpaces) {
     ScriptFile("transform");
 }

@@ -5,6 +5,12 @@
 #include "ContainerChecks.h"
 #include "InternTable.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
 namespace Runtime {
 
 namespace {
@@ -51,8 +57,10 @@ const Type& Type::DictionaryOf(const Type& key, const Type& value) {
 }
 
 Dictionary::Dictionary(Token, const Type& dictionaryType, int32_t capacity) : type_(&dictionaryType) {
-    slots_.reserve(static_cast<size_t>(capacity));
-    index_.reserve(static_cast<size_t>(capacity));
+    const auto entries = static_cast<size_t>(capacity);
+    slots_.reserve(entries);
+    if (entries > SCAN_LIMIT)
+        Adopt(FreshIndex(entries));
 }
 
 DictionaryPtr Dictionary::Create(const Type& keyType, const Type& valueType, int32_t capacity) {
@@ -62,6 +70,27 @@ DictionaryPtr Dictionary::Create(const Type& keyType, const Type& valueType, int
     ContainerChecks::ClosedArgument(valueType, type);
     return std::make_shared<Dictionary>(Token{}, type, capacity);
 }
+
+// Text keys, the common kind, are hashed and compared without the general dispatch over every kind of
+// value; the hash is spread over the high bits, so that keys whose hashes differ only there (integers,
+// which hash to themselves) do not share a position in the index.
+uint32_t Dictionary::HashOf(const Value& key) {
+    const auto* text = std::get_if<std::string>(&key.Data());
+    const size_t hash = text ? std::hash<std::string>{}(*text) : key.GetHashCode();
+    return static_cast<uint32_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ULL) >> 32);
+}
+
+namespace {
+
+bool SameKey(const Value& key, const Value& stored) {
+    if (const auto* text = std::get_if<std::string>(&key.Data())) {
+        const auto* other = std::get_if<std::string>(&stored.Data());
+        return other && *text == *other;
+    }
+    return key.Equals(stored);
+}
+
+} // namespace
 
 void Dictionary::CheckKey(const Value& key) const {
     if (key.IsNull())
@@ -76,26 +105,96 @@ void Dictionary::Set(Value key, Value value) {
     Insert(std::move(key), std::move(value), true);
 }
 
+uint32_t Dictionary::Locate(const Value& key, uint32_t hash) const {
+    if (index_.empty()) {
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            const Slot& slot = slots_[i];
+            if (slot.live && slot.hash == hash && SameKey(key, slot.entry.key))
+                return static_cast<uint32_t>(i);
+        }
+        return EMPTY;
+    }
+    const size_t mask = index_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const uint32_t slot = index_[at];
+        if (slot == EMPTY)
+            return EMPTY;
+        if (slots_[slot].hash == hash && SameKey(key, slots_[slot].entry.key))
+            return slot;
+    }
+}
+
 void Dictionary::Insert(Value key, Value value, bool replace) {
     CheckKey(key);
     key.CheckInstanceOf(KeyType());
     value.CheckInstanceOf(ValueType());
-    if (auto it = index_.find(key); it != index_.end()) {
+    const uint32_t hash = HashOf(key);
+    if (const uint32_t found = Locate(key, hash); found != EMPTY) {
         if (!replace)
             throw Exception("An item with the same key has already been added.", ExceptionKind::Argument);
-        slots_[it->second].entry.value = std::move(value);
+        slots_[found].entry.value = std::move(value);
         ++version_;
         return;
     }
-    slots_.push_back(Slot{Entry{key, std::move(value)}, true});
-    index_.emplace(std::move(key), slots_.size() - 1);
+    ReserveOne();
+    slots_.push_back(Slot{Entry{std::move(key), std::move(value)}, hash, true});
+    ++count_;
+    if (!index_.empty())
+        Place(static_cast<uint32_t>(slots_.size() - 1));
     ++version_;
+}
+
+void Dictionary::ReserveOne() {
+    if (index_.empty() ? slots_.size() + 1 > SCAN_LIMIT : (count_ + 1) * 2 > index_.size())
+        Adopt(FreshIndex(count_ + 1));
+}
+
+std::vector<uint32_t> Dictionary::FreshIndex(size_t entries) {
+    size_t size = 16;
+    while (size < entries * 2)
+        size *= 2;
+    return std::vector<uint32_t>(size, EMPTY);
+}
+
+// Indexes every live slot afresh; the index is allocated before, so this cannot fail half-way.
+void Dictionary::Adopt(std::vector<uint32_t> index) noexcept {
+    index_ = std::move(index);
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].live)
+            Place(static_cast<uint32_t>(i));
+    }
+}
+
+void Dictionary::Place(uint32_t slot) noexcept {
+    const size_t mask = index_.size() - 1;
+    size_t at = slots_[slot].hash & mask;
+    while (index_[at] != EMPTY)
+        at = (at + 1) & mask;
+    index_[at] = slot;
+}
+
+// Takes the slot out of the index and moves later members of its probe run back into the gap, so that
+// every lookup still finds its key before it meets a free position.
+void Dictionary::Unplace(uint32_t slot) noexcept {
+    const size_t mask = index_.size() - 1;
+    size_t gap = slots_[slot].hash & mask;
+    while (index_[gap] != slot)
+        gap = (gap + 1) & mask;
+    for (size_t at = (gap + 1) & mask; index_[at] != EMPTY; at = (at + 1) & mask) {
+        const size_t home = slots_[index_[at]].hash & mask;
+        // The member may move back when its home is not inside the run (gap, at].
+        if (((at - home) & mask) >= ((at - gap) & mask)) {
+            index_[gap] = index_[at];
+            gap = at;
+        }
+    }
+    index_[gap] = EMPTY;
 }
 
 const Value* Dictionary::Find(const Value& key) const {
     CheckKey(key);
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &slots_[it->second].entry.value;
+    const uint32_t found = Locate(key, HashOf(key));
+    return found == EMPTY ? nullptr : &slots_[found].entry.value;
 }
 
 const Value& Dictionary::Get(const Value& key) const {
@@ -123,15 +222,17 @@ bool Dictionary::ContainsValue(const Value& value) const {
 
 bool Dictionary::Remove(const Value& key) {
     CheckKey(key);
-    auto it = index_.find(key);
-    if (it == index_.end())
+    const uint32_t found = Locate(key, HashOf(key));
+    if (found == EMPTY)
         return false;
-    Slot& slot = slots_[it->second];
-    index_.erase(it);
+    if (!index_.empty())
+        Unplace(found);
+    Slot& slot = slots_[found];
     slot.live = false;
     slot.entry = Entry{};
+    --count_;
     ++version_;
-    if (slots_.size() > 8 && index_.size() < slots_.size() / 2)
+    if (slots_.size() > SCAN_LIMIT && count_ < slots_.size() / 2)
         Compact();
     return true;
 }
@@ -139,33 +240,30 @@ bool Dictionary::Remove(const Value& key) {
 // Drops the dead slots; positions move, which is safe because the version has moved on with the removal
 // and no enumerator may use its position again.
 void Dictionary::Compact() {
-    std::vector<Slot> live;
-    live.reserve(index_.size());
-    for (auto& slot : slots_) {
-        if (slot.live)
-            live.push_back(std::move(slot));
-    }
-    slots_ = std::move(live);
-    for (size_t i = 0; i < slots_.size(); ++i)
-        index_[slots_[i].entry.key] = i;
+    std::vector<uint32_t> index = count_ > SCAN_LIMIT ? FreshIndex(count_) : std::vector<uint32_t>();
+    std::erase_if(slots_, [](const Slot& slot) { return !slot.live; });
+    // A dictionary that has shrunk a long way gives its memory back.
+    slots_.shrink_to_fit();
+    Adopt(std::move(index));
 }
 
 void Dictionary::Clear() {
     slots_.clear();
     index_.clear();
+    count_ = 0;
     ++version_;
 }
 
 ArrayPtr Dictionary::GetKeys() const {
     std::vector<Value> keys;
-    keys.reserve(index_.size());
+    keys.reserve(count_);
     ForEach([&](const Value& k, const Value&) { keys.push_back(k); });
     return Array::FromValues(KeyType(), std::move(keys));
 }
 
 ArrayPtr Dictionary::GetValues() const {
     std::vector<Value> values;
-    values.reserve(index_.size());
+    values.reserve(count_);
     ForEach([&](const Value&, const Value& v) { values.push_back(v); });
     return Array::FromValues(ValueType(), std::move(values));
 }

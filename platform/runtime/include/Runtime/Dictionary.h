@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Runtime {
@@ -34,7 +33,7 @@ public:
 
     const Type& KeyType() const noexcept { return *type_->GenericArguments()[0]; }
     const Type& ValueType() const noexcept { return *type_->GenericArguments()[1]; }
-    int32_t Count() const noexcept { return static_cast<int32_t>(index_.size()); }
+    int32_t Count() const noexcept { return static_cast<int32_t>(count_); }
     uint32_t Version() const noexcept { return version_; }
 
     // A null key raises ArgumentNull; a key or value not of its type raises InvalidCast.
@@ -114,25 +113,40 @@ public:
 private:
     friend class DictionaryEnumerator;
 
+    // An entry keeps its key's hash, so that growing the index or compacting never hashes a key again
+    // and a probe compares a hash before it compares keys.
     struct Slot {
         Entry entry;
+        uint32_t hash;
         bool live;
     };
-    struct KeyHash {
-        size_t operator()(const Value& v) const { return v.GetHashCode(); }
-    };
-    struct KeyEqual {
-        bool operator()(const Value& a, const Value& b) const { return a.Equals(b); }
-    };
+    static constexpr uint32_t EMPTY = UINT32_MAX;
+    // Up to this many slots a scan of them is faster than an index, and small dictionaries (the records
+    // of a document) need none.
+    static constexpr size_t SCAN_LIMIT = 8;
 
+    static uint32_t HashOf(const Value& key);
     void CheckKey(const Value& key) const;
     void Insert(Value key, Value value, bool replace);
+    // The slot holding the key, or EMPTY.
+    uint32_t Locate(const Value& key, uint32_t hash) const;
+    // Makes room in the index for one more entry before the slot is added, so that adding the slot and
+    // indexing it cannot fail half-way.
+    void ReserveOne();
+    // A free index with room for `entries`, and the index taken over and filled with every live slot.
+    static std::vector<uint32_t> FreshIndex(size_t entries);
+    void Adopt(std::vector<uint32_t> index) noexcept;
+    void Place(uint32_t slot) noexcept;
+    void Unplace(uint32_t slot) noexcept;
     void Compact();
 
     const Type* type_;
     // Entries in insertion order; a removed entry leaves a dead slot until the next compaction.
     std::vector<Slot> slots_;
-    std::unordered_map<Value, size_t, KeyHash, KeyEqual> index_;
+    // Open addressing with linear probing over slot numbers (EMPTY where free), a power of two in size
+    // and at most half full; empty while the slots are few enough to scan.
+    std::vector<uint32_t> index_;
+    size_t count_ = 0;
     uint32_t version_ = 0;
 };
 

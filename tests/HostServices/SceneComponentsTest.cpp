@@ -3,17 +3,22 @@
 #include "Behaviour/PrefabBehaviour.h"
 #include "Component/SceneComponentTypes.h"
 #include "Component/UI/OrrinEventListener.h"
+#include "Component/UI/QuillLinkClick.h"
 #include "Component/UI/USliderEvent.h"
 #include "Config/AssetConfig.h"
 #include "Corlib/FileSystem/FileSystem.h"
 #include "Engine/AssetBundleBuilder.h"
 #include "Engine/BoxCollider2D.h"
 #include "Engine/EventSystem.h"
+#include "Engine/GraphicRaycaster.h"
 #include "Engine/IndexFormat.h"
 #include "Engine/Material.h"
 #include "Engine/MeshFilter.h"
 #include "Engine/MeshRenderer.h"
 #include "Engine/PointerEventData.h"
+#include "Engine/RectTransform.h"
+#include "Engine/Screen.h"
+#include "Engine/ScribaVell.h"
 #include "Engine/Shader.h"
 #include "Engine/Slider.h"
 #include "Engine/TemplateFormat.h"
@@ -38,6 +43,10 @@ public:
 
 protected:
     void OnVisibleChanged(bool visible) override { changes.push_back(visible); }
+};
+
+struct Vector2Case {
+    Engine::Vector2 point;
 };
 
 class SceneComponentsTest : public HostTest {
@@ -273,4 +282,31 @@ TEST_F(LineMeshRendererTest, BadIndicesAreRefusedAndTheMeshKept) {
         EXPECT_THROW(lines->SetMeshData(vertices, bad), Runtime::Exception);
         EXPECT_EQ(lines->GetMesh()->get_triangles(), (std::vector<int>{0, 1, 2}));
     }
+}
+
+TEST_F(SceneComponentsTest, AClickOnALinkOpensItsIdAndAClickBesideItNothing) {
+    Engine::Screen::SetResolution(800, 600, false);
+    auto canvas = Engine::GameObject::Create("UIRoot", {&Engine::GraphicRaycaster::StaticType()});
+    auto canvasRect = std::static_pointer_cast<Engine::RectTransform>(canvas->get_transform());
+    canvasRect->set_sizeDelta({800, 600});
+    canvasRect->set_anchoredPosition({400, 300});
+    auto go = Engine::GameObject::Create(
+        "Notice", {&Engine::RectTransform::StaticType(), &Engine::ScribaVell::StaticType()});
+    go->get_transform()->SetParent(canvas->get_transform(), false);
+    auto rect = std::static_pointer_cast<Engine::RectTransform>(go->get_transform());
+    rect->set_sizeDelta({400, 100});
+    rect->set_position({300, 150, 0});
+    auto label = go->GetComponent<Engine::ScribaVell>();
+    label->set_fontSize(20);
+    label->set_text("See <link=\"https://example.org/a\">news</link>");
+    auto click = go->AddComponent<QuillLinkClick>();
+    ASSERT_EQ(click->text, label);
+
+    // Characters are 10 pixels wide from the top left (100, 200): "news" spans x 140..180 on the first line.
+    for (const Vector2Case& c : {Vector2Case{{135, 190}}, Vector2Case{{145, 190}}, Vector2Case{{600, 190}}}) {
+        auto data = std::make_shared<Engine::PointerEventData>(nullptr);
+        data->position = c.point;
+        click->OnPointerClick(data);
+    }
+    EXPECT_EQ(Engine::Application::get_openedURLs(), std::vector<std::string>{"https://example.org/a"});
 }

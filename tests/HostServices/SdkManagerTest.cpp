@@ -3,7 +3,11 @@
 #include "Foundation/External/SdkManager/QuorvelSdkManager.h"
 
 #include "Config/AppConfig.h"
+#include "Corlib/Corlib.h"
+#include "Corlib/Lua/Lua.h"
+#include "Corlib/Lua/Object/LuaFunction.h"
 #include "HostFixture.h"
+#include "Manager/EventSystem.h"
 #include "Runtime/Exception.h"
 
 #include <optional>
@@ -200,4 +204,34 @@ TEST_F(SdkManagerTest, AnswersAfterTheBridgeIsGoneAreDropped) {
     manager.reset();
     EXPECT_NO_THROW(Answer("onInit"));
     EXPECT_NO_THROW(Answer("onLogout"));
+}
+
+namespace {
+
+// The bridge with the VM running and a script listening on the event channel.
+class SdkManagerEventTest : public SdkManagerTest {
+protected:
+    void SetUp() override {
+        SdkManagerTest::SetUp();
+        Core::Corlib::Init();
+        const int32_t mark = Core::Lua::BeginExecute();
+        ASSERT_TRUE(Core::Lua::ExecuteTextInternal(
+            "return function(name, ...) got = name .. ':' .. select('#', ...) end", "listener"));
+        auto listener = Core::Lua::GetMixed<std::shared_ptr<Core::LuaFunction>>(Core::Lua::GetTop());
+        Core::Lua::EndExecute(mark);
+        EventSystem::SetListener(listener);
+    }
+    void TearDown() override {
+        EventSystem::Shutdown();
+        Core::Corlib::Shutdown();
+        SdkManagerTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(SdkManagerEventTest, LogoutSendsTheRoutineLogoutEventWithoutArguments) {
+    auto manager = Started();
+    Answer("onLogout");
+    EXPECT_NO_THROW(Core::Lua::ExecuteContent("assert(got == 'ROUTINE_LOGOUT:0')", "check"));
 }

@@ -1,0 +1,238 @@
+// A frame's work of a script over 10,000 transforms through the Transform binding, each against
+// hand-written native functions doing the same work through the same corlib entry points: (a) reading
+// `position`, (b) writing it, (c) `Translate` by a Vector3.
+#include "Corlib/Corlib.h"
+#include "Corlib/Lua/Lua.h"
+#include "Corlib/Lua/Misc/LuaClassId.h"
+#include "Corlib/Lua/Misc/LuaSymbol.h"
+#include "Corlib/Lua/Object/LuaFunction.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Transform.h"
+#include "Corlib/Lua/Vovu/Core/O_Array.h"
+#include "Corlib/Lua/Vovu/Core/O_Object.h"
+#include "Foundation/GameThreadQueue.h"
+
+#include "Engine/Application.h"
+#include "Engine/Transform.h"
+#include "Engine/Vector3.h"
+#include "Runtime/Array.h"
+#include "Runtime/Exception.h"
+#include "Runtime/Value.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+// The same transform under a class whose members are written by hand.
+class RawTransform : public Engine::Transform {
+    ORRIN_OBJECT_TYPE(RawTransform)
+};
+
+} // namespace Bench
+
+ORRIN_DEFINE_OBJECT_TYPE(Bench::RawTransform, "RawTransform", Engine::Transform)
+
+namespace {
+
+using Bench::RawTransform;
+using Core::Lua;
+using Core::LuaClassId;
+using Core::VovuBase;
+
+constexpr int OBJECTS = 10000;
+
+int32_t rawId = -1;
+
+RawTransform& Receiver() {
+    std::shared_ptr<RawTransform> t;
+    if (!Lua::TryGetObject(1, t))
+        VovuBase::BadType(1, rawId);
+    return Runtime::CheckNotNull(t);
+}
+
+Engine::Vector3 Vector(int32_t index) {
+    Engine::Vector3 v;
+    if (!Lua::TryGetVector3(index, v))
+        VovuBase::BadType(index, LuaClassId::Vector3);
+    return v;
+}
+
+int32_t RawGetPosition(void*) {
+    try {
+        VovuBase::ARGN(1);
+        Lua::Push(Receiver().get_position());
+        return 1;
+    } catch (const std::exception& e) {
+        return VovuBase::ERROR(e);
+    }
+}
+
+int32_t RawSetPosition(void*) {
+    try {
+        VovuBase::ARGN(2);
+        RawTransform& t = Receiver();
+        t.set_position(Vector(2));
+        return 0;
+    } catch (const std::exception& e) {
+        return VovuBase::ERROR(e);
+    }
+}
+
+// The first form of the name that the binder dispatches: a receiver and a Vector3.
+int32_t RawTranslate(void*) {
+    try {
+        int32_t n = Lua::GetTop();
+        if (n != 2 || Lua::GetClassId(2) != LuaClassId::Vector3)
+            return VovuBase::THROW_EXCEPTION("Argument missmatch.");
+        RawTransform& t = Receiver();
+        t.Translate(Vector(2));
+        return 0;
+    } catch (const std::exception& e) {
+        return VovuBase::ERROR(e);
+    }
+}
+
+int32_t RawGc(void*) {
+    try {
+        VovuBase::DESTROY_OBJECT(rawId);
+    } catch (const std::exception& e) {
+        return VovuBase::ERROR(e);
+    }
+    return 0;
+}
+
+void BindRaw() {
+    rawId = Lua::RegisterClass("RawTransform", Core::O_Object::NAME);
+    Core::LuaSymbol::Add<RawTransform>(rawId);
+    Lua::BeginStaticMethod(rawId);
+    Lua::RegisterConstantInteger("__id", rawId);
+    Lua::EndStaticMethod();
+    Lua::BeginObjectMethod(rawId);
+    Lua::RegisterConstantInteger("__id", rawId);
+    Lua::RegisterFunction("__event_gc", &RawGc);
+    Lua::RegisterVariable("position", &RawGetPosition, &RawSetPosition);
+    Lua::RegisterFunction("Translate", &RawTranslate);
+    Lua::EndObjectMethod();
+}
+
+class Framework {
+public:
+    Framework() {
+        Engine::Application::ResetEngine();
+        Orrin::GameThreadQueue::Init();
+        Core::Corlib::Init();
+        BindRaw();
+    }
+    ~Framework() {
+        Core::Corlib::Shutdown();
+        Orrin::GameThreadQueue::Shutdown();
+        Engine::Application::ResetEngine();
+    }
+};
+
+// One frame: the body once for every transform of the array.
+std::shared_ptr<Core::LuaFunction> Loop(const std::string& body) {
+    int32_t mark = Lua::BeginExecute();
+    Lua::ExecuteTextInternal(
+        "return function(ts, v) local s = 0 for i = 0, ts.Length - 1 do local t = ts[i] " + body +
+            " end return s end",
+        "=frame");
+    auto loop = Lua::GetFunction(-1);
+    Lua::EndExecute(mark);
+    return loop;
+}
+
+template <class T> void Run(benchmark::State& state, const std::string& body) {
+    Framework framework;
+    auto loop = Loop(body);
+    std::vector<Runtime::Value> items;
+    for (int i = 0; i < OBJECTS; ++i)
+        items.emplace_back(std::make_shared<T>());
+    auto transforms = Runtime::Array::FromValues(Engine::Transform::StaticType(), std::move(items));
+    for (auto _ : state) {
+        loop->BeginCall();
+        Lua::PushObject(transforms);
+        Lua::Push(Engine::Vector3(0.001f, 0, 0));
+        loop->Call(2, 1);
+        benchmark::DoNotOptimize(loop->GetReturnDouble(-1));
+        loop->EndCall();
+    }
+    state.SetItemsProcessed(state.iterations() * OBJECTS);
+    loop.reset();
+    transforms.reset();
+    Lua::ExecuteContent("collectgarbage()", "gc");
+    Core::Corlib::Update();
+}
+
+const char* const READ_POSITION = "s = s + t.position.x";
+const char* const WRITE_POSITION = "t.position = v";
+const char* const TRANSLATE = "t:Translate(v)";
+
+void BoundReadPosition(benchmark::State& state) {
+    Run<Engine::Transform>(state, READ_POSITION);
+}
+void RawReadPosition(benchmark::State& state) {
+    Run<RawTransform>(state, READ_POSITION);
+}
+void BoundWritePosition(benchmark::State& state) {
+    Run<Engine::Transform>(state, WRITE_POSITION);
+}
+void RawWritePosition(benchmark::State& state) {
+    Run<RawTransform>(state, WRITE_POSITION);
+}
+void BoundTranslate(benchmark::State& state) {
+    Run<Engine::Transform>(state, TRANSLATE);
+}
+void RawTranslateLoop(benchmark::State& state) {
+    Run<RawTransform>(state, TRANSLATE);
+}
+
+// Each side runs five times; the ratios take each side's fastest run.
+BENCHMARK(BoundReadPosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(RawReadPosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BoundWritePosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(RawWritePosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BoundTranslate)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(RawTranslateLoop)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            auto [it, added] = best_.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+            if (!added)
+                it->second = std::min(it->second, run.GetAdjustedRealTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio(const std::string& measured, const std::string& baseline, double target) const {
+        auto m = best_.find(measured), b = best_.find(baseline);
+        if (m != best_.end() && b != best_.end() && b->second > 0)
+            std::printf("ratio %s / %s = %.3f (target <= %.2f)\n", measured.c_str(), baseline.c_str(),
+                        m->second / b->second, target);
+    }
+
+private:
+    std::map<std::string, double> best_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("BoundReadPosition", "RawReadPosition", 1.5);
+    reporter.PrintRatio("BoundWritePosition", "RawWritePosition", 1.5);
+    reporter.PrintRatio("BoundTranslate", "RawTranslateLoop", 2.0);
+    benchmark::Shutdown();
+    return 0;
+}

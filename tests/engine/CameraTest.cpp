@@ -20,13 +20,6 @@ protected:
         EngineTest::SetUp();
         Screen::SetResolution(800, 600, false);
     }
-    void TearDown() override {
-        Camera::onPreCull.reset();
-        Camera::onPreRender.reset();
-        Camera::onPostRender.reset();
-        EngineTest::TearDown();
-    }
-
     std::shared_ptr<Camera> MakeCamera(bool orthographic) {
         auto go = GameObject::Create("Main Camera", {&Camera::StaticType()});
         go->set_tag("MainCamera");

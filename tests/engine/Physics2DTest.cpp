@@ -52,11 +52,6 @@ protected:
         TriggerProbe::Counter() = 0;
         Time::set_fixedDeltaTime(0.02f);
     }
-    void TearDown() override {
-        Physics2D::ResetSettings();
-        EngineTest::TearDown();
-    }
-
     template <class T>
     static std::shared_ptr<T> Make(const char* name, const Vector3& position, int layer = 0) {
         auto go = GameObject::Create(name, {&T::StaticType()});

@@ -24,11 +24,6 @@ namespace {
 
 class PhysicsTest : public EngineTest {
 protected:
-    void TearDown() override {
-        Physics::ResetSettings();
-        EngineTest::TearDown();
-    }
-
     template <class T>
     static std::shared_ptr<T> Make(const char* name, const Vector3& position, int layer = 0) {
         auto go = GameObject::Create(name, {&T::StaticType()});

@@ -45,7 +45,9 @@ TEST_F(RenderingTest, ShaderPropertyNameAndIdReachOneSlot) {
 
     Shader::SetGlobalFloat(id, 2.5f);
     EXPECT_EQ(Shader::GetGlobalFloat("_TintColor"), 2.5f);
-    Shader::ResetGlobals();
+    Application::ResetEngine();
+    EXPECT_EQ(Shader::GetGlobalFloat("_TintColor"), 0.0f);
+    EXPECT_EQ(Shader::PropertyToID("_TintColor"), id);
 }
 
 TEST_F(RenderingTest, MaterialCopyIsIndependent) {

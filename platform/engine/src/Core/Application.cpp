@@ -10,6 +10,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/TagManager.h"
+#include "World/WorldTypes.h"
 
 #include <algorithm>
 
@@ -71,6 +72,7 @@ void Application::ResetEngine() {
     Reset();
     TagManager::Reset();
     LayerMask::ResetLayerNames();
+    ResetWorldState();
     SystemInfo::Reset();
     Event::Reset();
     AndroidBridge::Clear();

@@ -2,6 +2,9 @@
 
 #include "Engine/Camera.h"
 #include "Engine/ComponentTypes.h"
+#include "Engine/Physics.h"
+#include "Engine/Physics2D.h"
+#include "Engine/Shader.h"
 #include "Engine/TemplateFormat.h"
 #include "Physics/PhysicsTypes.h"
 #include "Physics2D/Physics2DTypes.h"
@@ -45,6 +48,16 @@ void RegisterWorldTypes() {
         return true;
     }();
     (void)once;
+}
+
+void ResetWorldState() {
+    Physics::ResetSettings();
+    Physics2D::ResetSettings();
+    Shader::ResetGlobals();
+    Camera::onPreCull.reset();
+    Camera::onPreRender.reset();
+    Camera::onPostRender.reset();
+    Camera::SetupCurrent(nullptr);
 }
 
 } // namespace Engine

@@ -6,4 +6,8 @@ namespace Engine {
 // templates and asset loading. Safe to call any number of times.
 void RegisterWorldTypes();
 
+// The world's settings back to their defaults: the physics settings and 2D layer matrix, the global shader
+// values and the camera callbacks. Part of the engine's one-call reset; scene objects go before.
+void ResetWorldState();
+
 } // namespace Engine

@@ -4,7 +4,9 @@
 #include "HostFixture.h"
 #include "Runtime/Exception.h"
 
+#include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 using namespace Orrin;
 
@@ -136,4 +138,30 @@ TEST_F(ErrorReportTest, PostMessageFormsFillTitleMessageAndTrace) {
     EXPECT_EQ(reporter->reports[1].message, "lost connection");
     EXPECT_EQ(reporter->reports[2].title, "Manual");
     EXPECT_FALSE(reporter->reports[2].stackTrace.empty());
+}
+
+namespace {
+
+// Writes each report to standard error, where a death test can read it.
+class PrintingReporter : public Engine::AndroidJavaStandIn {
+public:
+    Runtime::Value CallStatic(std::string_view, const std::vector<Runtime::Value>& args) override {
+        std::fprintf(stderr, "reported %s: %s\n", args.at(0).As<std::string>().c_str(),
+                     args.at(1).As<std::string>().c_str());
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(ErrorReportTest, AnExceptionThatEscapesAThreadIsReportedBeforeTheProcessEnds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Engine::AndroidBridge::Register(ErrorReport::ANDROID_CLASS, std::make_shared<PrintingReporter>());
+            std::thread([] {
+                throw Runtime::Exception("worker lost", Runtime::ExceptionKind::InvalidOperation);
+            }).join();
+        },
+        "reported InvalidOperationException: worker lost");
 }

@@ -5,6 +5,9 @@ local frames = 0
 
 local function awake()
     print("demo: awake - " .. hello.greeting())
+    local marker = GameObject("DemoMarker")
+    marker.transform.position = Vector3(1, 2, 3)
+    print("demo: made " .. marker.name .. " at " .. tostring(marker.transform.position))
 end
 
 local function destroy()
@@ -14,7 +17,7 @@ end
 local function update()
     frames = frames + 1
     if frames % 60 == 0 then
-        print("demo: frame " .. frames)
+        print(string.format("demo: frame %d, %.2f s of game time", Time.frameCount, Time.time))
     end
 end
 

@@ -6,6 +6,7 @@
 #include "Engine/Application.h"
 #include "Engine/ComponentTypes.h"
 #include "Engine/Event.h"
+#include "Engine/GameObject.h"
 #include "Engine/Input.h"
 #include "Engine/LayerMask.h"
 #include "Engine/MonoBehaviour.h"
@@ -47,10 +48,16 @@ public:
 };
 int32_t probeId = -1;
 
+// A script component no class binds.
+class Stray : public Engine::MonoBehaviour {
+    ORRIN_OBJECT_TYPE(Stray)
+};
+
 } // namespace
 
 ORRIN_DEFINE_OBJECT_TYPE(MaskSource, "MaskSource", Runtime::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Probe, "Probe", Engine::MonoBehaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Stray, "Stray", Engine::MonoBehaviour)
 
 class CoreBindingsTest : public BindingFixture {
 protected:
@@ -74,6 +81,17 @@ TEST_F(CoreBindingsTest, EveryClassHasItsEntries) {
 TEST_F(CoreBindingsTest, SceneObjectsFromScripts) {
     ScriptFile("scene_objects");
     EXPECT_EQ(pings, (std::vector<std::string>{"5", "none"}));
+}
+
+TEST_F(CoreBindingsTest, AResultOfAnUnboundTypeIsNotDelivered) {
+    auto holder = Engine::GameObject::Create("holder");
+    holder->AddComponent<Stray>();
+    Script(R"(
+        local holder = GameObject.Find("holder")
+        fails("Unkown type. type=Stray", function() return holder:GetComponent("Stray") end)
+        fails("Unkown type. type=Stray", function() return holder:GetComponent(MonoBehaviour.__id) end)
+        assert(holder:GetComponent("Transform") == holder.transform)
+    )");
 }
 
 TEST_F(CoreBindingsTest, DestroyTakesEffectAtTheEndOfTheFrame) {

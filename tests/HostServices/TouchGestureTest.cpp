@@ -13,6 +13,7 @@
 #include "Engine/StandaloneInputModule.h"
 #include "Engine/Transform.h"
 #include "Foundation/External/TouchGesture/DoubleTouchProcessor.h"
+#include "Foundation/External/TouchGesture/SimulateTouchInput.h"
 #include "Foundation/External/TouchGesture/SingleTouchProcessor.h"
 #include "Foundation/External/TouchGesture/TouchGestureEventArgs.h"
 #include "Foundation/External/TouchGesture/TouchGestureTap2EventArgs.h"
@@ -260,4 +261,32 @@ TEST_F(TouchGestureTest, ATouchThatBeginsOverTheUIIsLeftToItForItsWholeLife) {
          {0.02f, {{0, 400, 400, E}, {1, 500, 300, E}}}});
     EXPECT_EQ(events, (std::vector<std::string>{"ET_TOUCH_BEGIN#1", "ET_TOUCH#1", "ET_SIMPLE_TAP#1",
                                                 "ET_TOUCH_END#1"}));
+}
+
+TEST_F(TouchGestureTest, SimulatedFingersComeFromTheAltKeyAndTheMouse) {
+    TouchGesture::SetTouchInput(std::make_unique<SimulateTouchInput>());
+    struct Step {
+        bool alt, mouse;
+        Engine::Vector3 mousePosition;
+        float deltaTime;
+    };
+    const Step steps[] = {
+        {true, true, {300, 200, 0}, 0.02f}, {true, true, {300, 210, 0}, 0.02f},
+        {true, true, {340, 210, 0}, 0.02f}, {false, false, {340, 210, 0}, 0.1f},
+        {false, true, {340, 210, 0}, 0.1f}, {false, false, {340, 210, 0}, 0.02f},
+    };
+    for (const auto& step : steps) {
+        Engine::Input::SetKey(Engine::KeyCode::LeftAlt, step.alt);
+        Engine::Input::SetMouseButton(0, step.mouse);
+        Engine::Input::SetMousePosition(step.mousePosition);
+        Engine::Application::RunFrame(step.deltaTime);
+    }
+    // The mouse's second press comes within 0.3 seconds of its first: a double tap.
+    EXPECT_EQ(events, (std::vector<std::string>{"ET_TOUCH_BEGIN#0", "ET_TOUCH_BEGIN#1",  "ET_TOUCH2_BEGIN",
+                                                "ET_TOUCH#0",       "ET_TOUCH#1",        "ET_TOUCH2",
+                                                "ET_TOUCH#0",       "ET_DRAG_BEGIN#1",   "ET_TOUCH#1",
+                                                "ET_DRAG_MOVE#1",   "ET_PINCH",          "ET_TWIST",
+                                                "ET_TOUCH2",        "ET_SIMPLE_TAP#0",   "ET_TOUCH_END#0",
+                                                "ET_DRAG_END#1",    "ET_TOUCH_END#1",    "ET_TOUCH2_END",
+                                                "ET_TOUCH_BEGIN#1", "ET_MULTIPLE_TAP#1", "ET_TOUCH_END#1"}));
 }

@@ -221,42 +221,39 @@ Engine::Task Prepare::LoadLocalAppConfig() {
     co_await NextFrame{};
 }
 
-Engine::Task Prepare::RemoteReadBytes(std::string url, BytesCallback onLoaded, ProgressCallback onProgress) {
-    auto stream = std::make_shared<Runtime::MemoryStream>();
+Engine::Task Prepare::Fetch(std::string url, std::shared_ptr<Runtime::Stream> stream,
+                            ProgressCallback onProgress,
+                            std::function<std::string(const std::string& error)> logLine) {
     std::shared_ptr<HttpRequest::HttpDownload> download;
-    std::string error;
-    try {
-        download = HttpRequest::Download(
-            url, stream, {},
-            [onProgress](HttpRequest::HttpDownload&, float p) {
-                if (onProgress)
-                    onProgress(p);
-            },
-            HTTP_TIMEOUT, 0, -1);
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-    }
-    if (!download)
-        co_await FatalError(Format("下载文件失败. url={0}, error:{1}", url, error),
-                            Format("下载文件失败. 路径:{0}", url));
+    if (auto error = Attempt([&] {
+            download = HttpRequest::Download(
+                url, stream, {},
+                [onProgress](HttpRequest::HttpDownload&, float p) {
+                    if (onProgress)
+                        onProgress(p);
+                },
+                HTTP_TIMEOUT, 0, -1);
+        }))
+        co_await FatalError(logLine(*error), Format("下载文件失败. 路径:{0}", url));
     while (!download->IsLoaded())
         co_await NextFrame{};
     if (download->HasError())
-        co_await FatalError(
-            Format("下载文件失败. url={0}, error:{1}", url, MessageOf(download->ErrorException())),
-            Format("下载文件失败. 路径:{0}", url));
-    bool loaded = false;
-    try {
-        if (onLoaded)
-            onLoaded(stream->ToArray());
-        loaded = true;
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-    }
-    if (!loaded)
-        co_await FatalError(Format("下载文件失败. url={0}, error:{1}", url, error),
+        co_await FatalError(logLine(MessageOf(download->ErrorException())),
                             Format("下载文件失败. 路径:{0}", url));
     download->Dispose();
+}
+
+Engine::Task Prepare::RemoteReadBytes(std::string url, BytesCallback onLoaded, ProgressCallback onProgress) {
+    auto stream = std::make_shared<Runtime::MemoryStream>();
+    auto logLine = [url](const std::string& error) {
+        return Format("下载文件失败. url={0}, error:{1}", url, error);
+    };
+    co_await Fetch(url, stream, onProgress, logLine);
+    if (auto error = Attempt([&] {
+            if (onLoaded)
+                onLoaded(stream->ToArray());
+        }))
+        co_await FatalError(logLine(*error), Format("下载文件失败. 路径:{0}", url));
     stream->Close();
 }
 
@@ -492,57 +489,28 @@ Engine::Task Prepare::RemoteReadFile(std::string url, std::string outputPath, st
                                      ProgressCallback onProgress) {
     std::string disk;
     std::shared_ptr<Runtime::FileStream> file;
-    std::string error;
-    try {
-        disk = FileSystem::ResolveDiskPath(outputPath);
-        CreateParentDirectory(disk);
-        file = std::make_shared<Runtime::FileStream>(disk, Runtime::FileMode::Create,
-                                                     Runtime::FileAccess::Write);
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-    }
-    if (!file)
-        co_await FatalError(Format("打开文件失败. url={0}, outputPath={1}, error:{2}", url, disk, error),
+    if (auto error = Attempt([&] {
+            disk = FileSystem::ResolveDiskPath(outputPath);
+            CreateParentDirectory(disk);
+            file = std::make_shared<Runtime::FileStream>(disk, Runtime::FileMode::Create,
+                                                         Runtime::FileAccess::Write);
+        }))
+        co_await FatalError(Format("打开文件失败. url={0}, outputPath={1}, error:{2}", url, disk, *error),
                             Format("下载文件失败. 路径:{0}", url));
-
-    std::shared_ptr<HttpRequest::HttpDownload> download;
-    try {
-        download = HttpRequest::Download(
-            url, file, {},
-            [onProgress](HttpRequest::HttpDownload&, float p) {
-                if (onProgress)
-                    onProgress(p);
-            },
-            HTTP_TIMEOUT, 0, -1);
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-    }
-    if (!download)
-        co_await FatalError(Format("下载文件失败. url={0}, outputPath={1}, error:{2}", url, disk, error),
-                            Format("下载文件失败. 路径:{0}", url));
-    while (!download->IsLoaded())
-        co_await NextFrame{};
-    if (download->HasError())
-        co_await FatalError(Format("下载文件失败. url={0}, outputPath={1}, error:{2}", url, disk,
-                                   MessageOf(download->ErrorException())),
-                            Format("下载文件失败. 路径:{0}", url));
-
-    bool verified = false;
-    try {
-        file->Flush();
-        file->Close();
-        if (!md5.empty())
-            Diagnostics::Assert(EqualsIgnoreCase(Hash::ComputeFileHex(disk), md5),
-                                "下载文件失败. 校验md5失败. url={0}, outputPath={1}, md5={2}", url, disk,
-                                md5);
-        verified = true;
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-    }
-    if (!verified)
-        co_await FatalError(Format("下载文件失败. url={0}, outputPath={1}, error:{2}", url, disk, error),
-                            Format("下载文件失败. 路径:{0}", url));
-    download->Dispose();
+    auto logLine = [url, disk](const std::string& error) {
+        return Format("下载文件失败. url={0}, outputPath={1}, error:{2}", url, disk, error);
+    };
+    co_await Fetch(url, file, onProgress, logLine);
+    // The archive is hashed from the file once it is whole, never held in memory.
+    if (auto error = Attempt([&] {
+            file->Flush();
+            file->Close();
+            if (!md5.empty())
+                Diagnostics::Assert(EqualsIgnoreCase(Hash::ComputeFileHex(disk), md5),
+                                    "下载文件失败. 校验md5失败. url={0}, outputPath={1}, md5={2}", url, disk,
+                                    md5);
+        }))
+        co_await FatalError(logLine(*error), Format("下载文件失败. 路径:{0}", url));
 }
 
 Engine::Task Prepare::Uncompress(std::string sourcePath, std::string destPath) {

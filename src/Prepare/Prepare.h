@@ -5,6 +5,7 @@
 
 #include "Engine/Task.h"
 #include "Runtime/Object.h"
+#include "Runtime/Stream.h"
 
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,12 @@ public:
 
     const std::shared_ptr<Dbase>& VersionDb() const noexcept { return versionDb_; }
     const std::shared_ptr<Dbase>& NoticeDb() const noexcept { return noticeDb_; }
+
+private:
+    // Downloads `url` into `stream` and waits for the whole body; failing to start or to receive ends in
+    // FatalError with the log line made from the error's message.
+    Engine::Task Fetch(std::string url, std::shared_ptr<Runtime::Stream> stream, ProgressCallback onProgress,
+                       std::function<std::string(const std::string& error)> logLine);
 
 protected:
     // The copy buffer of every copy of the process.

@@ -225,3 +225,11 @@ TEST_F(ResourceManagerTest, TwoBundlesOfOneNameFailTheStart) {
     AssetConfig::SetBundles(bundles);
     EXPECT_THROW(ResourceManager::Init(), Runtime::Exception);
 }
+
+TEST_F(ResourceManagerTest, ASecondInitStartsAfresh) {
+    auto before = ResourceManager::Load("Text/a.txt");
+    ResourceManager::Init();
+    EXPECT_NE(ResourceManager::FindBundle("main"), nullptr);
+    EXPECT_EQ(ResourceManager::CachedCount(), 0u);
+    EXPECT_NE(ResourceManager::Load("Text/a.txt"), before);
+}

@@ -24,7 +24,9 @@ const Runtime::Dictionary& Table(const Runtime::DictionaryPtr& table) {
 
 } // namespace
 
+// A host started again in the same process begins from nothing, so its bundles load afresh.
 void ResourceManager::Init() {
+    Reset();
     PreloadAssetBundles();
 }
 

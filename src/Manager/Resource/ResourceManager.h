@@ -24,6 +24,7 @@ public:
     static constexpr float SCANNING_INTERVAL = 10.0f;
     static constexpr const char* ADDRESS_FORMAT = "Assets/Resource/{0}";
 
+    // Loads every bundle of the configuration, after forgetting what an earlier Init left.
     static void Init();
     // The cache scan, at most once per SCANNING_INTERVAL of real time.
     static void Update();

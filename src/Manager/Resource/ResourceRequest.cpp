@@ -3,6 +3,8 @@
 #include "Foundation/GameThreadQueue.h"
 #include "Manager/Resource/ResourceManager.h"
 #include "Runtime/Collector.h"
+#include "Runtime/Exception.h"
+#include "Runtime/Format.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,8 +7,6 @@
 #include "Engine/Vector3.h"
 #include "Foundation/Disposable.h"
 #include "Runtime/Callback.h"
-#include "Runtime/Exception.h"
-#include "Runtime/Format.h"
 
 #include <memory>
 #include <string>

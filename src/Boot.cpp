@@ -2,6 +2,7 @@
 
 #include "Game.h"
 
+#include "Component/SceneComponentTypes.h"
 #include "Corlib/Corlib.h"
 #include "Corlib/FileSystem/FileSystem.h"
 #include "Corlib/Lua/Lua.h"
@@ -23,6 +24,8 @@ ORRIN_DEFINE_OBJECT_TYPE(Orrin::Boot, "Boot", Engine::MonoBehaviour)
 namespace Orrin {
 
 void Boot::Awake() {
+    // The scene components must be known before the first template is read.
+    SceneComponentTypes::Register();
     GameThreadQueue::Init();
     ErrorReport::Init();
     Core::Corlib::Init();

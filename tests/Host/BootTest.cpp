@@ -2,6 +2,7 @@
 
 #include "Corlib/Corlib.h"
 #include "Foundation/Diagnostics.h"
+#include "Foundation/External/ErrorReport/ErrorReport.h"
 #include "Foundation/GameThreadQueue.h"
 
 #include "Engine/Application.h"
@@ -42,6 +43,8 @@ TEST(BootTest, AFailedStartUpLogsShutsTheFrameworkDownAndLeavesTheFramesAlone) {
     Engine::Application::RunFrame(0.02f);
     Engine::Application::RunFrame(0.02f);
 
+    // The start-up hooked crash reporting into the log; later tests in this process expect a quiet log.
+    ErrorReport::Shutdown();
     Engine::Application::ResetEngine();
     GameThreadQueue::Shutdown();
     fs::remove_all(root);

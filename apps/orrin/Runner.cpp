@@ -20,9 +20,9 @@ namespace Orrin {
 
 int Runner::Run() {
     namespace fs = std::filesystem;
-    fs::path package = fs::absolute(options_.gameDir / "package");
+    fs::path package = fs::absolute(options_.packageDir);
     if (!fs::is_directory(package / "assets" / "assets")) {
-        std::fprintf(stderr, "orrin: %s has no package/assets/assets\n", options_.gameDir.c_str());
+        std::fprintf(stderr, "orrin: %s has no assets/assets\n", options_.packageDir.c_str());
         return 2;
     }
     fs::create_directories(options_.dataDir);
@@ -51,7 +51,11 @@ int Runner::Run() {
     Engine::PlayerLoop::Quit();
     // Nothing of the scene may outlive the engine's own tables.
     Engine::PlayerLoop::Reset();
-    std::printf(started ? "orrin: the game ran and quit\n" : "orrin: the game did not start\n");
+    if (started && !failed_)
+        std::printf("orrin: the game ran and quit\n");
+    else
+        std::printf("orrin: %s\n",
+                    failed_ ? "the start-up stopped at a message box" : "the game did not start");
     return started && !failed_ ? 0 : 1;
 }
 

@@ -7,15 +7,16 @@ namespace Orrin {
 
 // Runs a game headless: the engine with its paths set for the game's folder, the start-up component,
 // and the frame loop until the game quits or the frame budget is spent. The start-up window is shown on
-// standard output; with auto-confirm its buttons are pressed as a user would.
+// standard output; with auto-confirm its buttons are pressed as a user would. The exit code says
+// whether the game started and ran.
 class Runner {
 public:
     struct Options {
-        std::filesystem::path gameDir; // holds "package", the application's read-only data
-        std::filesystem::path dataDir; // persistent data; a cache folder is made inside it
-        int frames = 600;              // 0: until the game quits
+        std::filesystem::path packageDir; // the application's read-only data
+        std::filesystem::path dataDir;    // persistent data; a cache folder is made inside it
+        int frames = 600;                 // 0: until the game quits
         float fps = 60;
-        bool autoConfirm = true;
+        bool autoConfirm = false;
     };
 
     explicit Runner(Options options) : options_(std::move(options)) {}

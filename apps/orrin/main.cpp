@@ -1,10 +1,4 @@
 // orrin: runs a game's Lua scripts headless.
-//
-//   orrin <game-dir> [--data-dir DIR] [--frames N] [--fps F] [--no-auto-confirm]
-//
-// <game-dir> holds "package", the application's read-only data ("assets/assets" with app.json,
-// asset.json and the scripts, and "Resources" with the built-in templates). The installed and patched
-// tree goes to the data directory (default: <game-dir>/.orrin-data).
 
 #include "Runner.h"
 
@@ -13,43 +7,80 @@
 #include <exception>
 #include <string>
 
+namespace {
+
+const char* USAGE =
+    "usage: orrin run <package-dir> [options]\n"
+    "\n"
+    "Runs the game in <package-dir>, the application's read-only data: \"assets/assets\" (app.json,\n"
+    "asset.json, script/, the asset bundles) and \"Resources\" (the built-in templates, PrepareWindow\n"
+    "among them). The game is installed from the package and patched from its resource server into the\n"
+    "data directory, then its scripts run frame by frame until the game quits or the frame limit.\n"
+    "\n"
+    "options:\n"
+    "  --data-dir DIR   where the installed tree and the cache go\n"
+    "                   (default: $XDG_STATE_HOME/orrin/<package name>, or ~/.local/state/orrin/...)\n"
+    "  --frames N       stop after N frames; 0 runs until the game quits (default 600)\n"
+    "  --fps F          frames per second of the loop (default 60)\n"
+    "  --yes            answer the start-up window: confirm the notice and every message box\n"
+    "  --help           this text\n"
+    "\n"
+    "The exit code is 0 when the game started and ran, 1 when the start-up stopped at a message box or\n"
+    "the game never started, 2 for bad arguments.\n";
+
+std::filesystem::path DefaultDataDir(const std::filesystem::path& package) {
+    std::string name = std::filesystem::absolute(package).lexically_normal().filename().string();
+    if (name.empty())
+        name = "game";
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
+        return std::filesystem::path(state) / "orrin" / name;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "state" / "orrin" / name;
+    return std::filesystem::path(".orrin-data") / name;
+}
+
+int Usage(const char* complaint) {
+    if (complaint)
+        std::fprintf(stderr, "orrin: %s\n", complaint);
+    std::fputs(USAGE, complaint ? stderr : stdout);
+    return complaint ? 2 : 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     Orrin::Runner::Options options;
-    bool haveGame = false;
-    for (int i = 1; i < argc; ++i) {
+    if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))
+        return Usage(nullptr);
+    if (argc < 3 || std::string(argv[1]) != "run")
+        return Usage("expected: orrin run <package-dir>");
+    options.packageDir = argv[2];
+    for (int i = 3; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&](const char* name) -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "orrin: %s needs a value\n", name);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (arg == "--data-dir")
-            options.dataDir = value("--data-dir");
-        else if (arg == "--frames")
-            options.frames = std::atoi(value("--frames").c_str());
-        else if (arg == "--fps")
-            options.fps = static_cast<float>(std::atof(value("--fps").c_str()));
-        else if (arg == "--no-auto-confirm")
-            options.autoConfirm = false;
-        else if (!haveGame && !arg.empty() && arg[0] != '-') {
-            options.gameDir = arg;
-            haveGame = true;
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--help") {
+            return Usage(nullptr);
+        } else if (arg == "--data-dir") {
+            const char* v = value();
+            if (!v)
+                return Usage("--data-dir needs a directory");
+            options.dataDir = v;
+        } else if (arg == "--frames") {
+            const char* v = value();
+            if (!v || (options.frames = std::atoi(v)) < 0)
+                return Usage("--frames needs a count of 0 or more");
+        } else if (arg == "--fps") {
+            const char* v = value();
+            if (!v || (options.fps = static_cast<float>(std::atof(v))) <= 0)
+                return Usage("--fps needs a positive rate");
+        } else if (arg == "--yes") {
+            options.autoConfirm = true;
         } else {
-            std::fprintf(
-                stderr,
-                "usage: orrin <game-dir> [--data-dir DIR] [--frames N] [--fps F] [--no-auto-confirm]\n");
-            return 2;
+            return Usage(("unknown option " + arg).c_str());
         }
     }
-    if (!haveGame || options.fps <= 0 || options.frames < 0) {
-        std::fprintf(stderr,
-                     "usage: orrin <game-dir> [--data-dir DIR] [--frames N] [--fps F] [--no-auto-confirm]\n");
-        return 2;
-    }
     if (options.dataDir.empty())
-        options.dataDir = options.gameDir / ".orrin-data";
+        options.dataDir = DefaultDataDir(options.packageDir);
     try {
         return Orrin::Runner(options).Run();
     } catch (const std::exception& e) {

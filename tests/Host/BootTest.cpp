@@ -7,6 +7,8 @@
 
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
+#include "Engine/PlayerLoop.h"
+#include "Runtime/Collector.h"
 
 #include <gtest/gtest.h>
 
@@ -47,5 +49,39 @@ TEST(BootTest, AFailedStartUpLogsShutsTheFrameworkDownAndLeavesTheFramesAlone) {
     ErrorReport::Shutdown();
     Engine::Application::ResetEngine();
     GameThreadQueue::Shutdown();
+    fs::remove_all(root);
+}
+
+TEST(BootTest, ReclaimsOnceTenSecondsOfUnscaledTimeHaveGathered) {
+    std::string pattern = (fs::temp_directory_path() / "orrin-boot-XXXXXX").string();
+    fs::path root = mkdtemp(pattern.data());
+    Engine::Application::ResetEngine();
+    Engine::Application::set_dataPath((root / "app").string());
+    Engine::Application::set_persistentDataPath((root / "data").string());
+    Engine::Application::set_temporaryCachePath((root / "temp").string());
+    fs::create_directories(root / "app/assets/assets");
+
+    int collections = 0;
+    auto purger = Runtime::Collector::RegisterPurger([&] { ++collections; });
+    // The package has no start-up window, so the install process ends at once; the frame pump goes on.
+    Engine::GameObject::Create("Boot")->AddComponent<Boot>();
+    ASSERT_TRUE(Core::Corlib::IsInitialized());
+    // Quarter seconds add up exactly: 39 frames make 9.75 s, the 40th makes 10.0 s.
+    for (int frame = 1; frame <= 39; ++frame)
+        Engine::Application::RunFrame(0.25f);
+    EXPECT_EQ(collections, 0);
+    Engine::Application::RunFrame(0.25f);
+    EXPECT_EQ(collections, 1);
+    // The count starts again from nothing, the excess not carried over.
+    for (int frame = 1; frame <= 39; ++frame)
+        Engine::Application::RunFrame(0.25f);
+    EXPECT_EQ(collections, 1);
+    Engine::Application::RunFrame(0.25f);
+    EXPECT_EQ(collections, 2);
+
+    Engine::PlayerLoop::Quit();
+    EXPECT_FALSE(Core::Corlib::IsInitialized()) << "quitting shuts the framework down";
+    ErrorReport::Shutdown();
+    Engine::Application::ResetEngine();
     fs::remove_all(root);
 }

@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BestRunReporter.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -201,34 +203,11 @@ BENCHMARK(RawWritePosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BoundTranslate)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(RawTranslateLoop)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            auto [it, added] = best_.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
-            if (!added)
-                it->second = std::min(it->second, run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const std::string& measured, const std::string& baseline, double target) const {
-        auto m = best_.find(measured), b = best_.find(baseline);
-        if (m != best_.end() && b != best_.end() && b->second > 0)
-            std::printf("ratio %s / %s = %.3f (target <= %.2f)\n", measured.c_str(), baseline.c_str(),
-                        m->second / b->second, target);
-    }
-
-private:
-    std::map<std::string, double> best_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BoundReadPosition", "RawReadPosition", 1.5);
     reporter.PrintRatio("BoundWritePosition", "RawWritePosition", 1.5);

@@ -1,5 +1,5 @@
+#include "BestRunReporter.h"
 #include "Foundation/Hash.h"
-#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the digests differ\n");
         return 1;
     }
-    RatioReporter reporter({std::pair<std::string, std::string>("BM_HashComputeFile", "BM_Md5sum")});
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(1.1);
+    reporter.PrintRatio("BM_HashComputeFile", "BM_Md5sum", 1.1);
     benchmark::Shutdown();
 }

@@ -1,5 +1,5 @@
+#include "BestRunReporter.h"
 #include "Foundation/External/Json/Json.h"
-#include "RatioReporter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -91,10 +91,10 @@ int main(int argc, char** argv) {
     auto args = WithRepetitions(argc, argv, 5);
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
-    RatioReporter reporter(
-        {{"BM_JsonLoadDbase", "BM_NlohmannOrderedParse"}, {"BM_JsonLoadDbase", "BM_NlohmannParse"}});
+    BestRunReporter reporter;
     std::printf("document: %zu bytes\n", Document().size());
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(1.5);
+    reporter.PrintRatio("BM_JsonLoadDbase", "BM_NlohmannOrderedParse", 1.5);
+    reporter.PrintRatio("BM_JsonLoadDbase", "BM_NlohmannParse", 1.5);
     benchmark::Shutdown();
 }

@@ -13,7 +13,7 @@
 #include "Engine/Application.h"
 #include "Engine/Task.h"
 
-#include "RatioReporter.h"
+#include "BestRunReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -150,10 +150,9 @@ int main(int argc, char** argv) {
     auto args = WithRepetitions(argc, argv, 3);
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
-    RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-        {"BM_PatchThroughTheStartUpSteps", "BM_PatchThroughTheCommandLineTools"}});
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(1.1);
+    reporter.PrintRatio("BM_PatchThroughTheStartUpSteps", "BM_PatchThroughTheCommandLineTools", 1.1);
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "Runtime/List.h"
 
 #include <benchmark/benchmark.h>
+
+#include "BestRunReporter.h"
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -218,38 +220,12 @@ BENCHMARK(BM_EtcLoadCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EtcLoadXlsx)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenpyxlLoadXlsx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// The console report, then each measured benchmark's fastest time over its baseline's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            auto [it, added] = times_.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
-            if (!added && run.GetAdjustedRealTime() < it->second)
-                it->second = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const std::string& measured, const std::string& baseline, const char* target) const {
-        auto m = times_.find(measured), b = times_.find(baseline);
-        if (m == times_.end() || b == times_.end() || b->second <= 0)
-            return;
-        std::printf("ratio %s / %s = %.3f (%s)\n", measured.c_str(), baseline.c_str(), m->second / b->second,
-                    target);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     std::printf("Lua-text: %zu bytes; tables: %d rows\n", LuaText().size(), TABLE_ROWS);
-    RatioReporter reporter;
+    BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BM_LuaTextReaderRead", "BM_Lua54LoadAndRun", "target < 1: faster than Lua");
     reporter.PrintRatio("BM_LuaTextReaderReadRecords", "BM_Lua54LoadAndRun", "target < 1: faster than Lua");

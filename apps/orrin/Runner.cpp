@@ -4,6 +4,8 @@
 #include "Game.h"
 #include "Prepare/UI/PrepareWindow.h"
 
+#include "Engine/AndroidBridge.h"
+#include "Engine/AndroidJavaStandIn.h"
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
@@ -14,9 +16,28 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace Orrin {
+
+namespace {
+
+// The crash reporter's Android class, as the runner offers it: every report is printed.
+class CrashReporterStandIn final : public Engine::AndroidJavaStandIn {
+public:
+    Runtime::Value CallStatic(std::string_view methodName, const std::vector<Runtime::Value>& args) override {
+        if (methodName != "postMessage" || args.size() != 3)
+            Engine::AndroidBridge::NoSuchMethod(methodName);
+        std::printf("[crash report] %s: %s\n", args[0].ToString().c_str(), args[1].ToString().c_str());
+        std::fflush(stdout);
+        return {};
+    }
+};
+
+} // namespace
 
 int Runner::Run() {
     namespace fs = std::filesystem;
@@ -31,21 +52,27 @@ int Runner::Run() {
     Engine::Application::set_temporaryCachePath(fs::absolute(options_.dataDir).string());
     Engine::Application::set_internetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Engine::Resources::SetDirectory((package / "Resources").string());
+    Engine::AndroidBridge::Register("com.quorvel.q274.error.ErrorReport",
+                                    std::make_shared<CrashReporterStandIn>());
 
     // The scene the start-up component expects: the window's parent, then the component itself.
     auto uiRoot = Engine::GameObject::Create("UIRoot");
     Engine::GameObject::Create("Prepare")->get_transform()->SetParent(uiRoot->get_transform(), false);
     Engine::GameObject::Create("Boot")->AddComponent<Boot>();
 
-    const auto frameTime = std::chrono::duration<double>(1.0 / options_.fps);
+    // A fixed step runs as fast as the machine allows; otherwise the loop keeps to the frame rate.
+    const bool paced = options_.fixedStep <= 0;
+    const auto frameTime = std::chrono::duration<double>(paced ? 1.0 / options_.fps : options_.fixedStep);
     auto next = std::chrono::steady_clock::now();
     for (int frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
         if (Engine::Application::get_quitRequested())
             break;
         Engine::Application::RunFrame(static_cast<float>(frameTime.count()));
         ShowWindow();
-        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
-        std::this_thread::sleep_until(next);
+        if (paced) {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
+            std::this_thread::sleep_until(next);
+        }
     }
     bool started = Game::IsInit();
     Engine::PlayerLoop::Quit();

@@ -16,6 +16,7 @@ public:
         std::filesystem::path dataDir;    // persistent data; a cache folder is made inside it
         int frames = 600;                 // 0: until the game quits
         float fps = 60;
+        float fixedStep = 0; // seconds per frame without pacing; 0 keeps to the frame rate
         bool autoConfirm = false;
     };
 

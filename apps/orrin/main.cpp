@@ -21,12 +21,13 @@ const char* USAGE =
     "  --data-dir DIR   where the installed tree and the cache go\n"
     "                   (default: $XDG_STATE_HOME/orrin/<package name>, or ~/.local/state/orrin/...)\n"
     "  --frames N       stop after N frames; 0 runs until the game quits (default 600)\n"
-    "  --fps F          frames per second of the loop (default 60)\n"
+    "  --fps F          frames per second of the loop, paced in real time (default 60)\n"
+    "  --fixed-step S   S seconds of game time per frame, as fast as the machine allows\n"
     "  --yes            answer the start-up window: confirm the notice and every message box\n"
     "  --help           this text\n"
     "\n"
     "The exit code is 0 when the game started and ran, 1 when the start-up stopped at a message box or\n"
-    "the game never started, 2 for bad arguments.\n";
+    "the game never started, 2 for bad arguments. Crash reports the game posts are printed.\n";
 
 std::filesystem::path DefaultDataDir(const std::filesystem::path& package) {
     std::string name = std::filesystem::absolute(package).lexically_normal().filename().string();
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v || (options.fps = static_cast<float>(std::atof(v))) <= 0)
                 return Usage("--fps needs a positive rate");
+        } else if (arg == "--fixed-step") {
+            const char* v = value();
+            if (!v || (options.fixedStep = static_cast<float>(std::atof(v))) <= 0)
+                return Usage("--fixed-step needs a positive number of seconds");
         } else if (arg == "--yes") {
             options.autoConfirm = true;
         } else {

@@ -2,6 +2,7 @@
 
 #include "Boot.h"
 #include "Game.h"
+#include "InputScript.h"
 #include "Prepare/UI/PrepareWindow.h"
 
 #include "Engine/AndroidBridge.h"
@@ -55,6 +56,9 @@ int Runner::Run() {
     Engine::AndroidBridge::Register("com.quorvel.q274.error.ErrorReport",
                                     std::make_shared<CrashReporterStandIn>());
 
+    InputScript input =
+        options_.inputScript.empty() ? InputScript() : InputScript::Load(options_.inputScript);
+
     // The scene the start-up component expects: the window's parent, then the component itself.
     auto uiRoot = Engine::GameObject::Create("UIRoot");
     Engine::GameObject::Create("Prepare")->get_transform()->SetParent(uiRoot->get_transform(), false);
@@ -65,6 +69,14 @@ int Runner::Run() {
     const auto frameTime = std::chrono::duration<double>(paced ? 1.0 / options_.fps : options_.fixedStep);
     auto next = std::chrono::steady_clock::now();
     for (int frame = 0; options_.frames == 0 || frame < options_.frames; ++frame) {
+        if (Engine::Application::get_quitRequested())
+            break;
+        // What the user does reaches the game as the engine's input would: a failure is logged.
+        try {
+            input.Apply(frame);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogException(e);
+        }
         if (Engine::Application::get_quitRequested())
             break;
         Engine::Application::RunFrame(static_cast<float>(frameTime.count()));

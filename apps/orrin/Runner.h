@@ -18,6 +18,7 @@ public:
         float fps = 60;
         float fixedStep = 0; // seconds per frame without pacing; 0 keeps to the frame rate
         bool autoConfirm = false;
+        std::filesystem::path inputScript; // what the user does, by frame; none when empty
     };
 
     explicit Runner(Options options) : options_(std::move(options)) {}

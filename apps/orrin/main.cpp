@@ -24,6 +24,9 @@ const char* USAGE =
     "  --fps F          frames per second of the loop, paced in real time (default 60)\n"
     "  --fixed-step S   S seconds of game time per frame, as fast as the machine allows\n"
     "  --yes            answer the start-up window: confirm the notice and every message box\n"
+    "  --input FILE     what the user does, by frame: lines \"<frame> <command> [arguments]\" with\n"
+    "                   touch <finger> <x> <y> <phase>, key <name> <down|up>, click <object path>,\n"
+    "                   console <text>, pause, resume, quit\n"
     "  --help           this text\n"
     "\n"
     "The exit code is 0 when the game started and ran, 1 when the start-up stopped at a message box or\n"
@@ -78,6 +81,11 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v || (options.fixedStep = static_cast<float>(std::atof(v))) <= 0)
                 return Usage("--fixed-step needs a positive number of seconds");
+        } else if (arg == "--input") {
+            const char* v = value();
+            if (!v)
+                return Usage("--input needs a file");
+            options.inputScript = v;
         } else if (arg == "--yes") {
             options.autoConfirm = true;
         } else {

@@ -1,0 +1,113 @@
+#include "InputScript.h"
+
+#include "Console/ScriptConsole.h"
+
+#include "Engine/Application.h"
+#include "Engine/Button.h"
+#include "Engine/GameObject.h"
+#include "Engine/Input.h"
+#include "Engine/KeyCode.h"
+#include "Engine/PlayerLoop.h"
+#include "Engine/Touch.h"
+
+#include "Runtime/Exception.h"
+#include "Runtime/Format.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace Orrin {
+
+namespace {
+
+[[noreturn]] void Bad(const std::filesystem::path& path, int line, const std::string& why) {
+    throw Runtime::Exception(Runtime::Format("{0}:{1}: {2}", path.string(), line, why),
+                             Runtime::ExceptionKind::Format);
+}
+
+Engine::TouchPhase PhaseNamed(const std::string& name, const std::filesystem::path& path, int line) {
+    static const std::map<std::string, Engine::TouchPhase> phases = {
+        {"began", Engine::TouchPhase::Began},
+        {"moved", Engine::TouchPhase::Moved},
+        {"stationary", Engine::TouchPhase::Stationary},
+        {"ended", Engine::TouchPhase::Ended},
+        {"canceled", Engine::TouchPhase::Canceled}};
+    auto it = phases.find(name);
+    if (it == phases.end())
+        Bad(path, line, "a touch phase is began, moved, stationary, ended or canceled");
+    return it->second;
+}
+
+} // namespace
+
+InputScript InputScript::Load(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in)
+        throw Runtime::Exception(Runtime::Format("Could not open the input script '{0}'.", path.string()),
+                                 Runtime::ExceptionKind::FileNotFound);
+    InputScript script;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        if (auto hash = text.find('#'); hash != std::string::npos)
+            text.resize(hash);
+        std::istringstream line(text);
+        int frame = 0;
+        std::string command;
+        if (!(line >> frame))
+            continue;
+        if (frame < 0 || !(line >> command))
+            Bad(path, number, "a line is a frame number and a command");
+        if (command == "touch") {
+            Engine::Touch touch;
+            std::string phase;
+            if (!(line >> touch.fingerId >> touch.position.x >> touch.position.y >> phase))
+                Bad(path, number, "touch <finger> <x> <y> <phase>");
+            touch.rawPosition = touch.position;
+            touch.phase = PhaseNamed(phase, path, number);
+            script.actions_.emplace(frame, [touch] { Engine::Input::InjectTouch(touch); });
+        } else if (command == "key") {
+            std::string name, state;
+            if (!(line >> name >> state) || (state != "down" && state != "up"))
+                Bad(path, number, "key <key name> <down|up>");
+            auto key = Engine::KeyCodeFromName(name);
+            if (!key)
+                Bad(path, number, "no key is named '" + name + "'");
+            script.actions_.emplace(
+                frame, [key = *key, held = state == "down"] { Engine::Input::SetKey(key, held); });
+        } else if (command == "click") {
+            std::string target;
+            std::getline(line >> std::ws, target);
+            if (target.empty())
+                Bad(path, number, "click <scene object path>");
+            script.actions_.emplace(frame, [target] {
+                auto go = Engine::GameObject::Find(target);
+                auto button = go ? go->GetComponent<Engine::Button>() : nullptr;
+                if (!button)
+                    throw Runtime::Exception(Runtime::Format("No button to click at '{0}'.", target),
+                                             Runtime::ExceptionKind::InvalidOperation);
+                button->Press();
+            });
+        } else if (command == "console") {
+            std::string content;
+            std::getline(line >> std::ws, content);
+            script.actions_.emplace(frame, [content] { ScriptConsole::OnConsoleInput(content); });
+        } else if (command == "pause" || command == "resume") {
+            script.actions_.emplace(frame,
+                                    [paused = command == "pause"] { Engine::PlayerLoop::SetPaused(paused); });
+        } else if (command == "quit") {
+            script.actions_.emplace(frame, [] { Engine::Application::Quit(); });
+        } else {
+            Bad(path, number, "unknown command '" + command + "'");
+        }
+    }
+    return script;
+}
+
+void InputScript::Apply(int frame) const {
+    auto [first, last] = actions_.equal_range(frame);
+    for (auto it = first; it != last; ++it)
+        it->second();
+}
+
+} // namespace Orrin

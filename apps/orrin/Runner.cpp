@@ -6,6 +6,7 @@
 #include "Prepare/UI/PrepareWindow.h"
 
 #include "Engine/AndroidBridge.h"
+#include "Engine/AndroidJavaProxy.h"
 #include "Engine/AndroidJavaStandIn.h"
 #include "Engine/Application.h"
 #include "Engine/Debug.h"
@@ -38,6 +39,44 @@ public:
     }
 };
 
+// The publisher SDK's Android class, as the runner offers it: it answers as a real SDK would once its
+// listener is set (a login succeeds) and prints each call. The account and token it hands out are
+// made up for the run and never printed.
+class SdkStandIn final : public Engine::AndroidJavaStandIn {
+public:
+    Runtime::Value CallStatic(std::string_view methodName, const std::vector<Runtime::Value>& args) override {
+        std::printf("[sdk] %.*s\n", static_cast<int>(methodName.size()), methodName.data());
+        std::fflush(stdout);
+        if (methodName == "setListener" && args.size() == 1) {
+            listener_ = args[0].As<std::shared_ptr<Engine::AndroidJavaProxy>>();
+            return {};
+        }
+        if (methodName == "login") {
+            if (listener_)
+                listener_->Invoke("onLogin", {Runtime::Value(true)});
+            return {};
+        }
+        if (methodName == "accountCenter")
+            return {};
+        if (methodName == "getAccount")
+            return Runtime::Value("orrin-player");
+        if (methodName == "getToken")
+            return Runtime::Value("orrin-run-token");
+        if (methodName == "getGameId")
+            return Runtime::Value("274");
+        if (methodName == "getChannelNo")
+            return Runtime::Value("0");
+        if (methodName == "getDeviceInfo")
+            return Runtime::Value("{}");
+        if (methodName == "getPropertiesValue")
+            return Runtime::Value("");
+        Engine::AndroidBridge::NoSuchMethod(methodName);
+    }
+
+private:
+    std::shared_ptr<Engine::AndroidJavaProxy> listener_;
+};
+
 } // namespace
 
 int Runner::Run() {
@@ -55,6 +94,7 @@ int Runner::Run() {
     Engine::Resources::SetDirectory((package / "Resources").string());
     Engine::AndroidBridge::Register("com.quorvel.q274.error.ErrorReport",
                                     std::make_shared<CrashReporterStandIn>());
+    Engine::AndroidBridge::Register("com.quorvel.q274.sdk.SdkManager", std::make_shared<SdkStandIn>());
 
     InputScript input =
         options_.inputScript.empty() ? InputScript() : InputScript::Load(options_.inputScript);

@@ -558,43 +558,33 @@ Engine::Task Prepare::Unzip(std::string sourcePath, std::string destPath, Progre
                                    source, dest, failedFile, error),
                             "解压文件失败.");
 
-    bool ok = false;
-    try {
-        for (const auto& directory : archive->DirectoryEntries()) {
-            std::string target = PathUtil::Combine(dest, directory->Name());
-            if (!directory->Name().empty() && !std::filesystem::is_directory(target))
-                PathUtil::CreateDirectory(target);
-        }
-        ok = true;
-    } catch (const std::exception& e) {
-        error = Diagnostics::MessageOf(e);
-    }
-    if (!ok)
+    if (auto failure = Attempt([&] {
+            for (const auto& directory : archive->DirectoryEntries()) {
+                std::string target = PathUtil::Combine(dest, directory->Name());
+                if (!directory->Name().empty() && !std::filesystem::is_directory(target))
+                    PathUtil::CreateDirectory(target);
+            }
+        }))
         co_await FatalError(Format("解压zip文件失败. 预创建目录失败. sourcePath={0}, destPath={1}, error={2}",
-                                   source, dest, error),
+                                   source, dest, *failure),
                             "解压文件失败.");
     co_await NextFrame{};
 
     const auto& files = archive->FileEntries();
     for (size_t i = 0; i < files.size(); ++i) {
         const auto& entry = files[i];
-        ok = false;
-        try {
-            std::string target = PathUtil::Combine(dest, entry->Name());
-            CreateParentDirectory(target);
-            auto in = archive->GetReadStream(entry);
-            Runtime::FileStream out(target, Runtime::FileMode::Create, Runtime::FileAccess::Write);
-            for (size_t n; (n = Runtime::CheckNotNull(in).Read(BUFFER.data(), BUFFER.size())) > 0;)
-                out.Write(BUFFER.data(), n);
-            out.Close();
-            in->Close();
-            ok = true;
-        } catch (const std::exception& e) {
-            error = Diagnostics::MessageOf(e);
-        }
-        if (!ok)
+        if (auto failure = Attempt([&] {
+                std::string target = PathUtil::Combine(dest, entry->Name());
+                CreateParentDirectory(target);
+                auto in = archive->GetReadStream(entry);
+                Runtime::FileStream out(target, Runtime::FileMode::Create, Runtime::FileAccess::Write);
+                for (size_t n; (n = Runtime::CheckNotNull(in).Read(BUFFER.data(), BUFFER.size())) > 0;)
+                    out.Write(BUFFER.data(), n);
+                out.Close();
+                in->Close();
+            }))
             co_await FatalError(Format("解压zip文件失败. sourcePath={0}, destPath={1}, file={2}, error={3}",
-                                       source, dest, entry->Name(), error),
+                                       source, dest, entry->Name(), *failure),
                                 "解压文件失败.");
         co_await NextFrame{};
         if (onProgress)

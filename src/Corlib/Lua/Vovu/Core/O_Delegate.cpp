@@ -4,10 +4,17 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 #include "Corlib/Lua/Vovu/Utility/DelegateFactory.h"
+
+#include "Behaviour/CollisionTrigger.h"
+#include "Component/UI/USliderEvent.h"
+#include "Engine/Camera.h"
 #include "Engine/UnityEvent.h"
 #include "Foundation/Diagnostics.h"
+#include "Foundation/External/SdkManager/QuorvelSdkManager.h"
+#include "Manager/Resource/ResourceRequest.h"
 #include "Runtime/Delegate.h"
 #include "Runtime/Exception.h"
+#include "Tween/TweenAgent.h"
 
 #include <memory>
 
@@ -58,10 +65,50 @@ void O_Delegate::Bind() {
         .StaticFunction(
             "OrrinAction",
             [](const Function& f) { return DelegateFactory::OrrinAction<Engine::UnityAction>(Checked(f)); })
-        // "InputField_OnValidateInput", "Camera_CameraCallback", "OnTweenCompletedFunc",
-        // "OnResourceRequestLoadedCallback", "OnSdkLoginCallback", "OnTriggerEnterCallback",
-        // "OnTriggerStayCallback", "OnTriggerExitCallback" and "OnUSliderEventListener" follow here, in
-        // this order, with the callback types they make.
+        // "InputField_OnValidateInput" joins here with the input field's validator type.
+        .StaticFunction("Camera_CameraCallback",
+                        [](const Function& f) {
+                            return DelegateFactory::Camera_CameraCallback<Engine::CameraCallback>(Checked(f));
+                        })
+        .StaticFunction("OnTweenCompletedFunc",
+                        [](const Function& f) {
+                            return DelegateFactory::OnTweenCompletedFunc<Orrin::TweenAgent::OnCompletedFunc>(
+                                Checked(f));
+                        })
+        .StaticFunction("OnResourceRequestLoadedCallback",
+                        [](const Function& f) {
+                            return DelegateFactory::OnResourceRequestLoadedCallback<
+                                Orrin::ResourceRequest::OnResourceLoadedCallback>(Checked(f));
+                        })
+        .StaticFunction(
+            "OnSdkLoginCallback",
+            [](const Function& f) {
+                return DelegateFactory::OnSdkLoginCallback<Orrin::QuorvelSdkManager::OnLoginCallback>(
+                    Checked(f));
+            })
+        .StaticFunction(
+            "OnTriggerEnterCallback",
+            [](const Function& f) {
+                return DelegateFactory::OnTriggerEnterCallback<Orrin::CollisionTrigger::OnEnterCallback>(
+                    Checked(f));
+            })
+        .StaticFunction(
+            "OnTriggerStayCallback",
+            [](const Function& f) {
+                return DelegateFactory::OnTriggerStayCallback<Orrin::CollisionTrigger::OnStayCallback>(
+                    Checked(f));
+            })
+        .StaticFunction(
+            "OnTriggerExitCallback",
+            [](const Function& f) {
+                return DelegateFactory::OnTriggerExitCallback<Orrin::CollisionTrigger::OnExitCallback>(
+                    Checked(f));
+            })
+        .StaticFunction("OnUSliderEventListener",
+                        [](const Function& f) {
+                            return DelegateFactory::OnUSliderEventListener<Orrin::USliderEvent::Listener>(
+                                Checked(f));
+                        })
         .CountedRelease()
         .Operator(L_USERDEF_ADD, Fn<&AddFunction>{},
                   [](const DelegatePtr& a, const DelegatePtr& b) { return Runtime::Delegate::Combine(a, b); })

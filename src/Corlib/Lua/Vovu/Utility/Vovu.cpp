@@ -20,6 +20,34 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_LayerMask.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_Resolution.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_Touch.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/G_AppConfig.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/G_AssetConfig.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/G_LayerID.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/G_LayerName.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/G_OrrinObject.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/G_ResourceManager.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/G_SceneLayer.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/G_ServerConfig.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/G_TouchGesture.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_ActorBehaviour.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_CollisionTrigger.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_Disposable.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_EffectBehaviour.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_FallbackSdkManager.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_PrefabBehaviour.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_QuorvelSdkManager.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_ResourceRequest.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_Sandbox.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_SdkManager.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_UIBehaviour.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_USliderEvent.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/G_Tween.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_Date.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_State.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_TouchGestureEventArgs.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_TouchGestureTap2EventArgs.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_TweenAgent.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_TweenAgentColor.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_BatteryStatus.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_CopyTextureSupport.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_DeviceType.h"
@@ -166,35 +194,35 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_Quill_Text", &O_Quill_Text::Bind},
     // {"O_ScribaVell", &O_ScribaVell::Bind},
     // Application modules.
-    // {"G_LayerName", &G_LayerName::Bind},
-    // {"G_LayerID", &G_LayerID::Bind},
-    // {"G_SceneLayer", &G_SceneLayer::Bind},
-    // {"G_OrrinObject", &G_OrrinObject::Bind},
-    // {"G_ResourceManager", &G_ResourceManager::Bind},
-    // {"G_TouchGesture", &G_TouchGesture::Bind},
-    // {"G_AppConfig", &G_AppConfig::Bind},
-    // {"G_AssetConfig", &G_AssetConfig::Bind},
-    // {"G_ServerConfig", &G_ServerConfig::Bind},
-    // {"G_Tween", &G_Tween::Bind},
+    {"G_LayerName", &G_LayerName::Bind},
+    {"G_LayerID", &G_LayerID::Bind},
+    {"G_SceneLayer", &G_SceneLayer::Bind},
+    {"G_OrrinObject", &G_OrrinObject::Bind},
+    {"G_ResourceManager", &G_ResourceManager::Bind},
+    {"G_TouchGesture", &G_TouchGesture::Bind},
+    {"G_AppConfig", &G_AppConfig::Bind},
+    {"G_AssetConfig", &G_AssetConfig::Bind},
+    {"G_ServerConfig", &G_ServerConfig::Bind},
+    {"G_Tween", &G_Tween::Bind},
     // Application classes.
-    // {"O_SdkManager", &O_SdkManager::Bind},
-    // {"O_QuorvelSdkManager", &O_QuorvelSdkManager::Bind},
-    // {"O_FallbackSdkManager", &O_FallbackSdkManager::Bind},
-    // {"O_Date", &O_Date::Bind},
-    // {"O_Disposable", &O_Disposable::Bind},
-    // {"O_ResourceRequest", &O_ResourceRequest::Bind},
-    // {"O_ActorBehaviour", &O_ActorBehaviour::Bind},
-    // {"O_PrefabBehaviour", &O_PrefabBehaviour::Bind},
-    // {"O_UIBehaviour", &O_UIBehaviour::Bind},
-    // {"O_EffectBehaviour", &O_EffectBehaviour::Bind},
-    // {"O_Sandbox", &O_Sandbox::Bind},
-    // {"O_TouchGestureEventArgs", &O_TouchGestureEventArgs::Bind},
-    // {"O_TouchGestureTap2EventArgs", &O_TouchGestureTap2EventArgs::Bind},
-    // {"O_State", &O_State::Bind},
-    // {"O_TweenAgent", &O_TweenAgent::Bind},
-    // {"O_TweenAgentColor", &O_TweenAgentColor::Bind},
-    // {"O_CollisionTrigger", &O_CollisionTrigger::Bind},
-    // {"O_USliderEvent", &O_USliderEvent::Bind},
+    {"O_SdkManager", &O_SdkManager::Bind},
+    {"O_QuorvelSdkManager", &O_QuorvelSdkManager::Bind},
+    {"O_FallbackSdkManager", &O_FallbackSdkManager::Bind},
+    {"O_Date", &O_Date::Bind},
+    {"O_Disposable", &O_Disposable::Bind},
+    {"O_ResourceRequest", &O_ResourceRequest::Bind},
+    {"O_ActorBehaviour", &O_ActorBehaviour::Bind},
+    {"O_PrefabBehaviour", &O_PrefabBehaviour::Bind},
+    {"O_UIBehaviour", &O_UIBehaviour::Bind},
+    {"O_EffectBehaviour", &O_EffectBehaviour::Bind},
+    {"O_Sandbox", &O_Sandbox::Bind},
+    {"O_TouchGestureEventArgs", &O_TouchGestureEventArgs::Bind},
+    {"O_TouchGestureTap2EventArgs", &O_TouchGestureTap2EventArgs::Bind},
+    {"O_State", &O_State::Bind},
+    {"O_TweenAgent", &O_TweenAgent::Bind},
+    {"O_TweenAgentColor", &O_TweenAgentColor::Bind},
+    {"O_CollisionTrigger", &O_CollisionTrigger::Bind},
+    {"O_USliderEvent", &O_USliderEvent::Bind},
     // Enumerations, last.
     {"E_BatteryStatus", &E_BatteryStatus::Bind},
     // {"E_DepthTextureMode", &E_DepthTextureMode::Bind},

@@ -1,0 +1,167 @@
+#include "BindingFixture.h"
+
+#include "Config/AssetConfig.h"
+#include "Corlib/FileSystem/FileSystem.h"
+#include "Foundation/LayerID.h"
+#include "Foundation/SceneLayer.h"
+#include "Graphics/LineMeshRenderer.h"
+#include "Manager/Resource/ResourceManager.h"
+
+#include "Engine/Application.h"
+#include "Engine/AssetBundleBuilder.h"
+#include "Engine/GameObject.h"
+#include "Engine/LayerMask.h"
+#include "Engine/Mesh.h"
+#include "Engine/Sprite.h"
+#include "Engine/Tilemap.h"
+#include "Engine/Transform.h"
+#include "Engine/Vector3Int.h"
+#include "Runtime/Format.h"
+#include "Runtime/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+using BindingTest::BindingFixture;
+
+namespace {
+
+// The map's border needs the line material, which the resource manager loads from a bundle as after the
+// host's start-up; each test gets its own bundle and leaves the manager, the asset tables and the file
+// system as it found them.
+class SandboxBindingTest : public BindingFixture {
+protected:
+    void SetUp() override {
+        BindingFixture::SetUp();
+        ResetLayers();
+        std::string pattern = (std::filesystem::temp_directory_path() / "orrin-sandbox-binding-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
+        const std::filesystem::path folder = directory_ / "line";
+        std::filesystem::create_directories(folder);
+        const std::string address =
+            Runtime::Format(Orrin::ResourceManager::ADDRESS_FORMAT, Orrin::LineMeshRenderer::MATERIAL_NAME);
+        std::ofstream(folder / "bundle.json")
+            << R"({"assets": {")" << address
+            << R"(": {"type": "Material", "shader": "Unlit/Color", "colors": {"_Color": [1, 1, 0, 1]}}}})";
+        Engine::AssetBundleBuilder::Pack(folder.string(), (directory_ / "line.bundle").string(), "line");
+
+        ownsFileSystem_ = !Core::FileSystem::IsInit();
+        if (ownsFileSystem_)
+            Core::FileSystem::Init();
+        auto bundle = std::make_shared<Orrin::AssetConfig::Bundle>();
+        bundle->Name = "line";
+        bundle->Path = (directory_ / "line.bundle").string();
+        auto bundles = Orrin::AssetConfig::CreateBundles();
+        bundles->Set(Runtime::Value(std::string("line")), Runtime::Value::From(bundle));
+        auto assets = Orrin::AssetConfig::CreateAssets();
+        assets->Set(Runtime::Value(address), Runtime::Value(std::string("line")));
+        Orrin::AssetConfig::SetBundles(std::move(bundles));
+        Orrin::AssetConfig::SetAssets(std::move(assets));
+        Orrin::ResourceManager::Init();
+    }
+
+    void TearDown() override {
+        BindingFixture::TearDown();
+        Orrin::ResourceManager::Reset();
+        Orrin::AssetConfig::SetBundles(nullptr);
+        Orrin::AssetConfig::SetAssets(nullptr);
+        if (ownsFileSystem_)
+            Core::FileSystem::Shutdown();
+        ResetLayers();
+        std::error_code ec;
+        std::filesystem::remove_all(directory_, ec);
+    }
+
+    static void ResetLayers() {
+        Engine::LayerMask::ResetLayerNames();
+        Orrin::LayerID::Reset();
+        Orrin::SceneLayer::Reset();
+    }
+
+    // The map's root object that a script made, found in the scene.
+    static std::shared_ptr<Engine::GameObject> MapRoot() { return Engine::GameObject::Find("Sandbox"); }
+
+    static std::shared_ptr<Engine::Tilemap> TerrainLayer(int layer) {
+        auto root = MapRoot();
+        if (!root)
+            return nullptr;
+        auto found = root->get_transform()->Find(Runtime::Format("Terrain/Layer_{0}", layer));
+        return found ? found->get_gameObject()->GetComponent<Engine::Tilemap>() : nullptr;
+    }
+
+    static int BorderVertexCount() {
+        auto root = MapRoot();
+        auto border = root ? root->get_transform()->Find("BorderRenderer") : nullptr;
+        auto renderer = border ? border->get_gameObject()->GetComponent<Orrin::LineMeshRenderer>() : nullptr;
+        return renderer && renderer->GetMesh() ? renderer->GetMesh()->get_vertexCount() : -1;
+    }
+
+private:
+    std::filesystem::path directory_;
+    bool ownsFileSystem_ = false;
+};
+
+TEST_F(SandboxBindingTest, TheWorkedMapAnswersEveryDimensionAndConversion) {
+    ScriptFile("sandbox_conversions");
+}
+
+TEST_F(SandboxBindingTest, ArgumentsAreCheckedByCountAndKind) {
+    ScriptFile("sandbox_arguments");
+}
+
+TEST_F(SandboxBindingTest, CellsBeyondTheLastWholeBlockOrSectionRaiseClearErrors) {
+    ScriptFile("sandbox_partial");
+}
+
+TEST_F(SandboxBindingTest, TheRootObjectHoldsTheTerrainLayersAndTheBorder) {
+    Script(R"(
+        map = Sandbox.New(2, Vector2Int(10, 6), Vector2(2, 2), Vector2Int(4, 4), Vector2Int(2, 1))
+        local root = map.GameObject
+        assert(root ~= nil and root.name == "Sandbox" and root == GameObject.Find("Sandbox"))
+        assert(map.Transform == root.transform and map.Transform.childCount == 2)
+        assert(map.Transform:Find("Terrain/Layer_0") ~= nil and map.Transform:Find("Terrain/Layer_1") ~= nil)
+        assert(map.Transform:Find("BorderRenderer") ~= nil)
+    )");
+    EXPECT_NE(TerrainLayer(1), nullptr);
+    EXPECT_EQ(TerrainLayer(2), nullptr);
+    EXPECT_EQ(BorderVertexCount(), 0) << "every block starts locked";
+}
+
+TEST_F(SandboxBindingTest, UpdateRebuildsTheBorderOfTheUnlockedBlocksOnly) {
+    // A 4 by 4 block has five row and five column lines, each a quad of four vertices.
+    constexpr int PER_BLOCK = 40;
+    Script(R"(
+        map = Sandbox.New(1, Vector2Int(10, 6), Vector2(2, 2), Vector2Int(4, 4), Vector2Int(2, 1))
+        map:SetBlockLocked(0, false)
+    )");
+    EXPECT_EQ(BorderVertexCount(), 0) << "nothing changes before Update";
+    Script("map:Update()");
+    EXPECT_EQ(BorderVertexCount(), PER_BLOCK);
+    Script("map:SetBlockLocked(Vector2Int(1, 0), false); map:Update()");
+    EXPECT_EQ(BorderVertexCount(), 2 * PER_BLOCK);
+    Script("map:SetBlockLocked(0, 0, true); map:SetBlockLocked(1, true); map:Update()");
+    EXPECT_EQ(BorderVertexCount(), 0);
+    Script("map:NotifyBlockLockedChanged(0, true); map:Update()");
+    EXPECT_EQ(BorderVertexCount(), 0);
+}
+
+TEST_F(SandboxBindingTest, DroppingTheScriptObjectLeavesTheMapInTheScene) {
+    Script(R"(
+        local map = Sandbox.New(1, Vector2Int(4, 4), Vector2(1, 1), Vector2Int(2, 2), Vector2Int(2, 2))
+        map = nil
+        collectgarbage("collect")
+        collectgarbage("collect")
+    )");
+    Engine::Application::RunFrame(0.0f);
+    EXPECT_NE(MapRoot(), nullptr) << "only Dispose takes the map's objects away";
+}
+
+} // namespace

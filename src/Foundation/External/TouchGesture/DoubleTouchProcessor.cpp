@@ -15,6 +15,12 @@ void TouchGesture::DoubleTouchProcessor::Update() {
         return;
     }
     auto& args = *eventArgs_;
+    // Scripts may write the finger objects; without both there is no offset to follow, so the gesture
+    // ends, and begins afresh from the active fingers at a later update.
+    if (!args.eventArgs0_ || !args.eventArgs1_) {
+        Deactive();
+        return;
+    }
     const Engine::Vector2 a = args.eventArgs0_->Position - args.eventArgs1_->Position;
     const Engine::Vector2 o = args.Offset;
     args.DeltaPinch = a.get_magnitude() - o.get_magnitude();

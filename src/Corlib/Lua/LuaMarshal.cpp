@@ -36,11 +36,14 @@ const Runtime::Type* LuaMarshal::GetSystemType(int32_t index) {
 }
 
 void LuaMarshal::PushObject(const Runtime::ObjectPtr& value) {
+    PushObject(value, value ? LuaSymbol::GetClassId(value->GetType()) : LuaClassId::None);
+}
+
+void LuaMarshal::PushObject(const Runtime::ObjectPtr& value, int32_t classId) {
     if (!value) {
         PushNil();
         return;
     }
-    int32_t classId = LuaSymbol::GetClassId(value->GetType());
     int32_t earlierId = LuaObjectPool::Lookup(value.get());
     if (earlierId != LuaUdPool::NULL_ID && nvkLua_PushUserData(classId, earlierId) != 0)
         return;

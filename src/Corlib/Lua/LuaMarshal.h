@@ -34,6 +34,9 @@ public:
 
     // Objects. The class id is that of the object's run-time type.
     static void PushObject(const Runtime::ObjectPtr& value);
+    // The same under a given class id: an object of a kind without a script class of its own that
+    // scripts hold as one of its bound bases.
+    static void PushObject(const Runtime::ObjectPtr& value, int32_t classId);
     // nil reads as none, with success; a light userdata or a userdata of another class fails.
     static bool TryGetObject(int32_t index, int32_t classId, Runtime::ObjectPtr& value);
     static bool TryGetObject(int32_t index, const Runtime::Type& type, Runtime::ObjectPtr& value) {

@@ -41,7 +41,8 @@ protected:
     void SetUp() override {
         BindingFixture::SetUp();
         ResetLayers();
-        std::string pattern = (std::filesystem::temp_directory_path() / "orrin-sandbox-binding-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "orrin-sandbox-binding-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         const std::filesystem::path folder = directory_ / "line";
@@ -151,6 +152,59 @@ TEST_F(SandboxBindingTest, UpdateRebuildsTheBorderOfTheUnlockedBlocksOnly) {
     EXPECT_EQ(BorderVertexCount(), 0);
     Script("map:NotifyBlockLockedChanged(0, true); map:Update()");
     EXPECT_EQ(BorderVertexCount(), 0);
+}
+
+TEST_F(SandboxBindingTest, SetTilePutsASpriteIntoATerrainCellAndClearTileTakesItAway) {
+    Script(R"(
+        local V2I = Vector2Int
+        map = Sandbox.New(2, V2I(10, 6), Vector2(2, 2), V2I(4, 4), V2I(2, 1))
+        sprite = Sprite.Create(nil, Rect(0, 0, 2, 2), Vector2(0.5, 0.5), 1)
+        other = Sprite.Create(nil, Rect(0, 0, 2, 2), Vector2(0.5, 0.5), 2)
+        local cases = {
+            {{0, 0, sprite}, true},
+            {{1, 9, 5, other}, true},
+            {{0, V2I(3, 2), sprite}, true},
+            {{0, 1, nil, n = 3}, false},
+            {{2, 0, sprite}, false},
+            {{-1, 0, sprite}, false},
+            {{0, 60, sprite}, false},
+            {{0, 10, 0, sprite}, false},
+            {{0, V2I(0, 6), sprite}, false},
+        }
+        for i, case in ipairs(cases) do
+            local args = case[1]
+            assert(map:SetTile(table.unpack(args, 1, args.n or #args)) == case[2], "case " .. i)
+        end
+        fails("Argument missmatch.", function() return map:SetTile(0, 0, 5) end)
+        fails("Argument missmatch.", function() return map:SetTile(0, 0, map) end)
+        fails("Argument missmatch.", function() return map:SetTile(0, 0) end)
+    )");
+    auto layer0 = TerrainLayer(0);
+    auto layer1 = TerrainLayer(1);
+    ASSERT_NE(layer0, nullptr);
+    ASSERT_NE(layer1, nullptr);
+    ASSERT_NE(layer0->GetSprite({0, 0, 0}), nullptr);
+    ASSERT_NE(layer0->GetSprite({3, 2, 0}), nullptr);
+    ASSERT_NE(layer1->GetSprite({9, 5, 0}), nullptr);
+    EXPECT_FLOAT_EQ(layer1->GetSprite({9, 5, 0})->get_pixelsPerUnit(), 2.0f);
+    EXPECT_EQ(layer0->GetSprite({1, 0, 0}), nullptr) << "a nil sprite puts nothing";
+    EXPECT_EQ(layer0->GetUsedTilesCount(), 2);
+
+    Script(R"(
+        assert(map:SetTile(0, 3, 2, other) == true, "the cell's tile takes the new sprite")
+        assert(map:ClearTile(0, 0) == true and map:ClearTile(0, 0) == true)
+        map:ClearTiles(Vector2Int(9, 5))
+    )");
+    EXPECT_FLOAT_EQ(layer0->GetSprite({3, 2, 0})->get_pixelsPerUnit(), 2.0f);
+    EXPECT_EQ(layer0->GetSprite({0, 0, 0}), nullptr);
+    EXPECT_EQ(layer1->GetSprite({9, 5, 0}), nullptr);
+    EXPECT_EQ(layer0->GetUsedTilesCount(), 1);
+}
+
+TEST_F(SandboxBindingTest, AfterDisposeOnlyTheStoredDimensionsAndPureConversionsAnswer) {
+    ScriptFile("sandbox_dispose");
+    Engine::Application::RunFrame(0.0f);
+    EXPECT_EQ(MapRoot(), nullptr) << "the root object and its children are destroyed";
 }
 
 TEST_F(SandboxBindingTest, DroppingTheScriptObjectLeavesTheMapInTheScene) {

@@ -3,16 +3,19 @@
 #include "Engine/Bounds.h"
 #include "Engine/Object.h"
 #include "Engine/Rect.h"
+#include "Engine/SecondarySpriteTexture.h"
 #include "Engine/Vector2.h"
 #include "Engine/Vector4.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine {
 
 class Texture;
+class Texture2D;
 
 // A rectangle of a texture drawn as a quad: `rect` in texture pixels, `pivot` in pixels from the rect's
 // bottom left, `pixelsPerUnit` pixels per world unit. The quad's vertices are in world units around the
@@ -37,6 +40,10 @@ public:
     // In pixels.
     const Vector2& get_pivot() const { return pivot_; }
     float get_pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Sprites are never packed into an atlas here, so the atlas keeps the texture's own scale and there is
+    // no separate alpha texture.
+    float get_spriteAtlasTextureScale() const { return 1.0f; }
+    std::shared_ptr<Texture2D> get_associatedAlphaSplitTexture() const { return nullptr; }
     Vector4 get_border() const { return {}; }
     bool get_packed() const { return false; }
     Bounds get_bounds() const;
@@ -48,8 +55,12 @@ public:
     // indices come in threes and refer to the given vertices. A bad geometry raises an argument failure
     // and leaves the sprite as it was.
     void OverrideGeometry(const std::vector<Vector2>& vertices, const std::vector<uint16_t>& triangles);
+    // A sprite made here has no secondary textures: none are counted and none are written.
+    int GetSecondaryTextureCount() const { return 0; }
+    int GetSecondaryTextures(std::span<SecondarySpriteTexture>) const { return 0; }
     int GetPhysicsShapeCount() const { return 1; }
     // The rect's outline in world units around the pivot; an index other than 0 is out of range.
+    int GetPhysicsShapePointCount(int shapeIdx) const;
     int GetPhysicsShape(int shapeIdx, std::vector<Vector2>& physicsShape) const;
 
 protected:

@@ -9,10 +9,13 @@
 #include "Engine/MeshFilter.h"
 #include "Engine/MeshRenderer.h"
 #include "Engine/Renderer.h"
+#include "Engine/SecondarySpriteTexture.h"
 #include "Engine/Shader.h"
 #include "Engine/Sprite.h"
+#include "Engine/SpriteRenderer.h"
 #include "Engine/TemplateFormat.h"
 #include "Engine/Texture.h"
+#include "Engine/Texture2D.h"
 #include "Engine/TileBase.h"
 #include "Engine/Tilemap.h"
 #include "Engine/TilemapRenderer.h"
@@ -22,12 +25,15 @@
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Shader, "Shader", Engine::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Texture, "Texture", Engine::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Texture2D, "Texture2D", Engine::Texture)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Material, "Material", Engine::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Mesh, "Mesh", Engine::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::MeshFilter, "MeshFilter", Engine::Component)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Renderer, "Renderer", Engine::Component)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::MeshRenderer, "MeshRenderer", Engine::Renderer)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Sprite, "Sprite", Engine::Object)
+ORRIN_DEFINE_TYPE(Engine::SecondarySpriteTexture, "SecondarySpriteTexture", Runtime::TypeKind::Struct)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::SpriteRenderer, "SpriteRenderer", Engine::Renderer)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Grid, "Grid", Engine::Behaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::TileBase, "TileBase", Engine::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Tile, "Tile", Engine::TileBase)
@@ -92,6 +98,7 @@ void RegisterRenderingTypes() {
         ComponentTypes::Register<MeshFilter>();
         ComponentTypes::Register<Renderer>();
         ComponentTypes::Register<MeshRenderer>();
+        ComponentTypes::Register<SpriteRenderer>();
         ComponentTypes::Register<Grid>();
         ComponentTypes::Register<Tilemap>();
         ComponentTypes::Register<TilemapRenderer>();

@@ -84,6 +84,13 @@ void Sprite::OverrideGeometry(const std::vector<Vector2>& vertices, const std::v
     triangles_ = triangles;
 }
 
+int Sprite::GetPhysicsShapePointCount(int shapeIdx) const {
+    if (shapeIdx != 0)
+        throw Runtime::Exception("Sprite.GetPhysicsShapePointCount: the shape index is out of range.",
+                                 Runtime::ExceptionKind::IndexOutOfRange);
+    return 4;
+}
+
 int Sprite::GetPhysicsShape(int shapeIdx, std::vector<Vector2>& physicsShape) const {
     if (shapeIdx != 0)
         throw Runtime::Exception("Sprite.GetPhysicsShape: the shape index is out of range.",

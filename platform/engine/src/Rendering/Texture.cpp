@@ -1,4 +1,5 @@
 #include "Engine/Texture.h"
+#include "Engine/Texture2D.h"
 
 namespace Engine {
 
@@ -6,6 +7,10 @@ Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
 std::shared_ptr<Object> Texture::CloneAsset() const {
     return std::make_shared<Texture>(*this);
+}
+
+std::shared_ptr<Object> Texture2D::CloneAsset() const {
+    return std::make_shared<Texture2D>(*this);
 }
 
 } // namespace Engine

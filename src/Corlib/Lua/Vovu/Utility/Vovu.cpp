@@ -17,6 +17,8 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SystemInfo.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Transform.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_UObject.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Sprite.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SpriteRenderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_LayerMask.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_Resolution.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_Touch.h"
@@ -55,6 +57,9 @@
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_OperatingSystemFamily.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TouchPhase.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TouchType.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteDrawMode.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteMaskInteraction.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteTileMode.h"
 #include "Corlib/Lua/Vovu/Core/O_Array.h"
 #include "Corlib/Lua/Vovu/Core/O_Delegate.h"
 #include "Corlib/Lua/Vovu/Core/O_Dictionary.h"
@@ -129,8 +134,8 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"S_Resolution", &S_Resolution::Bind},
     // {"O_Shader", &O_Shader::Bind},
     // {"O_SphereCollider", &O_SphereCollider::Bind},
-    // {"O_Sprite", &O_Sprite::Bind},
-    // {"O_SpriteRenderer", &O_SpriteRenderer::Bind},
+    {"O_Sprite", &O_Sprite::Bind},
+    {"O_SpriteRenderer", &O_SpriteRenderer::Bind},
     {"O_SystemInfo", &O_SystemInfo::Bind},
     {"O_PlayerPrefs", &O_PlayerPrefs::Bind},
     // {"O_Material", &O_Material::Bind},
@@ -240,9 +245,9 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"E_GraphicsDeviceType", &E_GraphicsDeviceType::Bind},
     // {"E_LightShadowResolution", &E_LightShadowResolution::Bind},
     // {"E_ShadowCastingMode", &E_ShadowCastingMode::Bind},
-    // {"E_SpriteDrawMode", &E_SpriteDrawMode::Bind},
-    // {"E_SpriteMaskInteraction", &E_SpriteMaskInteraction::Bind},
-    // {"E_SpriteTileMode", &E_SpriteTileMode::Bind},
+    {"E_SpriteDrawMode", &E_SpriteDrawMode::Bind},
+    {"E_SpriteMaskInteraction", &E_SpriteMaskInteraction::Bind},
+    {"E_SpriteTileMode", &E_SpriteTileMode::Bind},
     // {"E_NavMeshObstacleShape", &E_NavMeshObstacleShape::Bind},
     // {"E_ObstacleAvoidanceType", &E_ObstacleAvoidanceType::Bind},
     // {"E_NavMeshPathStatus", &E_NavMeshPathStatus::Bind},

@@ -1,6 +1,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_Sandbox.h"
 
 #include "Corlib/Lua/Vovu/Binder.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/O_Disposable.h"
 
 #include "Engine/Rect.h"
 #include "Engine/RectInt.h"
@@ -70,38 +71,31 @@ template <class C> Runtime::ListPtr CellList(const Sandbox& map, const std::vect
 // The forms in which the map answers a cell: each takes the cell as the script names it and gives the
 // map's flag, followed by the map's out values as the script's further results.
 template <class R, bool (Sandbox::*M)(int, R&) const>
-constexpr auto ByIndex = [](const Sandbox& self, int32_t index, Out<R>& out) {
-    return (self.*M)(index, out.Value);
-};
+constexpr auto ByIndex =
+    [](const Sandbox& self, int32_t index, Out<R>& out) { return (self.*M)(index, out.Value); };
 template <class R, bool (Sandbox::*M)(int, int, R&) const>
-constexpr auto ByXY = [](const Sandbox& self, int32_t x, int32_t y, Out<R>& out) {
-    return (self.*M)(x, y, out.Value);
-};
+constexpr auto ByXY =
+    [](const Sandbox& self, int32_t x, int32_t y, Out<R>& out) { return (self.*M)(x, y, out.Value); };
 template <class R, bool (Sandbox::*M)(Vector2Int, R&) const>
-constexpr auto ByCoord = [](const Sandbox& self, Vector2Int coord, Out<R>& out) {
-    return (self.*M)(coord, out.Value);
-};
+constexpr auto ByCoord =
+    [](const Sandbox& self, Vector2Int coord, Out<R>& out) { return (self.*M)(coord, out.Value); };
 template <class P, class R, bool (Sandbox::*M)(P, R&) const>
-constexpr auto ByPosition = [](const Sandbox& self, P position, Out<R>& out) {
-    return (self.*M)(position, out.Value);
-};
+constexpr auto ByPosition =
+    [](const Sandbox& self, P position, Out<R>& out) { return (self.*M)(position, out.Value); };
 template <class P, bool (Sandbox::*M)(P, int) const>
-constexpr auto InsideByIndex = [](const Sandbox& self, P position, int32_t index) {
-    return (self.*M)(position, index);
-};
+constexpr auto InsideByIndex =
+    [](const Sandbox& self, P position, int32_t index) { return (self.*M)(position, index); };
 template <class P, bool (Sandbox::*M)(P, int, int) const>
-constexpr auto InsideByXY = [](const Sandbox& self, P position, int32_t x, int32_t y) {
-    return (self.*M)(position, x, y);
-};
+constexpr auto InsideByXY =
+    [](const Sandbox& self, P position, int32_t x, int32_t y) { return (self.*M)(position, x, y); };
 template <class P, bool (Sandbox::*M)(P, Vector2Int) const>
-constexpr auto InsideByCoord = [](const Sandbox& self, P position, Vector2Int coord) {
-    return (self.*M)(position, coord);
-};
+constexpr auto InsideByCoord =
+    [](const Sandbox& self, P position, Vector2Int coord) { return (self.*M)(position, coord); };
 template <class K, bool (Sandbox::*M)(K, int&, int&, int&, int&) const>
-constexpr auto Neighbours = [](const Sandbox& self, K cell, Out<int32_t>& t0, Out<int32_t>& t1,
-                               Out<int32_t>& t2, Out<int32_t>& t3) {
-    return (self.*M)(cell, t0.Value, t1.Value, t2.Value, t3.Value);
-};
+constexpr auto Neighbours =
+    [](const Sandbox& self, K cell, Out<int32_t>& t0, Out<int32_t>& t1, Out<int32_t>& t2, Out<int32_t>& t3) {
+        return (self.*M)(cell, t0.Value, t1.Value, t2.Value, t3.Value);
+    };
 
 } // namespace
 
@@ -109,10 +103,11 @@ void O_Sandbox::Bind() {
     using namespace Binder;
     using S = Sandbox;
 
-    ObjectClass<Sandbox>(NAME, "Disposable", ID)
+    ObjectClass<Sandbox>(NAME, O_Disposable::NAME, ID)
         .Factory([](int32_t layerNum, Vector2Int tileNums, Vector2 tileSize, Vector2Int tileNumsInBlock,
                     Vector2Int blockNumsInSection) {
-            return std::make_shared<Sandbox>(layerNum, tileNums, tileSize, tileNumsInBlock, blockNumsInSection);
+            return std::make_shared<Sandbox>(layerNum, tileNums, tileSize, tileNumsInBlock,
+                                             blockNumsInSection);
         })
         .Property("LayerNum", Fn<&S::LayerNum>{})
         .Property("TileNum", Fn<&S::TileNum>{})
@@ -151,9 +146,10 @@ void O_Sandbox::Bind() {
                 ByPosition<Vector3, Vector2Int, &S::PositionToTileCoord>)
         .Method("GetTileRect", ByIndex<Rect, &S::GetTileRect>, ByXY<Rect, &S::GetTileRect>,
                 ByCoord<Rect, &S::GetTileRect>)
-        .Method("IsInsideTile", InsideByIndex<Vector2, &S::IsInsideTile>, InsideByIndex<Vector3, &S::IsInsideTile>,
-                InsideByXY<Vector2, &S::IsInsideTile>, InsideByCoord<Vector2, &S::IsInsideTile>,
-                InsideByXY<Vector3, &S::IsInsideTile>, InsideByCoord<Vector3, &S::IsInsideTile>)
+        .Method("IsInsideTile", InsideByIndex<Vector2, &S::IsInsideTile>,
+                InsideByIndex<Vector3, &S::IsInsideTile>, InsideByXY<Vector2, &S::IsInsideTile>,
+                InsideByCoord<Vector2, &S::IsInsideTile>, InsideByXY<Vector3, &S::IsInsideTile>,
+                InsideByCoord<Vector3, &S::IsInsideTile>)
         .Method("GetAdjacentTiles", Neighbours<int, &S::GetAdjacentTiles>,
                 Neighbours<Vector2Int, &S::GetAdjacentTiles>)
         .Method("GetObliqueAdjacentTiles", Neighbours<int, &S::GetObliqueAdjacentTiles>,
@@ -223,7 +219,9 @@ void O_Sandbox::Bind() {
         // The terrain's tiles, the blocks' locks and the border view.
         .Method(
             "SetTile",
-            [](S& self, int32_t layer, int32_t index, SpritePtr sprite) { return self.SetTile(layer, index, sprite); },
+            [](S& self, int32_t layer, int32_t index, SpritePtr sprite) {
+                return self.SetTile(layer, index, sprite);
+            },
             [](S& self, int32_t layer, int32_t x, int32_t y, SpritePtr sprite) {
                 return self.SetTile(layer, x, y, sprite);
             },
@@ -239,7 +237,8 @@ void O_Sandbox::Bind() {
             [](S& self, int32_t x, int32_t y) { self.ClearTiles(x, y); },
             [](S& self, Vector2Int coord) { self.ClearTiles(coord); })
         .Method(
-            "SetBlockLocked", [](S& self, int32_t index, bool isLocked) { self.SetBlockLocked(index, isLocked); },
+            "SetBlockLocked",
+            [](S& self, int32_t index, bool isLocked) { self.SetBlockLocked(index, isLocked); },
             [](S& self, int32_t x, int32_t y, bool isLocked) { self.SetBlockLocked(x, y, isLocked); },
             [](S& self, Vector2Int coord, bool isLocked) { self.SetBlockLocked(coord, isLocked); })
         .Method("NotifyBlockLockedChanged", Fn<&S::NotifyBlockLockedChanged>{})

@@ -51,7 +51,8 @@ float ResourceRequest::Progress() const {
 void ResourceRequest::AddOnLoaded(OnResourceLoadedCallback::Ptr callback) {
     if (!callback)
         return;
-    if (IsLoaded()) {
+    // A load that ended without an asset never completes again: a callback added later runs now.
+    if (IsLoaded() || completed_) {
         callback->Invoke(std::static_pointer_cast<ResourceRequest>(shared_from_this()));
         return;
     }
@@ -114,6 +115,7 @@ void ResourceRequest::OnDispose() {
 void ResourceRequest::HandleResourceLoaded() {
     if (!asyncOp_)
         return;
+    completed_ = true;
     asset_ = std::dynamic_pointer_cast<Engine::Object>(asyncOp_->get_asset());
     NotifyResourceLoaded();
 }

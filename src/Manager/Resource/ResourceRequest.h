@@ -38,7 +38,8 @@ public:
     // 1 when loaded, else the operation's progress; a request with neither raises a null reference.
     float Progress() const;
 
-    // Runs at once with the request when it is loaded, otherwise once when its load completes.
+    // Runs at once with the request when it is loaded or its load has already completed (without an
+    // asset), otherwise once when its load completes.
     void AddOnLoaded(OnResourceLoadedCallback::Ptr callback);
     void RemoveOnLoaded(const OnResourceLoadedCallback::Ptr& callback);
 
@@ -83,6 +84,8 @@ private:
     std::shared_ptr<Engine::AssetBundleRequest> asyncOp_;
     std::vector<OnResourceLoadedCallback::Ptr> onLoaded_;
     int completedToken_ = 0;
+    // The operation has handed over its result, which may have been no asset.
+    bool completed_ = false;
 };
 
 } // namespace Orrin

@@ -31,3 +31,14 @@ local quiet = ResourceManager.LoadAsync("Text/a.txt", nil, UObject.__id)
 assert(not quiet.IsLoaded)
 ResourceRig.Frame(0.02)
 assert(quiet.IsLoaded and #seen == 3)
+
+-- A load whose operation has already ended without an asset never completes again: a callback given
+-- to a later load of the address runs at once, with that request, instead of waiting for nothing.
+local late = {}
+for i, f in ipairs({ResourceManager.LoadAsync, ResourceManager.Load}) do
+    local same = f("Prefab/Absent", Delegate.OnResourceRequestLoadedCallback(function(r) late[#late + 1] = r end),
+        GameObject.__id)
+    assert(rawequal(same, absent) and #late == i and rawequal(late[i], absent))
+end
+ResourceRig.Frame(0.02)
+assert(#late == 2 and #seen == 3)

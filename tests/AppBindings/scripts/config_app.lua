@@ -26,3 +26,8 @@ assert(same(values(), saved), "a missing file keeps the values")
 fails("FormatException", function() AppConfig.Load(dir .. "/broken.json") end)
 assert(same(values(), saved), "a file that is no JSON keeps the values")
 fails("Argument missmatch, expect 1, got 0", function() AppConfig.Load() end)
+
+-- A save that cannot write raises and leaves the saved file and the values alone.
+fails("FileNotFoundException", function() AppConfig.Save(dir .. "/no/such/folder/app.json") end)
+AppConfig.Load(dir .. "/app.json")
+assert(same(values(), saved))

@@ -29,4 +29,5 @@ own:Dispose()
 assert(own.IsDisposed)
 
 fails("NullReferenceException", function() request.Dispose(nil) end)
+fails("Bad type of argument 1", function() request.Dispose(GameObject("not disposable")) end)
 fails("Argument missmatch, expect 1, got 2", function() request:Dispose(true) end)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the demo game with already-built programs: makes the resource server's files (the patch zipped
-# and compressed as ".lzma", its digest and size in "version.json"), starts the loopback server, runs
-# orrin on the package with the start-up window answered, and stops the server.
+# Runs the demo game with already-built programs: packs the game's asset bundle into a copy of the
+# package, makes the resource server's files (each patch zipped and compressed as ".lzma", the chain of
+# patches with their digests and sizes in "version.json"), starts the loopback server, runs orrin on the
+# package with the start-up window answered, and stops the server.
 #
 #   scripts/run-demo.sh <orrin> <orrin-demo-server> <work-dir> [orrin options...]
 set -euo pipefail
@@ -18,11 +19,38 @@ cp -r "$demo/package" "$work/package"
 cp "$demo"/server/*.json "$work/server/"
 sed -i "s/127\.0\.0\.1:17231/127.0.0.1:$port/g" "$work/package/assets/assets/app.json" "$work"/server/*.json
 
-(cd "$demo/patches/1.0.0_to_1.0.1" && zip -q -r -X "$work/patch.zip" .)
-xz --format=lzma --stdout "$work/patch.zip" > "$work/server/res/patch_1_0_0_to_1_0_1"
-md5=$(md5sum "$work/server/res/patch_1_0_0_to_1_0_1" | cut -d' ' -f1)
-size=$(stat -c %s "$work/server/res/patch_1_0_0_to_1_0_1")
-printf '{"latest_version":"1.0.1","1.0.0":"1.0.1|%s|%s"}\n' "$md5" "$size" > "$work/server/res/version.json"
+# The game's asset bundle: a zip of its folder, manifest first, into the package.
+mkdir -p "$work/package/assets/assets/bundle"
+(cd "$demo/bundles/demo" && zip -q -X "$work/package/assets/assets/bundle/demo.bundle" bundle.json \
+    && zip -q -r -X "$work/package/assets/assets/bundle/demo.bundle" . -x bundle.json)
+
+# Each patch: its tree zipped, compressed as ".lzma", and chained in "version.json" by digest and size.
+# A patch that carries scripts replaces the whole installed script tree, so each patch's "script" is the
+# previous patch's scripts with this patch's changes laid over them (the repository keeps only changes).
+chain=""
+latest=""
+scripts="$work/staged-scripts"
+mkdir -p "$scripts"
+for dir in "$demo"/patches/*_to_*; do
+    name=$(basename "$dir")
+    from=${name%%_to_*} to=${name##*_to_}
+    file="patch_${from//./_}_to_${to//./_}"
+    stage="$work/staged/$name"
+    mkdir -p "$stage"
+    cp -r "$dir"/. "$stage/"
+    if [ -d "$dir/script" ]; then
+        cp -r "$dir/script"/. "$scripts/"
+        rm -rf "$stage/script"
+        cp -r "$scripts" "$stage/script"
+    fi
+    (cd "$stage" && zip -q -r -X "$work/$name.zip" .)
+    xz --format=lzma --stdout "$work/$name.zip" > "$work/server/res/$file"
+    md5=$(md5sum "$work/server/res/$file" | cut -d' ' -f1)
+    size=$(stat -c %s "$work/server/res/$file")
+    chain+=",\"$from\":\"$to|$md5|$size\""
+    latest=$to
+done
+printf '{"latest_version":"%s"%s}\n' "$latest" "$chain" > "$work/server/res/version.json"
 
 "$server_bin" "$work/server" "$port" > "$work/server.log" 2>&1 &
 server=$!
@@ -32,4 +60,4 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
-"$orrin" run "$work/package" --data-dir "$work/data" --yes --frames "${ORRIN_DEMO_FRAMES:-300}" "$@"
+"$orrin" run "$work/package" --data-dir "$work/data" --yes --frames "${ORRIN_DEMO_FRAMES:-900}" "$@"

@@ -1,5 +1,7 @@
 #include "InputScript.h"
 
+#include "SdkStandIn.h"
+
 #include "Console/ScriptConsole.h"
 
 #include "Engine/Application.h"
@@ -41,7 +43,7 @@ Engine::TouchPhase PhaseNamed(const std::string& name, const std::filesystem::pa
 
 } // namespace
 
-InputScript InputScript::Load(const std::filesystem::path& path) {
+InputScript InputScript::Load(const std::filesystem::path& path, std::shared_ptr<SdkStandIn> sdk) {
     std::ifstream in(path);
     if (!in)
         throw Runtime::Exception(Runtime::Format("Could not open the input script '{0}'.", path.string()),
@@ -65,7 +67,18 @@ InputScript InputScript::Load(const std::filesystem::path& path) {
                 Bad(path, number, "touch <finger> <x> <y> <phase>");
             touch.rawPosition = touch.position;
             touch.phase = PhaseNamed(phase, path, number);
-            script.actions_.emplace(frame, [touch] { Engine::Input::InjectTouch(touch); });
+            touch.tapCount = 1;
+            script.actions_.emplace(frame, [touch, fingers = script.fingers_]() mutable {
+                auto held = fingers->down.find(touch.fingerId);
+                if (held != fingers->down.end())
+                    touch.deltaPosition = touch.position - held->second.position;
+                if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled)
+                    fingers->down.erase(touch.fingerId);
+                else
+                    fingers->down[touch.fingerId] = touch;
+                fingers->reported.insert(touch.fingerId);
+                Engine::Input::InjectTouch(touch);
+            });
         } else if (command == "key") {
             std::string name, state;
             if (!(line >> name >> state) || (state != "down" && state != "up"))
@@ -95,6 +108,22 @@ InputScript InputScript::Load(const std::filesystem::path& path) {
         } else if (command == "pause" || command == "resume") {
             script.actions_.emplace(frame,
                                     [paused = command == "pause"] { Engine::PlayerLoop::SetPaused(paused); });
+        } else if (command == "sdk") {
+            std::string what, answer;
+            line >> what;
+            if (!sdk)
+                Bad(path, number, "there is no SDK to speak for");
+            if (what == "init") {
+                script.answersSdkInit_ = true;
+                script.actions_.emplace(frame, [sdk] { sdk->ReportInit(); });
+            } else if (what == "login" && (line >> answer) && (answer == "success" || answer == "failure")) {
+                script.answersSdkLogin_ = true;
+                script.actions_.emplace(frame, [sdk, ok = answer == "success"] { sdk->ReportLogin(ok); });
+            } else if (what == "logout") {
+                script.actions_.emplace(frame, [sdk] { sdk->ReportLogout(); });
+            } else {
+                Bad(path, number, "sdk init, sdk login <success|failure> or sdk logout");
+            }
         } else if (command == "quit") {
             script.actions_.emplace(frame, [] { Engine::Application::Quit(); });
         } else {
@@ -105,9 +134,18 @@ InputScript InputScript::Load(const std::filesystem::path& path) {
 }
 
 void InputScript::Apply(int frame) const {
+    fingers_->reported.clear();
     auto [first, last] = actions_.equal_range(frame);
     for (auto it = first; it != last; ++it)
         it->second();
+    // A finger the frame's lines leave alone is still down where it was.
+    for (auto& [id, touch] : fingers_->down) {
+        if (fingers_->reported.contains(id))
+            continue;
+        touch.phase = Engine::TouchPhase::Stationary;
+        touch.deltaPosition = {};
+        Engine::Input::InjectTouch(touch);
+    }
 }
 
 } // namespace Orrin

@@ -1,31 +1,55 @@
 #pragma once
 
+#include "Engine/Touch.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace Orrin {
 
+class SdkStandIn;
+
 // What a user does to a running game, by frame number, read from a text file of lines
 // "<frame> <command> [arguments]" ('#' starts a comment):
 //   touch <finger> <x> <y> <began|moved|stationary|ended|canceled>
+//                                      a finger that has begun stays down, reported as stationary in
+//                                      the frames between its lines, until it ends or is canceled
 //   key <key name> <down|up>
 //   click <scene object path>          presses the button on that object
 //   console <text>                     a line typed at the developer console
 //   pause | resume | quit
+//   sdk init                           the publisher SDK reports its initialisation
+//   sdk login <success|failure>        the SDK answers the login the game asked for
+//   sdk logout                         the SDK reports that the player logged out
+// A script that gives the SDK's initialisation or login answers takes them over from the stand-in.
 class InputScript {
 public:
-    // Raises with the file's name and the line's number for a line it cannot read.
-    static InputScript Load(const std::filesystem::path& path);
+    // Raises with the file's name and the line's number for a line it cannot read. The "sdk" lines
+    // speak through `sdk`.
+    static InputScript Load(const std::filesystem::path& path, std::shared_ptr<SdkStandIn> sdk = nullptr);
 
     // Carries out the commands of `frame`, before the engine runs it.
     void Apply(int frame) const;
     bool Empty() const noexcept { return actions_.empty(); }
+    bool AnswersSdkInit() const noexcept { return answersSdkInit_; }
+    bool AnswersSdkLogin() const noexcept { return answersSdkLogin_; }
 
 private:
+    // The fingers that are down, as the device last reported them.
+    struct Fingers {
+        std::map<int, Engine::Touch> down;
+        std::set<int> reported; // the fingers the current frame's lines have reported
+    };
+
     std::multimap<int, std::function<void()>> actions_;
+    std::shared_ptr<Fingers> fingers_ = std::make_shared<Fingers>();
+    bool answersSdkInit_ = false;
+    bool answersSdkLogin_ = false;
 };
 
 } // namespace Orrin

@@ -4,17 +4,19 @@
 #include "Game.h"
 #include "InputScript.h"
 #include "Prepare/UI/PrepareWindow.h"
+#include "SdkStandIn.h"
 
 #include "Engine/AndroidBridge.h"
-#include "Engine/AndroidJavaProxy.h"
 #include "Engine/AndroidJavaStandIn.h"
 #include "Engine/Application.h"
+#include "Engine/Camera.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/NetworkReachability.h"
 #include "Engine/PlayerLoop.h"
 #include "Engine/Resources.h"
 #include "Engine/Transform.h"
+#include "Engine/Vector3.h"
 
 #include <chrono>
 #include <cstdio>
@@ -39,44 +41,6 @@ public:
     }
 };
 
-// The publisher SDK's Android class, as the runner offers it: it answers as a real SDK would once its
-// listener is set (a login succeeds) and prints each call. The account and token it hands out are
-// made up for the run and never printed.
-class SdkStandIn final : public Engine::AndroidJavaStandIn {
-public:
-    Runtime::Value CallStatic(std::string_view methodName, const std::vector<Runtime::Value>& args) override {
-        std::printf("[sdk] %.*s\n", static_cast<int>(methodName.size()), methodName.data());
-        std::fflush(stdout);
-        if (methodName == "setListener" && args.size() == 1) {
-            listener_ = args[0].As<std::shared_ptr<Engine::AndroidJavaProxy>>();
-            return {};
-        }
-        if (methodName == "login") {
-            if (listener_)
-                listener_->Invoke("onLogin", {Runtime::Value(true)});
-            return {};
-        }
-        if (methodName == "accountCenter")
-            return {};
-        if (methodName == "getAccount")
-            return Runtime::Value("orrin-player");
-        if (methodName == "getToken")
-            return Runtime::Value("orrin-run-token");
-        if (methodName == "getGameId")
-            return Runtime::Value("274");
-        if (methodName == "getChannelNo")
-            return Runtime::Value("0");
-        if (methodName == "getDeviceInfo")
-            return Runtime::Value("{}");
-        if (methodName == "getPropertiesValue")
-            return Runtime::Value("");
-        Engine::AndroidBridge::NoSuchMethod(methodName);
-    }
-
-private:
-    std::shared_ptr<Engine::AndroidJavaProxy> listener_;
-};
-
 } // namespace
 
 int Runner::Run() {
@@ -88,18 +52,29 @@ int Runner::Run() {
     }
     fs::create_directories(options_.dataDir);
     Engine::Application::set_dataPath(package.string());
+    // Files of the package are reached as the device reaches its application archive's "assets".
+    Engine::Application::set_streamingAssetsPath((package / "assets").string());
     Engine::Application::set_persistentDataPath(fs::absolute(options_.dataDir).string());
     Engine::Application::set_temporaryCachePath(fs::absolute(options_.dataDir).string());
     Engine::Application::set_internetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Engine::Resources::SetDirectory((package / "Resources").string());
     Engine::AndroidBridge::Register("com.quorvel.q274.error.ErrorReport",
                                     std::make_shared<CrashReporterStandIn>());
-    Engine::AndroidBridge::Register("com.quorvel.q274.sdk.SdkManager", std::make_shared<SdkStandIn>());
+    auto sdk = std::make_shared<SdkStandIn>();
+    Engine::AndroidBridge::Register(SdkStandIn::ANDROID_CLASS, sdk);
 
     InputScript input =
-        options_.inputScript.empty() ? InputScript() : InputScript::Load(options_.inputScript);
+        options_.inputScript.empty() ? InputScript() : InputScript::Load(options_.inputScript, sdk);
+    // The SDK's answers that the script gives are not also given by the stand-in.
+    sdk->SetAutomaticInit(!input.AnswersSdkInit());
+    sdk->SetAutomaticLogin(!input.AnswersSdkLogin());
 
-    // The scene the start-up component expects: the window's parent, then the component itself.
+    // The start scene: the main camera (the one touches are picked through, 10 units in front of the
+    // origin and looking at it), the start-up window's parent, then the start-up component.
+    auto camera = Engine::GameObject::Create("Main Camera");
+    camera->set_tag("MainCamera");
+    camera->get_transform()->set_position(Engine::Vector3(0, 0, -10));
+    camera->AddComponent<Engine::Camera>();
     auto uiRoot = Engine::GameObject::Create("UIRoot");
     Engine::GameObject::Create("Prepare")->get_transform()->SetParent(uiRoot->get_transform(), false);
     Engine::GameObject::Create("Boot")->AddComponent<Boot>();

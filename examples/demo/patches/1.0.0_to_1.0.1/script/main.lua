@@ -1,23 +1,34 @@
 -- The demo game's entry script: it returns the seven functions the host calls.
 local hello = require("game.hello")
+local tuning = require("game.tuning")
+local stage = require("game.stage")
+local account = require("game.account")
+local gestures = require("game.gestures")
 
 local frames = 0
 
 local function awake()
     print("demo: awake - " .. hello.greeting())
-    local marker = GameObject("DemoMarker")
-    marker.transform.position = Vector3(1, 2, 3)
-    print("demo: made " .. marker.name .. " at " .. tostring(marker.transform.position))
+    print("demo: version " .. AppConfig.Version .. ", routine " .. AppConfig.Routine)
+    stage.build()
+    account.login()
 end
 
 local function destroy()
+    stage.dispose()
     print("demo: destroy after " .. frames .. " frames")
 end
 
 local function update()
     frames = frames + 1
+    stage.update(frames)
+    account.update(frames)
     if frames % 60 == 0 then
-        print(string.format("demo: frame %d, %.2f s of game time", Time.frameCount, Time.time))
+        print(string.format("demo: frame %d, %.2f s of game time", frames, Time.time))
+    end
+    if frames == tuning.quitAfterFrames then
+        print("demo: quitting after " .. frames .. " frames")
+        Application.Quit()
     end
 end
 
@@ -29,8 +40,16 @@ local function applicationPause(paused)
     print("demo: paused=" .. tostring(paused))
 end
 
-local function event(name, ...)
-    print("demo: event " .. tostring(name))
+-- The host's event channel: touch gestures, the developer console and the SDK.
+local function event(name, args)
+    if gestures.handle(name, args) then
+        return
+    end
+    if name == "ROUTINE_LOGOUT" then
+        account.loggedOut()
+    else
+        print("demo: event " .. tostring(name))
+    end
 end
 
 return awake, destroy, update, lateUpdate, fixedUpdate, applicationPause, event

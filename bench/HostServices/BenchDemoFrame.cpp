@@ -1,6 +1,6 @@
-// One frame of a game scene as the host drives it: 1,000 running tweens, 100 script components, and
-// the entry script's update function walking its own state; split into the whole frame and the script's
-// share of it.
+// One frame of a game scene as the host drives it: 1,000 running tweens that the entry script started,
+// 100 script components, and the entry script's update function walking its own state; split into the
+// whole frame and the script's share of it.
 
 #include "Game.h"
 
@@ -19,13 +19,13 @@
 #include "Engine/GameObject.h"
 #include "Engine/MonoBehaviour.h"
 #include "Engine/PlayerLoop.h"
-#include "Engine/Vector3.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -60,7 +60,14 @@ update = function()
         if a.y > 100 then a.y = 0 end
     end
 end
-return function() end, nil, update
+-- The game starts its 1,000 tweens through the Tween binding, each long enough to run for the whole
+-- benchmark.
+local function awake()
+    for i = 1, 1000 do
+        Tween.MoveTo(GameObject("Tweened" .. i), Vector3(i, 1, 0), 1e9, false, nil)
+    end
+end
+return awake, nil, update
 )";
 
 // The host as the start-up component leaves it once the game runs, with the scene of the benchmark.
@@ -80,11 +87,8 @@ public:
         Orrin::AssetConfig::SetBundles(Orrin::AssetConfig::CreateBundles());
         Orrin::AssetConfig::SetAssets(Orrin::AssetConfig::CreateAssets());
         Orrin::Game::Init();
-        for (int i = 0; i < 1000; ++i) {
-            auto go = Engine::GameObject::Create("Tweened" + std::to_string(i));
-            // Long enough that every tween runs for the whole benchmark.
-            Orrin::Tween::MoveTo(go, Engine::Vector3(float(i), 1, 0), 1e9f, false, nullptr);
-        }
+        if (Orrin::Tween::AgentCount() != 1000)
+            throw std::runtime_error("the entry script did not start its tweens");
         Engine::ComponentTypes::Register<Spinner>();
         for (int i = 0; i < 100; ++i)
             Engine::GameObject::Create("Spinner" + std::to_string(i))->AddComponent<Spinner>();

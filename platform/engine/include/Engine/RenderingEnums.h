@@ -20,10 +20,22 @@ enum class LightType : int { Spot = 0, Directional = 1, Point = 2, Area = 3, Rec
 enum class LineAlignment : int { View = 0, TransformZ = 1 };
 
 // How a line or trail lays its texture along its length.
-enum class LineTextureMode : int { Stretch = 0, Tile = 1, DistributePerSegment = 2, RepeatPerSegment = 3, Static = 4 };
+enum class LineTextureMode : int {
+    Stretch = 0,
+    Tile = 1,
+    DistributePerSegment = 2,
+    RepeatPerSegment = 3,
+    Static = 4
+};
 
 // The resolution of a light's shadow map; FromQualitySettings defers to the quality settings.
-enum class LightShadowResolution : int { Low = 0, Medium = 1, High = 2, VeryHigh = 3, FromQualitySettings = -1 };
+enum class LightShadowResolution : int {
+    Low = 0,
+    Medium = 1,
+    High = 2,
+    VeryHigh = 3,
+    FromQualitySettings = -1
+};
 
 // Whether a renderer casts shadows, from one or both sides, or only shadows without being seen.
 enum class ShadowCastingMode : int { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };

@@ -3,6 +3,7 @@
 #include "Engine/AssetBundle.h"
 #include "Engine/Event.h"
 #include "Engine/LayerMask.h"
+#include "Engine/LightmapSettings.h"
 #include "Engine/Object.h"
 #include "Engine/PlayerLoop.h"
 #include "Engine/PlayerPrefs.h"
@@ -73,6 +74,7 @@ void Application::ResetEngine() {
     TagManager::Reset();
     LayerMask::ResetLayerNames();
     ResetWorldState();
+    LightmapSettings::Reset();
     SystemInfo::Reset();
     Event::Reset();
     AndroidBridge::Clear();

@@ -4,6 +4,7 @@
 #include "Engine/AssetSource.h"
 #include "Engine/ComponentTypes.h"
 #include "Engine/Grid.h"
+#include "Engine/Light.h"
 #include "Engine/Material.h"
 #include "Engine/Mesh.h"
 #include "Engine/MeshFilter.h"
@@ -101,6 +102,7 @@ void RegisterRenderingTypes() {
         ComponentTypes::Register<SpriteRenderer>();
         ComponentTypes::Register<Grid>();
         ComponentTypes::Register<Tilemap>();
+        ComponentTypes::Register<Light>();
         ComponentTypes::Register<TilemapRenderer>();
         AssetKinds::Register("Material", LoadMaterial);
 

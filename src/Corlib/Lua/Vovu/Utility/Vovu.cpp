@@ -17,6 +17,10 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SystemInfo.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Transform.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_UObject.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Light.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_LightmapSettings.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_LightmapData.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_LightProbes.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Sprite.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SpriteRenderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_LayerMask.h"
@@ -57,6 +61,14 @@
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_OperatingSystemFamily.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TouchPhase.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TouchType.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_DepthTextureMode.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_LightRenderMode.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_LightShadows.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_LightType.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_LineAlignment.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_LineTextureMode.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_LightShadowResolution.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_ShadowCastingMode.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteDrawMode.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteMaskInteraction.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteTileMode.h"
@@ -110,10 +122,10 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_GeometryUtility", &O_GeometryUtility::Bind},
     {"O_Input", &O_Input::Bind},
     {"S_LayerMask", &S_LayerMask::Bind},
-    // {"O_Light", &O_Light::Bind},
-    // {"O_LightmapSettings", &O_LightmapSettings::Bind},
-    // {"O_LightmapData", &O_LightmapData::Bind},
-    // {"O_LightProbes", &O_LightProbes::Bind},
+    {"O_Light", &O_Light::Bind},
+    {"O_LightmapSettings", &O_LightmapSettings::Bind},
+    {"O_LightmapData", &O_LightmapData::Bind},
+    {"O_LightProbes", &O_LightProbes::Bind},
     // {"O_LineRenderer", &O_LineRenderer::Bind},
     // {"O_Mesh", &O_Mesh::Bind},
     // {"O_MeshCollider", &O_MeshCollider::Bind},
@@ -230,21 +242,21 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_USliderEvent", &O_USliderEvent::Bind},
     // Enumerations, last.
     {"E_BatteryStatus", &E_BatteryStatus::Bind},
-    // {"E_DepthTextureMode", &E_DepthTextureMode::Bind},
+    {"E_DepthTextureMode", &E_DepthTextureMode::Bind},
     {"E_DeviceType", &E_DeviceType::Bind},
-    // {"E_LightRenderMode", &E_LightRenderMode::Bind},
-    // {"E_LightShadows", &E_LightShadows::Bind},
-    // {"E_LightType", &E_LightType::Bind},
-    // {"E_LineAlignment", &E_LineAlignment::Bind},
-    // {"E_LineTextureMode", &E_LineTextureMode::Bind},
+    {"E_LightRenderMode", &E_LightRenderMode::Bind},
+    {"E_LightShadows", &E_LightShadows::Bind},
+    {"E_LightType", &E_LightType::Bind},
+    {"E_LineAlignment", &E_LineAlignment::Bind},
+    {"E_LineTextureMode", &E_LineTextureMode::Bind},
     {"E_OperatingSystemFamily", &E_OperatingSystemFamily::Bind},
     // {"E_TextAnchor", &E_TextAnchor::Bind},
     {"E_TouchPhase", &E_TouchPhase::Bind},
     {"E_TouchType", &E_TouchType::Bind},
     {"E_CopyTextureSupport", &E_CopyTextureSupport::Bind},
     {"E_GraphicsDeviceType", &E_GraphicsDeviceType::Bind},
-    // {"E_LightShadowResolution", &E_LightShadowResolution::Bind},
-    // {"E_ShadowCastingMode", &E_ShadowCastingMode::Bind},
+    {"E_LightShadowResolution", &E_LightShadowResolution::Bind},
+    {"E_ShadowCastingMode", &E_ShadowCastingMode::Bind},
     {"E_SpriteDrawMode", &E_SpriteDrawMode::Bind},
     {"E_SpriteMaskInteraction", &E_SpriteMaskInteraction::Bind},
     {"E_SpriteTileMode", &E_SpriteTileMode::Bind},

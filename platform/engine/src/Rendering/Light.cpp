@@ -1,0 +1,3 @@
+#include "Engine/Light.h"
+
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Light, "Light", Engine::Behaviour)

@@ -1,0 +1,3 @@
+#include "Engine/LightmapData.h"
+
+ORRIN_DEFINE_OBJECT_TYPE(Engine::LightmapData, "LightmapData", Runtime::Object)

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "Engine/BoneWeight.h"
 #include "Engine/Bounds.h"
 #include "Engine/Color.h"
+#include "Engine/Color32.h"
+#include "Engine/CombineInstance.h"
 #include "Engine/IndexFormat.h"
+#include "Engine/Matrix4x4.h"
 #include "Engine/Object.h"
 #include "Engine/Vector2.h"
 #include "Engine/Vector3.h"
 #include "Engine/Vector4.h"
+#include "Engine/VertexAttributeDescriptor.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -18,6 +25,10 @@ namespace Engine {
 // replaced: indices must lie inside the vertices and fit the index format, triangle lists come in
 // threes, channels other than positions are empty or one per vertex; a bad change raises an argument
 // failure and leaves the mesh as it was. Setting indices recalculates the bounds, as the engine does.
+// Each sub-mesh's indices count from its base vertex; the sub-meshes lie one after the other in the
+// index buffer, so a sub-mesh's first index is the number of indices before it. The vertex layout is
+// the channels that hold data, each described as the layout last set describes it (32-bit floats on
+// stream 0 otherwise).
 class Mesh : public Object {
     ORRIN_OBJECT_TYPE(Mesh)
 
@@ -34,22 +45,87 @@ public:
     void set_normals(std::vector<Vector3> normals);
     const std::vector<Vector4>& get_tangents() const { return tangents_; }
     void set_tangents(std::vector<Vector4> tangents);
-    const std::vector<Vector2>& get_uv() const { return uv_; }
-    void set_uv(std::vector<Vector2> uv);
+    const std::vector<Vector2>& get_uv() const { return uvs_[0]; }
+    void set_uv(std::vector<Vector2> uv) { SetUVs(0, std::move(uv)); }
     const std::vector<Color>& get_colors() const { return colors_; }
     void set_colors(std::vector<Color> colors);
+    std::vector<Color32> get_colors32() const;
+    void set_colors32(std::span<const Color32> colors);
 
-    // All sub-meshes' triangles, one after the other.
+    // The eight texture-coordinate channels, 0 to 7; another channel is refused.
+    static constexpr int UV_CHANNELS = 8;
+    const std::vector<Vector2>& GetUVs(int channel) const;
+    void SetUVs(int channel, std::vector<Vector2> uvs);
+
+    // The list forms: a read replaces what the list held; a write takes `length` items from `start`.
+    void GetVertices(std::vector<Vector3>& vertices) const { vertices = vertices_; }
+    void SetVertices(std::span<const Vector3> vertices, int start, int length);
+    void GetNormals(std::vector<Vector3>& normals) const { normals = normals_; }
+    void SetNormals(std::span<const Vector3> normals, int start, int length);
+    void GetTangents(std::vector<Vector4>& tangents) const { tangents = tangents_; }
+    void SetTangents(std::span<const Vector4> tangents, int start, int length);
+    void GetColors(std::vector<Color>& colors) const { colors = colors_; }
+    void SetColors(std::span<const Color> colors, int start, int length);
+    void GetUVs(int channel, std::vector<Vector2>& uvs) const { uvs = GetUVs(channel); }
+    void SetUVs(int channel, std::span<const Vector2> uvs, int start, int length);
+
+    const std::vector<Matrix4x4>& get_bindposes() const { return bindposes_; }
+    void set_bindposes(std::vector<Matrix4x4> bindposes) { bindposes_ = std::move(bindposes); }
+    int get_bindposeCount() const { return static_cast<int>(bindposes_.size()); }
+    void GetBindposes(std::vector<Matrix4x4>& bindposes) const { bindposes = bindposes_; }
+    const std::vector<BoneWeight>& get_boneWeights() const { return boneWeights_; }
+    void set_boneWeights(std::vector<BoneWeight> weights);
+    void GetBoneWeights(std::vector<BoneWeight>& weights) const { weights = boneWeights_; }
+
+    // Blend shapes: named targets, each a rising list of weighted frames of per-vertex deltas.
+    int get_blendShapeCount() const { return static_cast<int>(blendShapes_.size()); }
+    void ClearBlendShapes() { blendShapes_.clear(); }
+    const std::string& GetBlendShapeName(int shapeIndex) const;
+    // -1 when no shape has that name.
+    int GetBlendShapeIndex(const std::string& blendShapeName) const;
+    int GetBlendShapeFrameCount(int shapeIndex) const;
+    float GetBlendShapeFrameWeight(int shapeIndex, int frameIndex) const;
+    // Writes the frame's deltas into the given buffers, each of the vertex count; null skips one.
+    void GetBlendShapeFrameVertices(int shapeIndex, int frameIndex, std::vector<Vector3>* deltaVertices,
+                                    std::vector<Vector3>* deltaNormals,
+                                    std::vector<Vector3>* deltaTangents) const;
+    // Adds a frame to the shape of that name, or a new shape; frame weights must rise. The vertex deltas
+    // are required; normal and tangent deltas may be missing (empty). Each has the vertex count.
+    void AddBlendShapeFrame(const std::string& shapeName, float frameWeight,
+                            std::vector<Vector3> deltaVertices, std::vector<Vector3> deltaNormals,
+                            std::vector<Vector3> deltaTangents);
+
+    // The vertex layout.
+    int get_vertexAttributeCount() const { return static_cast<int>(GetVertexAttributes().size()); }
+    std::vector<VertexAttributeDescriptor> GetVertexAttributes() const;
+    // 1 past the highest stream in use; 0 for a mesh without vertex data.
+    int get_vertexBufferCount() const;
+    // The bytes per vertex of a stream (0 to 3); 0 for a stream nothing uses.
+    int GetVertexBufferStride(int stream) const;
+    // Sizes the described channels to `vertexCount` (new values zero) and empties the others. Refused:
+    // a negative count, a count that the index buffer or the index format does not allow, an attribute
+    // twice, a dimension outside 1 to 4, a stream outside 0 to 3.
+    void SetVertexBufferParams(int vertexCount, std::span<const VertexAttributeDescriptor> attributes);
+    static constexpr int MAX_STREAMS = 4;
+
+    // All sub-meshes' triangles, one after the other, with their base vertices added.
     std::vector<int> get_triangles() const;
     // Replaces every sub-mesh with one triangle list.
     void set_triangles(std::span<const int> triangles);
-    void SetTriangles(std::span<const int> triangles, int submesh, bool calculateBounds = true);
-    std::vector<int> GetTriangles(int submesh) const;
+    void SetTriangles(std::span<const int> triangles, int submesh, bool calculateBounds = true,
+                      int baseVertex = 0);
+    // `length` indices from `start` of the given ones.
+    void SetTriangles(std::span<const int> triangles, int start, int length, int submesh,
+                      bool calculateBounds, int baseVertex);
+    // The sub-mesh's triangles (none for another topology), with its base vertex added unless asked not to.
+    std::vector<int> GetTriangles(int submesh, bool applyBaseVertex = true) const;
     void SetIndices(std::span<const int> indices, MeshTopology topology, int submesh,
-                    bool calculateBounds = true);
-    std::vector<int> GetIndices(int submesh) const;
+                    bool calculateBounds = true, int baseVertex = 0);
+    std::vector<int> GetIndices(int submesh, bool applyBaseVertex = true) const;
     MeshTopology GetTopology(int submesh) const;
+    uint32_t GetIndexStart(int submesh) const;
     uint32_t GetIndexCount(int submesh) const;
+    uint32_t GetBaseVertex(int submesh) const;
     int get_subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
     // Growing adds empty sub-meshes, shrinking drops the last ones; below 0 is refused.
     void set_subMeshCount(int count);
@@ -63,8 +139,33 @@ public:
     void RecalculateBounds();
     // Area-weighted face normals averaged per vertex.
     void RecalculateNormals();
-    // Empties the vertices and indices; the index format stays (`keepVertexLayout` is kept for callers).
+    // Tangents from the normals and the first texture coordinates, which both must be there; w is the
+    // handedness of the texture space.
+    void RecalculateTangents();
+    // The ratio of a channel's surface area to its texture area over the triangles whose texture area
+    // exceeds the threshold (0 when none does); 1 until it is first calculated.
+    float GetUVDistributionMetric(int channel) const;
+    void RecalculateUVDistributionMetric(int channel, float uvAreaThreshold = 1e-9f);
+    void RecalculateUVDistributionMetrics(float uvAreaThreshold = 1e-9f);
+    // Empties the vertices, indices, bind poses, bone weights and blend shapes; the index format stays,
+    // and the vertex layout stays when asked to.
     void Clear(bool keepVertexLayout = true);
+    // Records a change made outside the setters.
+    void MarkModified() { ++version_; }
+    // Vertices in the order the indices first use them (unused ones last), indices remapped to match;
+    // the index buffers need no reordering without a vertex cache.
+    void OptimizeReorderVertexBuffer();
+    void OptimizeIndexBuffers() {}
+    void Optimize() {
+        OptimizeIndexBuffers();
+        OptimizeReorderVertexBuffer();
+    }
+    // Replaces this mesh by the given meshes' vertices and sub-meshes: one sub-mesh per instance, or all
+    // merged into one; placed by each instance's matrix when asked; the second texture channel carried
+    // into each instance's lightmap rectangle when the instances have lightmap data. Every instance is
+    // checked before anything changes; an instance may name this mesh itself.
+    void CombineMeshes(std::span<const CombineInstance> combine, bool mergeSubMeshes = true,
+                       bool useMatrices = true, bool hasLightmapData = false);
     void MarkDynamic() { dynamic_ = true; }
     bool IsDynamic() const { return dynamic_; }
     void UploadMeshData(bool markNoLongerReadable) { isReadable_ = isReadable_ && !markNoLongerReadable; }
@@ -82,18 +183,38 @@ private:
     struct SubMesh {
         std::vector<int> indices;
         MeshTopology topology = MeshTopology::Triangles;
+        int baseVertex = 0;
+    };
+    struct BlendShapeFrame {
+        float weight = 0.0f;
+        std::vector<Vector3> deltaVertices;
+        std::vector<Vector3> deltaNormals;
+        std::vector<Vector3> deltaTangents;
+    };
+    struct BlendShape {
+        std::string name;
+        std::vector<BlendShapeFrame> frames;
     };
 
-    void CheckIndices(std::span<const int> indices, MeshTopology topology, int vertexCount) const;
+    void CheckIndices(std::span<const int> indices, MeshTopology topology, int vertexCount,
+                      int baseVertex = 0) const;
     void CheckSubmesh(int submesh) const;
+    static void CheckChannelIndex(int channel);
     template <class T> void CheckChannel(const std::vector<T>& channel, const char* name) const;
+    const BlendShapeFrame& Frame(int shapeIndex, int frameIndex) const;
     int MaxIndex() const;
+    std::vector<int> Applied(const SubMesh& sub, bool applyBaseVertex) const;
 
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector4> tangents_;
-    std::vector<Vector2> uv_;
+    std::array<std::vector<Vector2>, UV_CHANNELS> uvs_;
+    std::array<float, UV_CHANNELS> uvMetrics_{1, 1, 1, 1, 1, 1, 1, 1};
     std::vector<Color> colors_;
+    std::vector<Matrix4x4> bindposes_;
+    std::vector<BoneWeight> boneWeights_;
+    std::vector<BlendShape> blendShapes_;
+    std::vector<VertexAttributeDescriptor> layout_;
     std::vector<SubMesh> subMeshes_;
     IndexFormat indexFormat_ = IndexFormat::UInt16;
     Bounds bounds_;

@@ -20,6 +20,9 @@ public:
     void set_additionalVertexStreams(std::shared_ptr<Mesh> mesh) {
         additionalVertexStreams_ = std::move(mesh);
     }
+    // The mesh whose vertex stream real-time global illumination reads in place of the drawn one.
+    const std::shared_ptr<Mesh>& get_enlightenVertexStream() const { return enlightenVertexStream_; }
+    void set_enlightenVertexStream(std::shared_ptr<Mesh> mesh) { enlightenVertexStream_ = std::move(mesh); }
     int get_subMeshStartIndex() const { return 0; }
 
 protected:
@@ -27,6 +30,7 @@ protected:
 
 private:
     std::shared_ptr<Mesh> additionalVertexStreams_;
+    std::shared_ptr<Mesh> enlightenVertexStream_;
 };
 
 } // namespace Engine

@@ -3,8 +3,11 @@
 #include "Engine/AssetKinds.h"
 #include "Engine/AssetSource.h"
 #include "Engine/ComponentTypes.h"
+#include "Engine/BoneWeight.h"
+#include "Engine/CombineInstance.h"
 #include "Engine/Grid.h"
 #include "Engine/Light.h"
+#include "Engine/LineRenderer.h"
 #include "Engine/Material.h"
 #include "Engine/Mesh.h"
 #include "Engine/MeshFilter.h"
@@ -18,6 +21,7 @@
 #include "Engine/Texture.h"
 #include "Engine/Texture2D.h"
 #include "Engine/TileBase.h"
+#include "Engine/VertexAttributeDescriptor.h"
 #include "Engine/Tilemap.h"
 #include "Engine/TilemapRenderer.h"
 #include "Runtime/Exception.h"
@@ -32,6 +36,10 @@ ORRIN_DEFINE_OBJECT_TYPE(Engine::Mesh, "Mesh", Engine::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::MeshFilter, "MeshFilter", Engine::Component)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Renderer, "Renderer", Engine::Component)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::MeshRenderer, "MeshRenderer", Engine::Renderer)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::LineRenderer, "LineRenderer", Engine::Renderer)
+ORRIN_DEFINE_TYPE(Engine::BoneWeight, "BoneWeight", Runtime::TypeKind::Struct)
+ORRIN_DEFINE_TYPE(Engine::VertexAttributeDescriptor, "VertexAttributeDescriptor", Runtime::TypeKind::Struct)
+ORRIN_DEFINE_TYPE(Engine::CombineInstance, "CombineInstance", Runtime::TypeKind::Struct)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Sprite, "Sprite", Engine::Object)
 ORRIN_DEFINE_TYPE(Engine::SecondarySpriteTexture, "SecondarySpriteTexture", Runtime::TypeKind::Struct)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::SpriteRenderer, "SpriteRenderer", Engine::Renderer)
@@ -99,6 +107,7 @@ void RegisterRenderingTypes() {
         ComponentTypes::Register<MeshFilter>();
         ComponentTypes::Register<Renderer>();
         ComponentTypes::Register<MeshRenderer>();
+        ComponentTypes::Register<LineRenderer>();
         ComponentTypes::Register<SpriteRenderer>();
         ComponentTypes::Register<Grid>();
         ComponentTypes::Register<Tilemap>();

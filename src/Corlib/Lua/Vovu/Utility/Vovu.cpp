@@ -21,6 +21,10 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_LightmapSettings.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_LightmapData.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_LightProbes.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_LineRenderer.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Mesh.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_MeshFilter.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_MeshRenderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Sprite.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SpriteRenderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_LayerMask.h"
@@ -126,11 +130,11 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_LightmapSettings", &O_LightmapSettings::Bind},
     {"O_LightmapData", &O_LightmapData::Bind},
     {"O_LightProbes", &O_LightProbes::Bind},
-    // {"O_LineRenderer", &O_LineRenderer::Bind},
-    // {"O_Mesh", &O_Mesh::Bind},
+    {"O_LineRenderer", &O_LineRenderer::Bind},
+    {"O_Mesh", &O_Mesh::Bind},
     // {"O_MeshCollider", &O_MeshCollider::Bind},
-    // {"O_MeshFilter", &O_MeshFilter::Bind},
-    // {"O_MeshRenderer", &O_MeshRenderer::Bind},
+    {"O_MeshFilter", &O_MeshFilter::Bind},
+    {"O_MeshRenderer", &O_MeshRenderer::Bind},
     {"O_MonoBehaviour", &O_MonoBehaviour::Bind},
     {"O_UObject", &O_UObject::Bind},
     // {"O_Projector", &O_Projector::Bind},

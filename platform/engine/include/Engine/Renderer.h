@@ -2,14 +2,22 @@
 
 #include "Engine/Bounds.h"
 #include "Engine/Component.h"
+#include "Engine/Matrix4x4.h"
+#include "Engine/RenderingEnums.h"
+#include "Engine/Vector4.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
+class GameObject;
 class Material;
+class Transform;
+struct ReflectionProbeBlendInfo;
 
 // What draws a scene object: its materials, its sorting and whether it is drawn. Reading `material` or
 // `materials` first replaces each shared material with a copy of its own (named "<name> (Instance)"),
@@ -43,9 +51,21 @@ public:
     void GetMaterials(std::vector<std::shared_ptr<Material>>& materials) { materials = get_materials(); }
     bool HasPropertyBlock() const { return false; }
 
-    // The world bounds of what is drawn: the local bounds carried through the transform.
+    // The world bounds of what is drawn: the local bounds carried through the transform. Either box can
+    // be overridden; the reset returns it to what is drawn. An overridden local box moves with the
+    // transform, an overridden world box stays where it was set.
     Bounds get_bounds() const;
-    Bounds get_localBounds() const { return LocalBounds(); }
+    void set_bounds(const Bounds& bounds) { worldBounds_ = bounds; }
+    Bounds get_localBounds() const { return localBounds_ ? *localBounds_ : LocalBounds(); }
+    void set_localBounds(const Bounds& bounds) { localBounds_ = bounds; }
+    void ResetBounds() { worldBounds_.reset(); }
+    void ResetLocalBounds() { localBounds_.reset(); }
+
+    // The transform's matrices; identity for a renderer on no scene object.
+    Matrix4x4 get_localToWorldMatrix() const;
+    Matrix4x4 get_worldToLocalMatrix() const;
+    // The headless engine batches nothing.
+    bool get_isPartOfStaticBatch() const { return false; }
 
     const std::string& get_sortingLayerName() const { return sortingLayerName_; }
     void set_sortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
@@ -57,10 +77,41 @@ public:
     void set_rendererPriority(int priority) { rendererPriority_ = priority; }
     bool get_receiveShadows() const { return receiveShadows_; }
     void set_receiveShadows(bool value) { receiveShadows_ = value; }
-    int get_shadowCastingMode() const { return shadowCastingMode_; }
-    void set_shadowCastingMode(int mode) { shadowCastingMode_ = mode; }
+    // Kept as given, also a value outside the enumeration.
+    ShadowCastingMode get_shadowCastingMode() const { return shadowCastingMode_; }
+    void set_shadowCastingMode(ShadowCastingMode mode) { shadowCastingMode_ = mode; }
     bool get_forceRenderingOff() const { return forceRenderingOff_; }
     void set_forceRenderingOff(bool value) { forceRenderingOff_ = value; }
+    bool get_staticShadowCaster() const { return staticShadowCaster_; }
+    void set_staticShadowCaster(bool value) { staticShadowCaster_ = value; }
+    uint32_t get_renderingLayerMask() const { return renderingLayerMask_; }
+    void set_renderingLayerMask(uint32_t mask) { renderingLayerMask_ = mask; }
+    bool get_allowOcclusionWhenDynamic() const { return allowOcclusionWhenDynamic_; }
+    void set_allowOcclusionWhenDynamic(bool value) { allowOcclusionWhenDynamic_ = value; }
+
+    // Light probes: the object whose proxy volume lights this renderer instead of its own, and the
+    // transform whose position probes are sampled at in place of the bounds' centre.
+    const std::shared_ptr<GameObject>& get_lightProbeProxyVolumeOverride() const { return proxyVolume_; }
+    void set_lightProbeProxyVolumeOverride(std::shared_ptr<GameObject> value) {
+        proxyVolume_ = std::move(value);
+    }
+    const std::shared_ptr<Transform>& get_probeAnchor() const { return probeAnchor_; }
+    void set_probeAnchor(std::shared_ptr<Transform> anchor) { probeAnchor_ = std::move(anchor); }
+    // Lightmaps: -1 for none; the placement is the scale (x, y) and offset (z, w) into the lightmap.
+    int get_lightmapIndex() const { return lightmapIndex_; }
+    void set_lightmapIndex(int index) { lightmapIndex_ = index; }
+    int get_realtimeLightmapIndex() const { return realtimeLightmapIndex_; }
+    void set_realtimeLightmapIndex(int index) { realtimeLightmapIndex_ = index; }
+    const Vector4& get_lightmapScaleOffset() const { return lightmapScaleOffset_; }
+    void set_lightmapScaleOffset(const Vector4& value) { lightmapScaleOffset_ = value; }
+    const Vector4& get_realtimeLightmapScaleOffset() const { return realtimeLightmapScaleOffset_; }
+    void set_realtimeLightmapScaleOffset(const Vector4& value) { realtimeLightmapScaleOffset_ = value; }
+
+    // The reflection probes that light this renderer, with their weights, in place of what `result`
+    // held. The headless engine bakes no reflection probes, so none does.
+    void GetClosestReflectionProbes(std::vector<ReflectionProbeBlendInfo>& result) const;
+
+    void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
     bool IsEnabledSelf() const override { return enabled_; }
@@ -74,10 +125,21 @@ private:
     int sortingLayerID_ = 0;
     int sortingOrder_ = 0;
     int rendererPriority_ = 0;
-    int shadowCastingMode_ = 1;
+    ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
     bool receiveShadows_ = true;
     bool forceRenderingOff_ = false;
+    bool staticShadowCaster_ = false;
+    bool allowOcclusionWhenDynamic_ = true;
     bool enabled_ = true;
+    uint32_t renderingLayerMask_ = 1;
+    std::optional<Bounds> worldBounds_;
+    std::optional<Bounds> localBounds_;
+    std::shared_ptr<GameObject> proxyVolume_;
+    std::shared_ptr<Transform> probeAnchor_;
+    int lightmapIndex_ = -1;
+    int realtimeLightmapIndex_ = -1;
+    Vector4 lightmapScaleOffset_{1, 1, 0, 0};
+    Vector4 realtimeLightmapScaleOffset_{1, 1, 0, 0};
 };
 
 } // namespace Engine

@@ -2,6 +2,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
 #include "Engine/Matrix4x4.h"
+#include "Engine/ObjectRemap.h"
+#include "Engine/ReflectionProbeBlendInfo.h"
 #include "Engine/Transform.h"
 
 #include <cmath>
@@ -59,7 +61,9 @@ const std::vector<std::shared_ptr<Material>>& Renderer::get_materials() {
 }
 
 Bounds Renderer::get_bounds() const {
-    Bounds local = LocalBounds();
+    if (worldBounds_)
+        return *worldBounds_;
+    Bounds local = get_localBounds();
     const GameObject* owner = GetOwner();
     if (!owner)
         return local;
@@ -78,6 +82,26 @@ Bounds Renderer::get_bounds() const {
     world.center = center;
     world.extents = extents;
     return world;
+}
+
+Matrix4x4 Renderer::get_localToWorldMatrix() const {
+    const GameObject* owner = GetOwner();
+    return owner ? owner->get_transform()->get_localToWorldMatrix() : Matrix4x4::get_identity();
+}
+
+Matrix4x4 Renderer::get_worldToLocalMatrix() const {
+    const GameObject* owner = GetOwner();
+    return owner ? owner->get_transform()->get_worldToLocalMatrix() : Matrix4x4::get_identity();
+}
+
+void Renderer::GetClosestReflectionProbes(std::vector<ReflectionProbeBlendInfo>& result) const {
+    result.clear();
+}
+
+void Renderer::RemapReferences(const ObjectRemap& remap) {
+    Component::RemapReferences(remap);
+    remap.Remap(proxyVolume_);
+    remap.Remap(probeAnchor_);
 }
 
 } // namespace Engine

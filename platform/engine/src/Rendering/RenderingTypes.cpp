@@ -12,6 +12,7 @@
 #include "Engine/Mesh.h"
 #include "Engine/MeshFilter.h"
 #include "Engine/MeshRenderer.h"
+#include "Engine/ReflectionProbe.h"
 #include "Engine/Renderer.h"
 #include "Engine/SecondarySpriteTexture.h"
 #include "Engine/Shader.h"
@@ -113,6 +114,7 @@ void RegisterRenderingTypes() {
         ComponentTypes::Register<Tilemap>();
         ComponentTypes::Register<Light>();
         ComponentTypes::Register<TilemapRenderer>();
+        ComponentTypes::Register<ReflectionProbe>();
         AssetKinds::Register("Material", LoadMaterial);
 
         // "materials": asset names of the container, in slot order; a name it does not hold leaves the

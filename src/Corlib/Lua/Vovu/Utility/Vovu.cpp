@@ -13,6 +13,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectOffset.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectTransform.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectTransformUtility.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Renderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Screen.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SystemInfo.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Transform.h"
@@ -142,7 +143,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_RectOffset", &O_RectOffset::Bind},
     {"O_RectTransform", &O_RectTransform::Bind},
     {"O_RectTransformUtility", &O_RectTransformUtility::Bind},
-    // {"O_Renderer", &O_Renderer::Bind},
+    {"O_Renderer", &O_Renderer::Bind},
     // {"O_RenderSettings", &O_RenderSettings::Bind},
     // {"O_RenderTexture", &O_RenderTexture::Bind},
     // {"O_SkinnedMeshRenderer", &O_SkinnedMeshRenderer::Bind},

@@ -1,0 +1,46 @@
+-- Every entry of "Renderer" by name and access: "f" a function, "ro" and "rw" variables.
+local function check(holder, list, kind)
+    for name in string.gmatch(list, "%S+") do
+        if kind == "f" then
+            assert(type(holder[name]) == "function", name .. " is not a function")
+        else
+            local value = holder[name]
+            local wrote, err = pcall(function() holder[name] = value end)
+            if kind == "rw" then
+                assert(wrote, name .. " should be writable: " .. tostring(err))
+            else
+                assert(not wrote and string.find(tostring(err), "read-only", 1, true), name .. " should be read-only")
+            end
+        end
+    end
+end
+
+local r = GameObject("entries"):AddComponent(Renderer.__id)
+assert(getmetatable(r).__name == "Renderer")
+check(r, "bounds localBounds enabled", "rw")
+check(r, "isVisible", "ro")
+check(r, "shadowCastingMode receiveShadows forceRenderingOff staticShadowCaster renderingLayerMask rendererPriority sortingLayerName sortingLayerID sortingOrder allowOcclusionWhenDynamic", "rw")
+check(r, "isPartOfStaticBatch worldToLocalMatrix localToWorldMatrix", "ro")
+check(r, "lightProbeProxyVolumeOverride probeAnchor lightmapIndex realtimeLightmapIndex lightmapScaleOffset realtimeLightmapScaleOffset materials material sharedMaterial sharedMaterials", "rw")
+check(r, "ResetBounds ResetLocalBounds HasPropertyBlock GetMaterials SetSharedMaterials SetMaterials GetSharedMaterials GetClosestReflectionProbes", "f")
+-- The component entries come from the script base.
+assert(r.gameObject.name == "entries" and r.transform == r.gameObject.transform)
+
+-- The static table: the class id, the name and the factory only.
+local statics = {}
+for k in pairs(Renderer) do statics[#statics + 1] = k end
+table.sort(statics)
+assert(table.concat(statics, " ") == "New __id __type", table.concat(statics, " "))
+assert(Renderer.__type == "Renderer")
+
+-- The factory takes nothing.
+local made = Renderer.New()
+assert(getmetatable(made).__name == "Renderer" and made.enabled == true)
+assert(getmetatable(Renderer()).__name == "Renderer")
+fails("Argument missmatch, expect 0, got 1", Renderer.New, 1)
+fails("Argument missmatch, expect 0, got 1", function() return Renderer(1) end)
+-- A function of one list argument counts the renderer as argument 1.
+fails("Argument missmatch, expect 2, got 1", r.GetMaterials, r)
+fails("Argument missmatch, expect 1, got 2", r.ResetBounds, r, 1)
+-- A nil receiver reaches no renderer.
+fails("NullReference", r.HasPropertyBlock, nil)

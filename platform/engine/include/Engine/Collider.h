@@ -29,6 +29,11 @@ public:
     void set_contactOffset(float value) { contactOffset_ = value; }
     bool get_providesContacts() const { return providesContacts_; }
     void set_providesContacts(bool value) { providesContacts_ = value; }
+    bool get_hasModifiableContacts() const { return hasModifiableContacts_; }
+    void set_hasModifiableContacts(bool value) { hasModifiableContacts_ = value; }
+    // Which of two colliders' include and exclude layers decide a contact between them: the higher.
+    int get_layerOverridePriority() const { return layerOverridePriority_; }
+    void set_layerOverridePriority(int value) { layerOverridePriority_ = value; }
     const LayerMask& get_includeLayers() const { return includeLayers_; }
     void set_includeLayers(const LayerMask& mask) { includeLayers_ = mask; }
     const LayerMask& get_excludeLayers() const { return excludeLayers_; }
@@ -38,6 +43,9 @@ public:
 
     // A ray against this collider alone, triggers included.
     bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const;
+    // The point on the shape nearest to `position` (`position` itself inside it, or for a triangle mesh
+    // or a collider outside the physics world).
+    Vector3 ClosestPoint(const Vector3& position) const;
     Vector3 ClosestPointOnBounds(const Vector3& position) const {
         return get_bounds().ClosestPoint(position);
     }
@@ -56,6 +64,8 @@ private:
     bool enabled_ = true;
     bool isTrigger_ = false;
     bool providesContacts_ = false;
+    bool hasModifiableContacts_ = false;
+    int layerOverridePriority_ = 0;
     float contactOffset_ = 0.01f;
     LayerMask includeLayers_;
     LayerMask excludeLayers_;

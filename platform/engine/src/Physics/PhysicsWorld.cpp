@@ -10,6 +10,7 @@
 #include "Engine/SphereCollider.h"
 #include "Engine/Transform.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace Engine {
@@ -73,6 +75,49 @@ struct PhysicsWorld::Impl {
 
     void Rebuild(Entry& e);
     void Update(Entry& e, bool force);
+
+    // Whether a query with this filter sees the entry's collider: its object's layer as it is now (a
+    // layer change counts at once, as in the engine) and its trigger flag.
+    static bool Accepts(const Entry* e, const Filter& filter) {
+        if (!e || !Object::IsAlive(e->collider) || !e->inWorld)
+            return false;
+        if (e->collider->get_isTrigger() && !filter.hitTriggers)
+            return false;
+        const GameObject* owner = e->collider->GetOwner();
+        return owner && ((static_cast<unsigned>(filter.layerMask) >> owner->get_layer()) & 1u) != 0;
+    }
+
+    // How far a query from `origin` may reach before it has left the box around every collider: Bullet
+    // needs a finite end, and a far end beyond the scene would cost precision.
+    float Reach(const Vector3& origin) {
+        btVector3 lo, hi;
+        broadphase.getBroadphaseAabb(lo, hi);
+        Vector3 worldMin = Vec(lo), worldMax = Vec(hi);
+        Vector3 extent =
+            Vector3::Max(Vector3(std::abs(worldMin.x), std::abs(worldMin.y), std::abs(worldMin.z)),
+                         Vector3(std::abs(worldMax.x), std::abs(worldMax.y), std::abs(worldMax.z)));
+        return (extent + Vector3(std::abs(origin.x), std::abs(origin.y), std::abs(origin.z)))
+                       .get_magnitude() *
+                   2.0f +
+               1.0f;
+    }
+
+    // The entry brought up to date, when its collider has a shape in the world.
+    Entry* Placed(const Collider& collider) {
+        auto it = entries.find(&collider);
+        if (it == entries.end())
+            return nullptr;
+        Update(*it->second, false);
+        return it->second->inWorld && it->second->shape ? it->second.get() : nullptr;
+    }
+
+    // Where the entry's shape sits with its object at `position` and `rotation`, the object's scale kept.
+    static btTransform PoseAt(const Entry& e, const Vector3& position, const Quaternion& rotation) {
+        Vector3 scale = e.transform ? e.transform->get_lossyScale() : Vector3::get_one();
+        Quaternion q = rotation.get_normalized();
+        Vector3 origin = position + q * Vector3::Scale(e.center, scale);
+        return btTransform(btQuaternion(q.x, q.y, q.z, q.w), Bt(origin));
+    }
     void Detach(Entry& e) {
         if (e.inWorld) {
             world.removeCollisionObject(e.object.get());
@@ -411,6 +456,200 @@ std::vector<RaycastHit> PhysicsWorld::Raycast(const Query& query, bool nearestOn
     if (nearestOnly && hits.size() > 1)
         hits.resize(1);
     return hits;
+}
+
+namespace {
+
+// A query volume as a Bullet shape and its pose.
+struct Probe {
+    std::unique_ptr<btConvexShape> shape;
+    btTransform pose;
+};
+
+Probe MakeProbe(const PhysicsWorld::Volume& volume) {
+    using Kind = PhysicsWorld::Volume::Kind;
+    Probe probe;
+    probe.pose.setIdentity();
+    float radius = std::abs(volume.radius);
+    if (volume.kind == Kind::Sphere) {
+        probe.shape = std::make_unique<btSphereShape>(radius);
+        probe.pose.setOrigin(Bt(volume.a));
+    } else if (volume.kind == Kind::Capsule) {
+        Vector3 axis = volume.b - volume.a;
+        float length = axis.get_magnitude();
+        probe.shape = std::make_unique<btCapsuleShape>(radius, length);
+        probe.pose.setOrigin(Bt((volume.a + volume.b) * 0.5f));
+        // Bullet's capsule lies along y.
+        if (length > 0)
+            probe.pose.setRotation(shortestArcQuat(btVector3(0, 1, 0), Bt(axis / length)));
+    } else {
+        Vector3 h = volume.halfExtents;
+        auto box = std::make_unique<btBoxShape>(btVector3(std::abs(h.x), std::abs(h.y), std::abs(h.z)));
+        box->setMargin(0);
+        probe.shape = std::move(box);
+        Quaternion q = volume.orientation.get_normalized();
+        probe.pose.setOrigin(Bt(volume.a));
+        probe.pose.setRotation(btQuaternion(q.x, q.y, q.z, q.w));
+    }
+    return probe;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<Collider>> PhysicsWorld::Overlap(const Volume& volume, const Filter& filter) {
+    using Entry = Impl::Entry;
+    std::vector<std::shared_ptr<Collider>> found;
+    if (impl_->entries.empty())
+        return found;
+    Probe probe = MakeProbe(volume);
+    btCollisionObject query;
+    query.setCollisionShape(probe.shape.get());
+    query.setWorldTransform(probe.pose);
+
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        const btCollisionObject* query;
+        const Filter& filter;
+        std::set<const Entry*> touched;
+        Callback(const btCollisionObject* q, const Filter& f) : query(q), filter(f) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return Impl::Accepts(static_cast<const Entry*>(object->getUserPointer()), filter);
+        }
+        btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
+                                 const btCollisionObjectWrapper* b, int, int) override {
+            const btCollisionObject* other =
+                a->getCollisionObject() == query ? b->getCollisionObject() : a->getCollisionObject();
+            touched.insert(static_cast<const Entry*>(other->getUserPointer()));
+            return 0;
+        }
+    };
+    Callback callback(&query, filter);
+    impl_->world.contactTest(&query, callback);
+    for (const Entry* e : callback.touched) {
+        if (auto collider = e->handle.lock(); Object::IsAlive(collider))
+            found.push_back(std::move(collider));
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    return found;
+}
+
+std::vector<RaycastHit> PhysicsWorld::Sweep(const Volume& volume, const Vector3& direction, float maxDistance,
+                                            const Filter& filter, bool nearestOnly) {
+    using Entry = Impl::Entry;
+    std::vector<RaycastHit> hits;
+    if (impl_->entries.empty() || !(maxDistance > 0) || direction.get_sqrMagnitude() == 0)
+        return hits;
+    // What the volume overlaps where it starts is not a hit, as a ray from inside a shape reports nothing.
+    std::set<const Collider*> inside;
+    for (const auto& collider : Overlap(volume, filter))
+        inside.insert(collider.get());
+
+    Probe probe = MakeProbe(volume);
+    float length = std::min(maxDistance, impl_->Reach(volume.a));
+    btTransform to = probe.pose;
+    to.setOrigin(probe.pose.getOrigin() + Bt(direction * length));
+
+    struct Callback : btCollisionWorld::ConvexResultCallback {
+        const Filter& filter;
+        const std::set<const Collider*>& inside;
+        float length;
+        bool nearestOnly;
+        std::map<const Entry*, RaycastHit> best;
+        Callback(const Filter& f, const std::set<const Collider*>& in, float len, bool nearest)
+            : filter(f), inside(in), length(len), nearestOnly(nearest) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const auto* e = static_cast<const Entry*>(object->getUserPointer());
+            return Impl::Accepts(e, filter) && !inside.contains(e->collider);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            const auto* e = static_cast<const Entry*>(r.m_hitCollisionObject->getUserPointer());
+            if (r.m_hitFraction <= 0)
+                return m_closestHitFraction;
+            btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                                  : r.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                        r.m_hitNormalLocal;
+            RaycastHit hit;
+            hit.point = Vec(r.m_hitPointLocal);
+            hit.normal = Vec(normal.normalized());
+            hit.distance = static_cast<float>(r.m_hitFraction) * length;
+            hit.colliderInstanceID = e->collider->GetInstanceID();
+            if (r.m_localShapeInfo && !e->indices.empty())
+                hit.triangleIndex = r.m_localShapeInfo->m_triangleIndex;
+            auto [it, added] = best.try_emplace(e, hit);
+            if (!added && hit.distance < it->second.distance)
+                it->second = hit;
+            if (nearestOnly)
+                m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction);
+            return m_closestHitFraction;
+        }
+    };
+    Callback callback(filter, inside, length, nearestOnly);
+    impl_->world.convexSweepTest(probe.shape.get(), probe.pose, to, callback);
+    for (auto& [entry, hit] : callback.best)
+        hits.push_back(hit);
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance ||
+               (a.distance == b.distance && a.colliderInstanceID < b.colliderInstanceID);
+    });
+    if (nearestOnly && hits.size() > 1)
+        hits.resize(1);
+    return hits;
+}
+
+bool PhysicsWorld::ClosestPoint(const Collider& collider, const Vector3& point, const Vector3& position,
+                                const Quaternion& rotation, Vector3& result) {
+    Impl::Entry* e = impl_->Placed(collider);
+    if (!e || !e->shape->isConvex())
+        return false;
+    btGjkEpaSolver2::sResults found;
+    btScalar distance =
+        btGjkEpaSolver2::SignedDistance(Bt(point), 0, static_cast<btConvexShape*>(e->shape.get()),
+                                        Impl::PoseAt(*e, position, rotation), found);
+    result = distance > 0 && found.status == btGjkEpaSolver2::sResults::Separated ? Vec(found.witnesses[0])
+                                                                                  : point;
+    return true;
+}
+
+bool PhysicsWorld::ComputePenetration(const Collider& colliderA, const Vector3& positionA,
+                                      const Quaternion& rotationA, const Collider& colliderB,
+                                      const Vector3& positionB, const Quaternion& rotationB,
+                                      Vector3& direction, float& distance) {
+    direction = Vector3::get_zero();
+    distance = 0;
+    Impl::Entry* a = impl_->Placed(colliderA);
+    Impl::Entry* b = impl_->Placed(colliderB);
+    if (!a || !b)
+        return false;
+    btCollisionObject objectA, objectB;
+    objectA.setCollisionShape(a->shape.get());
+    objectA.setWorldTransform(Impl::PoseAt(*a, positionA, rotationA));
+    objectB.setCollisionShape(b->shape.get());
+    objectB.setWorldTransform(Impl::PoseAt(*b, positionB, rotationB));
+
+    // The deepest contact; Bullet's normal points from the second object of a contact to the first.
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        const btCollisionObject* first;
+        btScalar deepest = 0;
+        btVector3 normal{0, 0, 0};
+        explicit Callback(const btCollisionObject* a) : first(a) {}
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                                 const btCollisionObjectWrapper*, int, int) override {
+            if (cp.getDistance() < deepest) {
+                deepest = cp.getDistance();
+                normal = a->getCollisionObject() == first ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+            }
+            return 0;
+        }
+    };
+    Callback callback(&objectA);
+    impl_->world.contactPairTest(&objectA, &objectB, callback);
+    if (!(callback.deepest < 0) || callback.normal.length2() == 0)
+        return false;
+    direction = Vec(callback.normal.normalized());
+    distance = static_cast<float>(-callback.deepest);
+    return true;
 }
 
 } // namespace Engine

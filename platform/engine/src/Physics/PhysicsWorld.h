@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Quaternion.h"
 #include "Engine/QueryTriggerInteraction.h"
 #include "Engine/RaycastHit.h"
 #include "Engine/Vector3.h"
@@ -37,6 +38,35 @@ public:
     // The nearest hit per collider, nearest first; at most one when `nearestOnly`.
     std::vector<RaycastHit> Raycast(const Query& query, bool nearestOnly);
     bool Bounds(const Collider& collider, Vector3& min, Vector3& max);
+
+    // A shape that queries sweep or test against the world: a sphere around `a`, a capsule from `a` to
+    // `b`, or a box of `halfExtents` around `a` turned by `orientation`.
+    struct Volume {
+        enum class Kind { Sphere, Capsule, Box } kind = Kind::Sphere;
+        Vector3 a, b;
+        float radius = 0;
+        Vector3 halfExtents;
+        Quaternion orientation;
+    };
+    struct Filter {
+        int layerMask;
+        bool hitTriggers;
+    };
+    // The volume moved along `direction` (unit length): the nearest hit per collider, nearest first, at
+    // most one when `nearestOnly`. Colliders the volume overlaps where it starts are not reported.
+    std::vector<RaycastHit> Sweep(const Volume& volume, const Vector3& direction, float maxDistance,
+                                  const Filter& filter, bool nearestOnly);
+    // The colliders the volume touches or overlaps, by instance id.
+    std::vector<std::shared_ptr<Collider>> Overlap(const Volume& volume, const Filter& filter);
+    // The point on the collider, placed at `position` and `rotation`, nearest to `point`; `point` itself
+    // when it lies inside. False when the collider has no convex shape in the world.
+    bool ClosestPoint(const Collider& collider, const Vector3& point, const Vector3& position,
+                      const Quaternion& rotation, Vector3& result);
+    // How far and along which direction the first collider, placed as given, must move to stop
+    // overlapping the second; false when they do not overlap.
+    bool ComputePenetration(const Collider& colliderA, const Vector3& positionA, const Quaternion& rotationA,
+                            const Collider& colliderB, const Vector3& positionB, const Quaternion& rotationB,
+                            Vector3& direction, float& distance);
     std::shared_ptr<Collider> FindCollider(int instanceId) const;
 
     ~PhysicsWorld();

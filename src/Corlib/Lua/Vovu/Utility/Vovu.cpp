@@ -1,6 +1,13 @@
 #include "Corlib/Lua/Vovu/Utility/Vovu.h"
 
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Application.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Physics.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_BoxCollider.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_CapsuleCollider.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Collider.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_MeshCollider.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_RaycastHit.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SphereCollider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Time.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Component.h"
@@ -106,18 +113,18 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"S_DictionaryEnumerator", &S_DictionaryEnumerator::Bind},
     // Engine core: its modules, then its classes and structs.
     {"G_Application", &G_Application::Bind},
-    // {"G_Physics", &G_Physics::Bind},
+    {"G_Physics", &G_Physics::Bind},
     // {"G_Physics2D", &G_Physics2D::Bind},
     {"G_Time", &G_Time::Bind},
     // {"O_Animator", &O_Animator::Bind},
     {"O_Behaviour", &O_Behaviour::Bind},
-    // {"O_BoxCollider", &O_BoxCollider::Bind},
+    {"O_BoxCollider", &O_BoxCollider::Bind},
     // {"O_Camera", &O_Camera::Bind},
     // {"O_Canvas", &O_Canvas::Bind},
     // {"O_CanvasGroup", &O_CanvasGroup::Bind},
     // {"O_CanvasRenderer", &O_CanvasRenderer::Bind},
-    // {"O_CapsuleCollider", &O_CapsuleCollider::Bind},
-    // {"O_Collider", &O_Collider::Bind},
+    {"O_CapsuleCollider", &O_CapsuleCollider::Bind},
+    {"O_Collider", &O_Collider::Bind},
     {"O_Component", &O_Component::Bind},
     {"O_Event", &O_Event::Bind},
     // {"O_OrrinEvent", &O_OrrinEvent::Bind},
@@ -133,13 +140,13 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_LightProbes", &O_LightProbes::Bind},
     {"O_LineRenderer", &O_LineRenderer::Bind},
     {"O_Mesh", &O_Mesh::Bind},
-    // {"O_MeshCollider", &O_MeshCollider::Bind},
+    {"O_MeshCollider", &O_MeshCollider::Bind},
     {"O_MeshFilter", &O_MeshFilter::Bind},
     {"O_MeshRenderer", &O_MeshRenderer::Bind},
     {"O_MonoBehaviour", &O_MonoBehaviour::Bind},
     {"O_UObject", &O_UObject::Bind},
     // {"O_Projector", &O_Projector::Bind},
-    // {"S_RaycastHit", &S_RaycastHit::Bind},
+    {"S_RaycastHit", &S_RaycastHit::Bind},
     {"O_RectOffset", &O_RectOffset::Bind},
     {"O_RectTransform", &O_RectTransform::Bind},
     {"O_RectTransformUtility", &O_RectTransformUtility::Bind},
@@ -150,7 +157,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_Screen", &O_Screen::Bind},
     {"S_Resolution", &S_Resolution::Bind},
     // {"O_Shader", &O_Shader::Bind},
-    // {"O_SphereCollider", &O_SphereCollider::Bind},
+    {"O_SphereCollider", &O_SphereCollider::Bind},
     {"O_Sprite", &O_Sprite::Bind},
     {"O_SpriteRenderer", &O_SpriteRenderer::Bind},
     {"O_SystemInfo", &O_SystemInfo::Bind},

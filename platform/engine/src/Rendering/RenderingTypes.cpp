@@ -16,6 +16,7 @@
 #include "Engine/Renderer.h"
 #include "Engine/SecondarySpriteTexture.h"
 #include "Engine/Shader.h"
+#include "Engine/SkinnedMeshRenderer.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/TemplateFormat.h"
@@ -25,6 +26,9 @@
 #include "Engine/VertexAttributeDescriptor.h"
 #include "Engine/Tilemap.h"
 #include "Engine/TilemapRenderer.h"
+#include "Engine/TrailRenderer.h"
+#include "Engine/VideoClip.h"
+#include "Engine/VideoPlayer.h"
 #include "Runtime/Exception.h"
 
 #include <nlohmann/json.hpp>
@@ -49,6 +53,10 @@ ORRIN_DEFINE_OBJECT_TYPE(Engine::TileBase, "TileBase", Engine::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Tile, "Tile", Engine::TileBase)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Tilemap, "Tilemap", Engine::Component)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::TilemapRenderer, "TilemapRenderer", Engine::Renderer)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::TrailRenderer, "TrailRenderer", Engine::Renderer)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::SkinnedMeshRenderer, "SkinnedMeshRenderer", Engine::Renderer)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::VideoClip, "VideoClip", Engine::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::VideoPlayer, "VideoPlayer", Engine::Behaviour)
 
 namespace Engine {
 
@@ -114,6 +122,9 @@ void RegisterRenderingTypes() {
         ComponentTypes::Register<Tilemap>();
         ComponentTypes::Register<Light>();
         ComponentTypes::Register<TilemapRenderer>();
+        ComponentTypes::Register<TrailRenderer>();
+        ComponentTypes::Register<SkinnedMeshRenderer>();
+        ComponentTypes::Register<VideoPlayer>();
         ComponentTypes::Register<ReflectionProbe>();
         AssetKinds::Register("Material", LoadMaterial);
 

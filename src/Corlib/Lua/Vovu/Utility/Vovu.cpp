@@ -23,6 +23,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Renderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Screen.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SystemInfo.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_TrailRenderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Transform.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_UObject.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Light.h"
@@ -33,6 +34,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Mesh.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_MeshFilter.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_MeshRenderer.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SkinnedMeshRenderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Sprite.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SpriteRenderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_LayerMask.h"
@@ -66,6 +68,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_TouchGestureTap2EventArgs.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_TweenAgent.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_TweenAgentColor.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Video/O_VideoPlayer.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_BatteryStatus.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_CopyTextureSupport.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_DeviceType.h"
@@ -153,7 +156,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_Renderer", &O_Renderer::Bind},
     // {"O_RenderSettings", &O_RenderSettings::Bind},
     // {"O_RenderTexture", &O_RenderTexture::Bind},
-    // {"O_SkinnedMeshRenderer", &O_SkinnedMeshRenderer::Bind},
+    {"O_SkinnedMeshRenderer", &O_SkinnedMeshRenderer::Bind},
     {"O_Screen", &O_Screen::Bind},
     {"S_Resolution", &S_Resolution::Bind},
     // {"O_Shader", &O_Shader::Bind},
@@ -167,7 +170,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_Texture", &O_Texture::Bind},
     {"S_Touch", &S_Touch::Bind},
     {"O_Transform", &O_Transform::Bind},
-    // {"O_TrailRenderer", &O_TrailRenderer::Bind},
+    {"O_TrailRenderer", &O_TrailRenderer::Bind},
     // Navigation.
     // {"G_NavMesh", &G_NavMesh::Bind},
     // {"O_NavMeshPath", &O_NavMeshPath::Bind},
@@ -217,7 +220,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_ToggleGroup", &O_ToggleGroup::Bind},
     // {"O_VerticalLayoutGroup", &O_VerticalLayoutGroup::Bind},
     // Video.
-    // {"O_VideoPlayer", &O_VideoPlayer::Bind},
+    {"O_VideoPlayer", &O_VideoPlayer::Bind},
     // Rich text.
     // {"O_Quill_InputField", &O_Quill_InputField::Bind},
     // {"O_Quill_Text", &O_Quill_Text::Bind},

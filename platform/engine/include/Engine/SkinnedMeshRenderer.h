@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Engine/Renderer.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Mesh;
+class Transform;
+
+// A renderer whose mesh is deformed by bones and blend shapes. The headless engine skins nothing: it
+// keeps the bones, the root bone, the shared mesh and the blend-shape weights, and bakes the mesh as it
+// stands at rest.
+class SkinnedMeshRenderer : public Renderer {
+    ORRIN_OBJECT_TYPE(SkinnedMeshRenderer)
+
+public:
+    SkinnedMeshRenderer() = default;
+    SkinnedMeshRenderer(const SkinnedMeshRenderer&) = default;
+
+    bool get_updateWhenOffscreen() const { return updateWhenOffscreen_; }
+    void set_updateWhenOffscreen(bool value) { updateWhenOffscreen_ = value; }
+    bool get_forceMatrixRecalculationPerRender() const { return forceMatrixRecalculationPerRender_; }
+    void set_forceMatrixRecalculationPerRender(bool value) { forceMatrixRecalculationPerRender_ = value; }
+    const std::shared_ptr<Transform>& get_rootBone() const { return rootBone_; }
+    void set_rootBone(std::shared_ptr<Transform> bone) { rootBone_ = std::move(bone); }
+    // A copy of the renderer's bones; setting them replaces the renderer's own list.
+    std::vector<std::shared_ptr<Transform>> get_bones() const { return bones_; }
+    void set_bones(std::vector<std::shared_ptr<Transform>> bones) { bones_ = std::move(bones); }
+    const std::shared_ptr<Mesh>& get_sharedMesh() const { return sharedMesh_; }
+    void set_sharedMesh(std::shared_ptr<Mesh> mesh) { sharedMesh_ = std::move(mesh); }
+    bool get_skinnedMotionVectors() const { return skinnedMotionVectors_; }
+    void set_skinnedMotionVectors(bool value) { skinnedMotionVectors_ = value; }
+
+    // A weight never set is 0. A negative index is refused with an argument failure.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float value);
+
+    // Replaces the mesh's geometry with the shared mesh's (nothing when there is none), in the renderer's
+    // own space; with useScale its object's scale is applied to the vertices. A null mesh is refused with
+    // an argument failure.
+    void BakeMesh(const std::shared_ptr<Mesh>& mesh) const { BakeMesh(mesh, false); }
+    void BakeMesh(const std::shared_ptr<Mesh>& mesh, bool useScale) const;
+
+    void RemapReferences(const ObjectRemap& remap) override;
+
+protected:
+    Bounds LocalBounds() const override;
+
+private:
+    std::shared_ptr<Transform> rootBone_;
+    std::vector<std::shared_ptr<Transform>> bones_;
+    std::shared_ptr<Mesh> sharedMesh_;
+    std::map<int, float> blendShapeWeights_;
+    bool updateWhenOffscreen_ = false;
+    bool forceMatrixRecalculationPerRender_ = false;
+    bool skinnedMotionVectors_ = true;
+};
+
+} // namespace Engine

@@ -3,6 +3,7 @@ local V3 = Vector3.__id or 30
 local line = LineRenderer()
 local points = Array.New(V3, 3)
 points[0] = Vector3(0, 0, 0); points[1] = Vector3(1, 0, 0); points[2] = Vector3(2, 0, 0)
+line.positionCount = 3
 line:SetPositions(points)
 line.startWidth = 1
 line.endWidth = 0.5

@@ -35,19 +35,25 @@ fails("out of bounds", function() return line:GetPosition(-1) end)
 fails("may not be negative", function() line.positionCount = -1 end)
 assert(line.positionCount == 4)
 
--- Setting all positions takes the script's array and its length as the count.
+-- Setting all positions fills the line from its first point; the count is set on its own and stays.
 local points = Array.New(V3, 5)
 for i = 0, 4 do points[i] = Vector3(i, (i == 2) and 0.05 or 0, 0) end
 line:SetPositions(points)
-assert(line.positionCount == 5 and nearV3(line:GetPosition(4), 4, 0, 0))
+assert(line.positionCount == 4 and nearV3(line:GetPosition(3), 3, 0, 0), "as many as the line holds")
+line.positionCount = 6
+line:SetPosition(5, Vector3(9, 9, 9))
+line:SetPositions(points)
+assert(nearV3(line:GetPosition(4), 4, 0, 0) and nearV3(line:GetPosition(5), 9, 9, 9), "as many as the array holds")
+line.positionCount = 5
 fails("InvalidCast", function() line:SetPositions(Array.New(Vector2.__id or 28, 2)) end)
 fails("Bad type of argument 2, expect 'Array'", function() line:SetPositions(List.New(V3)) end)
 fails("Bad type of argument 2, expect 'Array'", function() line:SetPositions(3) end)
-assert(line.positionCount == 5, "a refused array changes nothing")
+assert(line.positionCount == 5 and nearV3(line:GetPosition(4), 4, 0, 0), "a refused array changes nothing")
 
 -- Simplifying keeps the ends and the points that stand out further than the tolerance.
 line:Simplify(0.1)
 assert(line.positionCount == 2 and nearV3(line:GetPosition(1), 4, 0, 0))
+line.positionCount = 5
 line:SetPositions(points)
 line:Simplify(0.03)
 assert(line.positionCount == 3 and nearV3(line:GetPosition(1), 2, 0.05, 0))

@@ -7,6 +7,7 @@
 #include "Engine/Vector2.h"
 #include "Engine/Vector3.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
@@ -52,9 +53,10 @@ public:
     // An index outside the positions is refused.
     void SetPosition(int index, const Vector3& position);
     Vector3 GetPosition(int index) const;
-    // Replaces every position; the count follows the given ones.
+    // Replaces the positions from the first, as many as both the line and the given ones hold; the count
+    // is set on its own, before, and stays.
     void SetPositions(std::span<const Vector3> positions) {
-        positions_.assign(positions.begin(), positions.end());
+        std::copy_n(positions.begin(), std::min(positions.size(), positions_.size()), positions_.begin());
     }
     const std::vector<Vector3>& Positions() const noexcept { return positions_; }
     // Drops the positions that lie within `tolerance` of the line through their neighbours that are kept
@@ -77,7 +79,8 @@ public:
     // Writes the strip into `mesh`: two vertices per position (one more pair closing a loop), across the
     // line at its width there, facing the camera's view (the main camera's, else looking along +Z) or
     // lying across the transform's Z axis; coloured and textured along the line. The vertices are in the
-    // world when `useTransform` is set, else in the renderer's own space. A null mesh is refused.
+    // world when `useTransform` is set, else in the renderer's own space. Corners and caps stay square:
+    // their extra vertices are for drawing only. A null mesh is refused.
     void BakeMesh(Mesh* mesh, bool useTransform) const { BakeMesh(mesh, nullptr, useTransform); }
     void BakeMesh(Mesh* mesh, const Camera* camera, bool useTransform) const;
 

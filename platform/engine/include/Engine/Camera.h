@@ -5,20 +5,24 @@
 #include "Engine/Matrix4x4.h"
 #include "Engine/Ray.h"
 #include "Engine/Rect.h"
+#include "Engine/RenderingEnums.h"
 #include "Engine/Vector2.h"
 #include "Engine/Vector3.h"
+#include "Engine/Vector4.h"
 #include "Runtime/Callback.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Engine {
 
 class Camera;
+class RenderTexture;
 class Shader;
-class Texture;
 
 // Called for each camera at a stage of its rendering, with the camera.
 using CameraCallback = Runtime::Callback<"Camera_CameraCallback", void(std::shared_ptr<Camera>)>;
@@ -38,6 +42,8 @@ public:
     static constexpr float kMaxAperture = 32.0f;
     static constexpr int kMinBladeCount = 3;
     static constexpr int kMaxBladeCount = 11;
+    // The layers of the culling mask, each with its own culling distance.
+    static constexpr int kLayerCount = 32;
 
     // The first enabled camera tagged "MainCamera", or null.
     static std::shared_ptr<Camera> get_main();
@@ -85,18 +91,70 @@ public:
     void set_allowHDR(bool value) { allowHDR_ = value; }
     bool get_allowMSAA() const { return allowMSAA_; }
     void set_allowMSAA(bool value) { allowMSAA_ = value; }
+    bool get_allowDynamicResolution() const { return allowDynamicResolution_; }
+    void set_allowDynamicResolution(bool value) { allowDynamicResolution_ = value; }
+    bool get_forceIntoRenderTexture() const { return forceIntoRenderTexture_; }
+    void set_forceIntoRenderTexture(bool value) { forceIntoRenderTexture_ = value; }
+    // The axis transparent objects are sorted along; ResetTransparencySortSettings goes back to +z.
+    const Vector3& get_transparencySortAxis() const { return transparencySortAxis_; }
+    void set_transparencySortAxis(const Vector3& axis) { transparencySortAxis_ = axis; }
+    void ResetTransparencySortSettings() { transparencySortAxis_ = {0, 0, 1}; }
+    bool get_layerCullSpherical() const { return layerCullSpherical_; }
+    void set_layerCullSpherical(bool value) { layerCullSpherical_ = value; }
+    uint64_t get_overrideSceneCullingMask() const { return overrideSceneCullingMask_; }
+    void set_overrideSceneCullingMask(uint64_t mask) { overrideSceneCullingMask_ = mask; }
+    // One distance per layer (0: the far plane); anything but kLayerCount of them raises an argument failure.
+    std::vector<float> get_layerCullDistances() const;
+    void set_layerCullDistances(std::span<const float> distances);
+    bool get_useOcclusionCulling() const { return useOcclusionCulling_; }
+    void set_useOcclusionCulling(bool value) { useOcclusionCulling_ = value; }
+    // The projection times the world-to-camera matrix unless set; ResetCullingMatrix goes back to that.
+    Matrix4x4 get_cullingMatrix() const;
+    void set_cullingMatrix(const Matrix4x4& matrix) { cullingMatrix_ = matrix; }
+    void ResetCullingMatrix() { cullingMatrix_.reset(); }
+    DepthTextureMode get_depthTextureMode() const { return depthTextureMode_; }
+    void set_depthTextureMode(DepthTextureMode mode) { depthTextureMode_ = mode; }
+    bool get_clearStencilAfterLightingPass() const { return clearStencilAfterLightingPass_; }
+    void set_clearStencilAfterLightingPass(bool value) { clearStencilAfterLightingPass_ = value; }
+
+    // The physical lens. The focal length is another view of the field of view over the sensor height.
     bool get_usePhysicalProperties() const { return usePhysicalProperties_; }
     void set_usePhysicalProperties(bool value) { usePhysicalProperties_ = value; }
+    int get_iso() const { return iso_; }
+    void set_iso(int value) { iso_ = value; }
+    float get_shutterSpeed() const { return shutterSpeed_; }
+    void set_shutterSpeed(float value) { shutterSpeed_ = value; }
+    // Kept within kMinAperture..kMaxAperture.
+    float get_aperture() const { return aperture_; }
+    void set_aperture(float value);
+    float get_focusDistance() const { return focusDistance_; }
+    void set_focusDistance(float value) { focusDistance_ = value; }
     float get_focalLength() const { return FieldOfViewToFocalLength(fieldOfView_, sensorSize_.y); }
     void set_focalLength(float value) { fieldOfView_ = FocalLengthToFieldOfView(value, sensorSize_.y); }
+    // Kept within kMinBladeCount..kMaxBladeCount.
+    int get_bladeCount() const { return bladeCount_; }
+    void set_bladeCount(int value);
+    const Vector2& get_curvature() const { return curvature_; }
+    void set_curvature(const Vector2& value) { curvature_ = value; }
+    float get_barrelClipping() const { return barrelClipping_; }
+    void set_barrelClipping(float value) { barrelClipping_ = value; }
+    float get_anamorphism() const { return anamorphism_; }
+    void set_anamorphism(float value) { anamorphism_ = value; }
     const Vector2& get_sensorSize() const { return sensorSize_; }
     void set_sensorSize(const Vector2& value) { sensorSize_ = value; }
     const Vector2& get_lensShift() const { return lensShift_; }
     void set_lensShift(const Vector2& value) { lensShift_ = value; }
+    // With the physical lens, the sensor's width is fitted to the viewport: the vertical field of view
+    // (and the lens shift, in fractions of the fitted gate) that keep it. Without, the settings themselves.
+    float GetGateFittedFieldOfView() const;
+    Vector2 GetGateFittedLensShift() const;
+
     int get_targetDisplay() const { return targetDisplay_; }
     void set_targetDisplay(int value) { targetDisplay_ = value; }
-    const std::shared_ptr<Texture>& get_targetTexture() const { return targetTexture_; }
-    void set_targetTexture(std::shared_ptr<Texture> texture) { targetTexture_ = std::move(texture); }
+    const std::shared_ptr<RenderTexture>& get_targetTexture() const { return targetTexture_; }
+    void set_targetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+    // The target texture while this camera renders; null when it renders to the screen or not at all.
+    std::shared_ptr<RenderTexture> get_activeTexture() const;
     Vector3 get_velocity() const { return {}; }
 
     // The viewport in fractions of the screen (or target texture), clamped to 0..1 when used.
@@ -117,11 +175,39 @@ public:
     // From the projection settings unless set.
     Matrix4x4 get_projectionMatrix() const;
     void set_projectionMatrix(const Matrix4x4& matrix) { projection_ = matrix; }
-    void ResetProjectionMatrix() { projection_.reset(); }
-    Matrix4x4 get_nonJitteredProjectionMatrix() const { return get_projectionMatrix(); }
+    void ResetProjectionMatrix() {
+        projection_.reset();
+        nonJitteredProjection_.reset();
+    }
+    // The projection unless set on its own.
+    Matrix4x4 get_nonJitteredProjectionMatrix() const {
+        return nonJitteredProjection_ ? *nonJitteredProjection_ : get_projectionMatrix();
+    }
+    void set_nonJitteredProjectionMatrix(const Matrix4x4& matrix) { nonJitteredProjection_ = matrix; }
+    bool get_useJitteredProjectionMatrixForTransparentRendering() const { return jitteredForTransparent_; }
+    void set_useJitteredProjectionMatrixForTransparentRendering(bool value) {
+        jitteredForTransparent_ = value;
+    }
     Matrix4x4 get_previousViewProjectionMatrix() const {
         return get_projectionMatrix() * get_worldToCameraMatrix();
     }
+    // The projection with its near plane replaced by a clip plane given in camera space.
+    Matrix4x4 CalculateObliqueMatrix(const Vector4& clipPlane) const;
+
+    // A headless camera renders one view: stereo is never enabled, so there are no per-eye matrices to
+    // reset and the single-cull test does not hold; the separation and convergence are kept.
+    bool get_stereoEnabled() const { return false; }
+    float get_stereoSeparation() const { return stereoSeparation_; }
+    void set_stereoSeparation(float value) { stereoSeparation_ = value; }
+    float get_stereoConvergence() const { return stereoConvergence_; }
+    void set_stereoConvergence(float value) { stereoConvergence_ = value; }
+    bool get_areVRStereoViewMatricesWithinSingleCullTolerance() const { return false; }
+    void ResetStereoProjectionMatrices() {}
+    void ResetStereoViewMatrices() {}
+
+    // Nothing records draw commands headless, so no command buffer is ever attached.
+    int get_commandBufferCount() const { return 0; }
+    void RemoveAllCommandBuffers() {}
 
     Vector3 WorldToViewportPoint(const Vector3& position) const;
     Vector3 WorldToScreenPoint(const Vector3& position) const;
@@ -138,6 +224,12 @@ public:
     // this camera as the current one. A headless engine draws nothing.
     void Render();
     void RenderWithShader(const std::shared_ptr<Shader>& shader, const std::string& replacementTag);
+    // As Render, but this camera stays the current one afterwards.
+    void RenderDontRestore();
+    // Renders the faces of a cubemap render texture that the mask selects (bit i: face i, 63 all six),
+    // each as one Render into the texture, which is created first. False, rendering nothing, for no
+    // texture.
+    bool RenderToCubemap(const std::shared_ptr<RenderTexture>& cubemap, int faceMask = 63);
     void SetReplacementShader(std::shared_ptr<Shader> shader, std::string replacementTag);
     void ResetReplacementShader();
     void CopyFrom(const Camera& other);
@@ -150,6 +242,9 @@ protected:
     void OnComponentDestroy() override;
 
 private:
+    // One render: the callbacks of every stage with this camera current and drawing into `texture`.
+    void RenderInto(const std::shared_ptr<RenderTexture>& texture, bool restore);
+
     static std::shared_ptr<Camera> current_;
 
     float nearClipPlane_ = 0.3f;
@@ -164,16 +259,40 @@ private:
     Color backgroundColor_{0.192156866f, 0.3019608f, 0.4745098f, 0.0f};
     bool allowHDR_ = true;
     bool allowMSAA_ = true;
+    bool allowDynamicResolution_ = false;
+    bool forceIntoRenderTexture_ = false;
+    Vector3 transparencySortAxis_{0, 0, 1};
+    bool layerCullSpherical_ = false;
+    uint64_t overrideSceneCullingMask_ = 0;
+    std::vector<float> layerCullDistances_ = std::vector<float>(kLayerCount, 0.0f);
+    bool useOcclusionCulling_ = true;
+    std::optional<Matrix4x4> cullingMatrix_;
+    DepthTextureMode depthTextureMode_ = DepthTextureMode::None;
+    bool clearStencilAfterLightingPass_ = false;
     bool usePhysicalProperties_ = false;
+    int iso_ = 200;
+    float shutterSpeed_ = 0.005f;
+    float aperture_ = 16.0f;
+    float focusDistance_ = 10.0f;
+    int bladeCount_ = 5;
+    Vector2 curvature_{2.0f, 11.0f};
+    float barrelClipping_ = 0.25f;
+    float anamorphism_ = 0.0f;
     Vector2 sensorSize_{36.0f, 24.0f};
     Vector2 lensShift_;
     int targetDisplay_ = 0;
-    std::shared_ptr<Texture> targetTexture_;
+    std::shared_ptr<RenderTexture> targetTexture_;
+    // The texture a render in progress draws into (a cubemap's while its faces render).
+    std::shared_ptr<RenderTexture> rendering_;
     std::shared_ptr<Shader> replacementShader_;
     std::string replacementTag_;
     Rect rect_{0, 0, 1, 1};
     std::optional<Matrix4x4> worldToCamera_;
     std::optional<Matrix4x4> projection_;
+    std::optional<Matrix4x4> nonJitteredProjection_;
+    bool jitteredForTransparent_ = true;
+    float stereoSeparation_ = 0.022f;
+    float stereoConvergence_ = 10.0f;
 };
 
 } // namespace Engine

@@ -1,14 +1,16 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Mathf.h"
+#include "Engine/RenderTexture.h"
 #include "Engine/Screen.h"
 #include "Engine/Shader.h"
-#include "Engine/Texture.h"
 #include "Engine/Transform.h"
 #include "Engine/Vector4.h"
+#include "Runtime/Exception.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Camera, "Camera", Engine::Behaviour)
 
@@ -170,6 +172,65 @@ Matrix4x4 Camera::get_projectionMatrix() const {
     return Matrix4x4::Perspective(fieldOfView_, aspect, nearClipPlane_, farClipPlane_);
 }
 
+std::vector<float> Camera::get_layerCullDistances() const {
+    return layerCullDistances_;
+}
+
+void Camera::set_layerCullDistances(std::span<const float> distances) {
+    if (distances.size() != static_cast<size_t>(kLayerCount))
+        throw Runtime::Exception("Array needs to contain exactly " + std::to_string(kLayerCount) +
+                                     " floats for layerCullDistances.",
+                                 Runtime::ExceptionKind::Argument);
+    layerCullDistances_.assign(distances.begin(), distances.end());
+}
+
+Matrix4x4 Camera::get_cullingMatrix() const {
+    if (cullingMatrix_)
+        return *cullingMatrix_;
+    return get_projectionMatrix() * get_worldToCameraMatrix();
+}
+
+void Camera::set_aperture(float value) {
+    aperture_ = std::clamp(value, kMinAperture, kMaxAperture);
+}
+
+void Camera::set_bladeCount(int value) {
+    bladeCount_ = std::clamp(value, kMinBladeCount, kMaxBladeCount);
+}
+
+float Camera::GetGateFittedFieldOfView() const {
+    if (!usePhysicalProperties_)
+        return fieldOfView_;
+    // The gate's height that keeps the sensor's width across the viewport's aspect.
+    float gateHeight = sensorSize_.x / get_aspect();
+    return FocalLengthToFieldOfView(get_focalLength(), gateHeight);
+}
+
+Vector2 Camera::GetGateFittedLensShift() const {
+    if (!usePhysicalProperties_)
+        return lensShift_;
+    float gateHeight = sensorSize_.x / get_aspect();
+    return {lensShift_.x, gateHeight != 0 ? lensShift_.y * sensorSize_.y / gateHeight : lensShift_.y};
+}
+
+std::shared_ptr<RenderTexture> Camera::get_activeTexture() const {
+    return current_.get() == this ? rendering_ : nullptr;
+}
+
+Matrix4x4 Camera::CalculateObliqueMatrix(const Vector4& clipPlane) const {
+    // The near plane becomes the clip plane; the far plane is tilted to keep the frustum closed, through
+    // the corner of the clip volume opposite the plane.
+    Matrix4x4 projection = get_projectionMatrix();
+    Vector4 corner(Mathf::Sign(clipPlane.x), Mathf::Sign(clipPlane.y), 1.0f, 1.0f);
+    Vector4 q = projection.get_inverse() * corner;
+    float d = Vector4::Dot(clipPlane, q);
+    if (d == 0)
+        return projection;
+    Vector4 c = clipPlane * (2.0f / d);
+    projection.SetRow(2, c - projection.GetRow(3));
+    return projection;
+}
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
     Matrix4x4 view = get_worldToCameraMatrix();
     float w;
@@ -225,15 +286,42 @@ Ray Camera::ScreenPointToRay(const Vector3& position) const {
 }
 
 void Camera::Render() {
+    RenderInto(targetTexture_, true);
+}
+
+void Camera::RenderDontRestore() {
+    RenderInto(targetTexture_, false);
+}
+
+bool Camera::RenderToCubemap(const std::shared_ptr<RenderTexture>& cubemap, int faceMask) {
+    CheckAlive();
+    if (!cubemap || !cubemap->Create())
+        return false;
+    for (int face = 0; face < 6; ++face) {
+        if (faceMask & (1 << face))
+            RenderInto(cubemap, true);
+    }
+    return true;
+}
+
+void Camera::RenderInto(const std::shared_ptr<RenderTexture>& texture, bool restore) {
     CheckAlive();
     auto self = std::static_pointer_cast<Camera>(shared_from_this());
-    auto previous = current_;
-    current_ = self;
-    // A callback that throws ends this render but leaves the current camera as it was.
+    // A callback that throws ends this render but leaves the current camera and texture as they were
+    // (or this camera current, when it is not to be restored).
     struct Restore {
+        Camera& camera;
         std::shared_ptr<Camera> previous;
-        ~Restore() { current_ = std::move(previous); }
-    } restore{previous};
+        std::shared_ptr<RenderTexture> previousTexture;
+        bool restore;
+        ~Restore() {
+            camera.rendering_ = std::move(previousTexture);
+            if (restore)
+                current_ = std::move(previous);
+        }
+    } guard{*this, current_, rendering_, restore};
+    current_ = self;
+    rendering_ = texture;
     for (const auto* stage : {&onPreCull, &onPreRender, &onPostRender}) {
         if (auto callback = *stage)
             callback->Invoke(self);
@@ -267,7 +355,25 @@ void Camera::CopyFrom(const Camera& other) {
     backgroundColor_ = other.backgroundColor_;
     allowHDR_ = other.allowHDR_;
     allowMSAA_ = other.allowMSAA_;
+    allowDynamicResolution_ = other.allowDynamicResolution_;
+    forceIntoRenderTexture_ = other.forceIntoRenderTexture_;
+    transparencySortAxis_ = other.transparencySortAxis_;
+    layerCullSpherical_ = other.layerCullSpherical_;
+    overrideSceneCullingMask_ = other.overrideSceneCullingMask_;
+    layerCullDistances_ = other.layerCullDistances_;
+    useOcclusionCulling_ = other.useOcclusionCulling_;
+    cullingMatrix_ = other.cullingMatrix_;
+    depthTextureMode_ = other.depthTextureMode_;
+    clearStencilAfterLightingPass_ = other.clearStencilAfterLightingPass_;
     usePhysicalProperties_ = other.usePhysicalProperties_;
+    iso_ = other.iso_;
+    shutterSpeed_ = other.shutterSpeed_;
+    aperture_ = other.aperture_;
+    focusDistance_ = other.focusDistance_;
+    bladeCount_ = other.bladeCount_;
+    curvature_ = other.curvature_;
+    barrelClipping_ = other.barrelClipping_;
+    anamorphism_ = other.anamorphism_;
     sensorSize_ = other.sensorSize_;
     lensShift_ = other.lensShift_;
     targetDisplay_ = other.targetDisplay_;
@@ -275,6 +381,10 @@ void Camera::CopyFrom(const Camera& other) {
     rect_ = other.rect_;
     worldToCamera_ = other.worldToCamera_;
     projection_ = other.projection_;
+    nonJitteredProjection_ = other.nonJitteredProjection_;
+    jitteredForTransparent_ = other.jitteredForTransparent_;
+    stereoSeparation_ = other.stereoSeparation_;
+    stereoConvergence_ = other.stereoConvergence_;
     if (const GameObject* owner = GetOwner(); owner && other.GetOwner()) {
         const auto& from = other.get_transform();
         get_transform()->SetPositionAndRotation(from->get_position(), from->get_rotation());

@@ -4,6 +4,7 @@
 #include "Engine/ComponentTypes.h"
 #include "Engine/Physics.h"
 #include "Engine/Physics2D.h"
+#include "Engine/RenderSettings.h"
 #include "Engine/Shader.h"
 #include "Engine/TemplateFormat.h"
 #include "Physics/PhysicsTypes.h"
@@ -58,6 +59,7 @@ void ResetWorldState() {
     Camera::onPreRender.reset();
     Camera::onPostRender.reset();
     Camera::SetupCurrent(nullptr);
+    RenderSettings::Reset();
 }
 
 } // namespace Engine

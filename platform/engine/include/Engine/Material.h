@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Color.h"
+#include "Engine/LocalKeyword.h"
 #include "Engine/Matrix4x4.h"
 #include "Engine/Object.h"
 #include "Engine/Vector2.h"
@@ -19,8 +20,9 @@ class Shader;
 class Texture;
 
 // A shader with values for its properties, by property id (Shader::PropertyToID). Colours and vectors
-// share one family, as the engine keeps them; ints are floats; integers, matrices and textures have their
-// own. A property that was never set reads as zero (a null texture); `HasProperty` tells them apart.
+// share one family, as the engine keeps them; ints are floats; integers, matrices, textures and the arrays
+// of floats, vectors (and colours) and matrices have their own. A property that was never set reads as
+// zero (a null texture, an empty array); `HasProperty` tells them apart.
 class Material : public Object {
     ORRIN_OBJECT_TYPE(Material)
 
@@ -48,9 +50,13 @@ public:
     void set_enableInstancing(bool value) { enableInstancing_ = value; }
     bool get_doubleSidedGI() const { return doubleSidedGI_; }
     void set_doubleSidedGI(bool value) { doubleSidedGI_ = value; }
-    int get_passCount() const { return 1; }
+    // The passes of the shader's drawing subshader; none without a shader.
+    int get_passCount() const;
     std::vector<std::string> get_shaderKeywords() const;
     void set_shaderKeywords(const std::vector<std::string>& keywords);
+    // The same keywords as local keyword values; setting them replaces the enabled keywords.
+    std::vector<LocalKeyword> get_enabledKeywords() const;
+    void set_enabledKeywords(const std::vector<LocalKeyword>& keywords);
 
     bool HasProperty(int id) const;
     bool HasProperty(std::string_view name) const;
@@ -68,6 +74,11 @@ public:
     bool HasMatrix(std::string_view name) const;
     bool HasTexture(int id) const { return textures_.contains(id); }
     bool HasTexture(std::string_view name) const;
+    // Graphics buffers live on a device; the headless engine binds none to a material.
+    bool HasBuffer(int) const { return false; }
+    bool HasBuffer(std::string_view) const { return false; }
+    bool HasConstantBuffer(int) const { return false; }
+    bool HasConstantBuffer(std::string_view) const { return false; }
 
     void SetFloat(int id, float value) { floats_[id] = value; }
     void SetFloat(std::string_view name, float value);
@@ -87,6 +98,15 @@ public:
     void SetTextureOffset(std::string_view name, const Vector2& value);
     void SetTextureScale(int id, const Vector2& value);
     void SetTextureScale(std::string_view name, const Vector2& value);
+    // Each array setter replaces the whole array of the property.
+    void SetFloatArray(int id, std::vector<float> values) { floatArrays_[id] = std::move(values); }
+    void SetFloatArray(std::string_view name, std::vector<float> values);
+    void SetVectorArray(int id, std::vector<Vector4> values) { vectorArrays_[id] = std::move(values); }
+    void SetVectorArray(std::string_view name, std::vector<Vector4> values);
+    void SetColorArray(int id, const std::vector<Color>& values);
+    void SetColorArray(std::string_view name, const std::vector<Color>& values);
+    void SetMatrixArray(int id, std::vector<Matrix4x4> values) { matrixArrays_[id] = std::move(values); }
+    void SetMatrixArray(std::string_view name, std::vector<Matrix4x4> values);
 
     float GetFloat(int id) const;
     float GetFloat(std::string_view name) const;
@@ -107,6 +127,14 @@ public:
     Vector2 GetTextureOffset(std::string_view name) const;
     Vector2 GetTextureScale(int id) const;
     Vector2 GetTextureScale(std::string_view name) const;
+    std::vector<float> GetFloatArray(int id) const;
+    std::vector<float> GetFloatArray(std::string_view name) const;
+    std::vector<Vector4> GetVectorArray(int id) const;
+    std::vector<Vector4> GetVectorArray(std::string_view name) const;
+    std::vector<Color> GetColorArray(int id) const;
+    std::vector<Color> GetColorArray(std::string_view name) const;
+    std::vector<Matrix4x4> GetMatrixArray(int id) const;
+    std::vector<Matrix4x4> GetMatrixArray(std::string_view name) const;
     std::vector<std::string> GetTexturePropertyNames() const;
     std::vector<int> GetTexturePropertyNameIDs() const;
 
@@ -115,6 +143,12 @@ public:
     bool IsKeywordEnabled(std::string_view keyword) const;
     void SetShaderPassEnabled(std::string_view passName, bool enabled);
     bool GetShaderPassEnabled(std::string_view passName) const;
+    // The shader's passes by index and name: "" for an index it lacks, -1 for a name it lacks.
+    std::string GetPassName(int pass) const;
+    int FindPass(std::string_view passName) const;
+    // Readies the pass for drawing; false when the shader has no such pass. The headless engine draws
+    // nothing, so a ready pass leaves no state behind.
+    bool SetPass(int pass) const;
     void SetOverrideTag(std::string_view tag, std::string_view value);
     // The override tag, or `defaultValue` when it has none.
     std::string GetTag(std::string_view tag, bool searchFallbacks, std::string_view defaultValue = {}) const;
@@ -142,6 +176,9 @@ private:
     std::map<int, Vector4> vectors_;
     std::map<int, Matrix4x4> matrices_;
     std::map<int, std::shared_ptr<Texture>> textures_;
+    std::map<int, std::vector<float>> floatArrays_;
+    std::map<int, std::vector<Vector4>> vectorArrays_;
+    std::map<int, std::vector<Matrix4x4>> matrixArrays_;
     // Offset in x, y and scale in z, w, as the engine's "_ST" vectors.
     std::map<int, Vector4> placements_;
     std::set<std::string, std::less<>> keywords_;

@@ -30,9 +30,10 @@ Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) 
 Material::Material(const Material& other)
     : Object(other), shader_(other.shader_), floats_(other.floats_), integers_(other.integers_),
       vectors_(other.vectors_), matrices_(other.matrices_), textures_(other.textures_),
-      placements_(other.placements_), keywords_(other.keywords_), disabledPasses_(other.disabledPasses_),
-      tags_(other.tags_), renderQueue_(other.renderQueue_), enableInstancing_(other.enableInstancing_),
-      doubleSidedGI_(other.doubleSidedGI_) {}
+      floatArrays_(other.floatArrays_), vectorArrays_(other.vectorArrays_),
+      matrixArrays_(other.matrixArrays_), placements_(other.placements_), keywords_(other.keywords_),
+      disabledPasses_(other.disabledPasses_), tags_(other.tags_), renderQueue_(other.renderQueue_),
+      enableInstancing_(other.enableInstancing_), doubleSidedGI_(other.doubleSidedGI_) {}
 
 std::shared_ptr<Object> Material::CloneAsset() const {
     return std::make_shared<Material>(*this);
@@ -52,6 +53,23 @@ int Material::get_renderQueue() const {
     if (renderQueue_ >= 0 || !shader_)
         return renderQueue_;
     return shader_->get_renderQueue();
+}
+
+int Material::get_passCount() const {
+    return shader_ ? shader_->get_passCount() : 0;
+}
+
+std::vector<LocalKeyword> Material::get_enabledKeywords() const {
+    std::vector<LocalKeyword> keywords;
+    for (const auto& name : keywords_)
+        keywords.push_back({name});
+    return keywords;
+}
+
+void Material::set_enabledKeywords(const std::vector<LocalKeyword>& keywords) {
+    keywords_.clear();
+    for (const auto& keyword : keywords)
+        keywords_.insert(keyword.name);
 }
 
 std::vector<std::string> Material::get_shaderKeywords() const {
@@ -125,6 +143,26 @@ void Material::SetTextureScale(std::string_view name, const Vector2& value) {
     SetTextureScale(Id(name), value);
 }
 
+void Material::SetFloatArray(std::string_view name, std::vector<float> values) {
+    SetFloatArray(Id(name), std::move(values));
+}
+void Material::SetVectorArray(std::string_view name, std::vector<Vector4> values) {
+    SetVectorArray(Id(name), std::move(values));
+}
+void Material::SetColorArray(int id, const std::vector<Color>& values) {
+    std::vector<Vector4> vectors;
+    vectors.reserve(values.size());
+    for (const Color& c : values)
+        vectors.push_back(static_cast<Vector4>(c));
+    SetVectorArray(id, std::move(vectors));
+}
+void Material::SetColorArray(std::string_view name, const std::vector<Color>& values) {
+    SetColorArray(Id(name), values);
+}
+void Material::SetMatrixArray(std::string_view name, std::vector<Matrix4x4> values) {
+    SetMatrixArray(Id(name), std::move(values));
+}
+
 float Material::GetFloat(int id) const {
     return Lookup(floats_, id);
 }
@@ -180,6 +218,34 @@ Vector2 Material::GetTextureScale(std::string_view name) const {
     return GetTextureScale(Id(name));
 }
 
+std::vector<float> Material::GetFloatArray(int id) const {
+    return Lookup(floatArrays_, id);
+}
+std::vector<float> Material::GetFloatArray(std::string_view name) const {
+    return GetFloatArray(Id(name));
+}
+std::vector<Vector4> Material::GetVectorArray(int id) const {
+    return Lookup(vectorArrays_, id);
+}
+std::vector<Vector4> Material::GetVectorArray(std::string_view name) const {
+    return GetVectorArray(Id(name));
+}
+std::vector<Color> Material::GetColorArray(int id) const {
+    std::vector<Color> colors;
+    for (const Vector4& v : GetVectorArray(id))
+        colors.push_back({v.x, v.y, v.z, v.w});
+    return colors;
+}
+std::vector<Color> Material::GetColorArray(std::string_view name) const {
+    return GetColorArray(Id(name));
+}
+std::vector<Matrix4x4> Material::GetMatrixArray(int id) const {
+    return Lookup(matrixArrays_, id);
+}
+std::vector<Matrix4x4> Material::GetMatrixArray(std::string_view name) const {
+    return GetMatrixArray(Id(name));
+}
+
 std::vector<std::string> Material::GetTexturePropertyNames() const {
     std::vector<std::string> names;
     for (const auto& [id, texture] : textures_)
@@ -216,6 +282,18 @@ bool Material::GetShaderPassEnabled(std::string_view passName) const {
     return !disabledPasses_.contains(passName);
 }
 
+std::string Material::GetPassName(int pass) const {
+    return shader_ ? shader_->GetPassName(pass) : std::string();
+}
+
+int Material::FindPass(std::string_view passName) const {
+    return shader_ ? shader_->FindPassIndex(passName) : -1;
+}
+
+bool Material::SetPass(int pass) const {
+    return pass >= 0 && pass < get_passCount();
+}
+
 void Material::SetOverrideTag(std::string_view tag, std::string_view value) {
     tags_.insert_or_assign(std::string(tag), std::string(value));
 }
@@ -244,6 +322,9 @@ void Material::CopyPropertiesFromMaterial(const Material& source) {
     vectors_ = source.vectors_;
     matrices_ = source.matrices_;
     textures_ = source.textures_;
+    floatArrays_ = source.floatArrays_;
+    vectorArrays_ = source.vectorArrays_;
+    matrixArrays_ = source.matrixArrays_;
     placements_ = source.placements_;
     keywords_ = source.keywords_;
 }
@@ -260,6 +341,9 @@ void Material::CopyMatchingPropertiesFromMaterial(const Material& source) {
     copy(vectors_, source.vectors_);
     copy(matrices_, source.matrices_);
     copy(textures_, source.textures_);
+    copy(floatArrays_, source.floatArrays_);
+    copy(vectorArrays_, source.vectorArrays_);
+    copy(matrixArrays_, source.matrixArrays_);
     copy(placements_, source.placements_);
 }
 
@@ -292,9 +376,29 @@ int Material::ComputeCRC() const {
         mix(static_cast<size_t>(id));
         mix(std::hash<const void*>()(texture.get()));
     }
+    for (const auto& [id, values] : floatArrays_) {
+        mix(static_cast<size_t>(id));
+        mixFloats(values.data(), static_cast<int>(values.size()));
+    }
+    for (const auto& [id, values] : vectorArrays_) {
+        mix(static_cast<size_t>(id));
+        for (const Vector4& v : values) {
+            const float parts[] = {v.x, v.y, v.z, v.w};
+            mixFloats(parts, 4);
+        }
+    }
+    for (const auto& [id, values] : matrixArrays_) {
+        mix(static_cast<size_t>(id));
+        for (const Matrix4x4& m : values) {
+            for (int i = 0; i < 16; ++i)
+                mix(std::hash<float>()(m[i]));
+        }
+    }
     for (const auto& k : keywords_)
         mix(std::hash<std::string>()(k));
     return static_cast<int>(h ^ (h >> 32));
 }
 
 } // namespace Engine
+
+ORRIN_DEFINE_TYPE(Engine::LocalKeyword, "LocalKeyword", Runtime::TypeKind::Struct)

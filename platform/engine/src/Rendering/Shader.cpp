@@ -2,6 +2,7 @@
 #include "Engine/Texture.h"
 #include "Runtime/Exception.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
@@ -22,11 +23,71 @@ Ids& PropertyIds() {
     return ids;
 }
 
+using Kind = Shader::PropertyKind;
+
+Shader::Property Declared(std::string name, std::string description, Kind kind,
+                          std::vector<std::string> attributes = {}) {
+    Shader::Property p;
+    p.name = std::move(name);
+    p.description = std::move(description);
+    p.kind = kind;
+    p.attributes = std::move(attributes);
+    return p;
+}
+
+Shader::Property ColorProperty(std::string name, std::string description) {
+    Shader::Property p = Declared(std::move(name), std::move(description), Kind::Color);
+    p.defaultVector = {1, 1, 1, 1};
+    return p;
+}
+
+Shader::Property TextureProperty(std::string name, std::string description,
+                                 std::vector<std::string> attributes = {}) {
+    Shader::Property p =
+        Declared(std::move(name), std::move(description), Kind::Texture, std::move(attributes));
+    p.textureDefaultName = "white";
+    return p;
+}
+
+Shader::Property RangeProperty(std::string name, std::string description, float value, float min, float max,
+                               std::vector<std::string> attributes = {}) {
+    Shader::Property p =
+        Declared(std::move(name), std::move(description), Kind::Range, std::move(attributes));
+    p.defaultFloat = value;
+    p.rangeLimits = {min, max};
+    return p;
+}
+
+Shader::Property FloatProperty(std::string name, std::string description, float value,
+                               std::vector<std::string> attributes = {}) {
+    Shader::Property p =
+        Declared(std::move(name), std::move(description), Kind::Float, std::move(attributes));
+    p.defaultFloat = value;
+    return p;
+}
+
+// The built-in shaders with the properties their materials set most.
 struct Registry {
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> byName;
     Registry() {
-        for (const char* name : {"Standard", "Unlit/Color", "Unlit/Texture", "Sprites/Default", "UI/Default"})
-            byName.emplace(name, std::make_shared<Shader>(name));
+        Add("Standard", {ColorProperty("_Color", "Color"), TextureProperty("_MainTex", "Albedo"),
+                         RangeProperty("_Cutoff", "Alpha Cutoff", 0.5f, 0, 1),
+                         RangeProperty("_Glossiness", "Smoothness", 0.5f, 0, 1),
+                         RangeProperty("_Metallic", "Metallic", 0, 0, 1, {"Gamma"})});
+        Add("Unlit/Color", {ColorProperty("_Color", "Main Color")});
+        Add("Unlit/Texture", {TextureProperty("_MainTex", "Base (RGB)")});
+        Add("Sprites/Default", {TextureProperty("_MainTex", "Sprite Texture", {"PerRendererData"}),
+                                ColorProperty("_Color", "Tint"),
+                                FloatProperty("PixelSnap", "Pixel snap", 0, {"MaterialToggle"})});
+        Add("UI/Default", {TextureProperty("_MainTex", "Sprite Texture", {"PerRendererData"}),
+                           ColorProperty("_Color", "Tint"), FloatProperty("_Stencil", "Stencil ID", 0),
+                           FloatProperty("_ColorMask", "Color Mask", 15)});
+    }
+    void Add(const char* name, std::vector<Shader::Property> properties) {
+        auto shader = std::make_shared<Shader>(name);
+        for (auto& property : properties)
+            shader->DeclareProperty(std::move(property));
+        byName.emplace(name, std::move(shader));
     }
 };
 
@@ -37,10 +98,18 @@ Registry& Shaders() {
 
 struct Globals {
     std::map<int, float> floats;
+    std::map<int, int> integers;
     std::map<int, Vector4> vectors;
     std::map<int, Matrix4x4> matrices;
     std::map<int, std::shared_ptr<Texture>> textures;
+    std::map<int, std::vector<float>> floatArrays;
+    std::map<int, std::vector<Vector4>> vectorArrays;
+    std::map<int, std::vector<Matrix4x4>> matrixArrays;
+    std::set<std::string, std::less<>> declaredKeywords;
     std::set<std::string, std::less<>> keywords;
+    int maximumChunksOverride = 0;
+    int globalMaximumLOD = -1;
+    std::string globalRenderPipeline;
 };
 
 Globals& G() {
@@ -57,6 +126,109 @@ template <class Map, class V = typename Map::mapped_type> V Lookup(const Map& ma
 
 Shader::Shader(std::string name) : Object(std::move(name)) {
     MarkPersistent();
+}
+
+void Shader::DeclareSubshaders(std::vector<std::vector<std::string>> passNames) {
+    if (passNames.empty())
+        throw Runtime::Exception("A shader has at least one subshader", Runtime::ExceptionKind::Argument);
+    subshaders_ = std::move(passNames);
+}
+
+void Shader::DeclareProperty(Property property) {
+    auto it = std::find_if(properties_.begin(), properties_.end(),
+                           [&](const Property& p) { return p.name == property.name; });
+    if (it != properties_.end())
+        *it = std::move(property);
+    else
+        properties_.push_back(std::move(property));
+}
+
+void Shader::DeclareDependency(std::string name, std::shared_ptr<Shader> shader) {
+    dependencies_.insert_or_assign(std::move(name), std::move(shader));
+}
+
+int Shader::GetPassCountInSubshader(int subshaderIndex) const {
+    if (subshaderIndex < 0 || subshaderIndex >= get_subshaderCount())
+        throw Runtime::Exception("Subshader index is out of bounds: " + std::to_string(subshaderIndex),
+                                 Runtime::ExceptionKind::ArgumentOutOfRange);
+    return static_cast<int>(subshaders_[static_cast<size_t>(subshaderIndex)].size());
+}
+
+std::string Shader::GetPassName(int passIndex) const {
+    const auto& passes = subshaders_.front();
+    if (passIndex < 0 || static_cast<size_t>(passIndex) >= passes.size())
+        return {};
+    return passes[static_cast<size_t>(passIndex)];
+}
+
+int Shader::FindPassIndex(std::string_view passName) const {
+    const auto& passes = subshaders_.front();
+    auto it = std::find(passes.begin(), passes.end(), passName);
+    return it == passes.end() ? -1 : static_cast<int>(it - passes.begin());
+}
+
+std::shared_ptr<Shader> Shader::GetDependency(std::string_view name) const {
+    auto it = dependencies_.find(name);
+    return it == dependencies_.end() ? nullptr : it->second;
+}
+
+int Shader::FindPropertyIndex(std::string_view propertyName) const {
+    auto it = std::find_if(properties_.begin(), properties_.end(),
+                           [&](const Property& p) { return p.name == propertyName; });
+    return it == properties_.end() ? -1 : static_cast<int>(it - properties_.begin());
+}
+
+const Shader::Property& Shader::PropertyAt(int propertyIndex) const {
+    if (propertyIndex < 0 || propertyIndex >= GetPropertyCount())
+        throw Runtime::Exception("Property index is out of bounds: " + std::to_string(propertyIndex),
+                                 Runtime::ExceptionKind::ArgumentOutOfRange);
+    return properties_[static_cast<size_t>(propertyIndex)];
+}
+
+const Shader::Property& Shader::PropertyOfKind(int propertyIndex, PropertyKind a, PropertyKind b,
+                                               const char* kinds) const {
+    const Property& p = PropertyAt(propertyIndex);
+    if (p.kind != a && p.kind != b)
+        throw Runtime::Exception("Property " + p.name + " is not of type " + kinds,
+                                 Runtime::ExceptionKind::Argument);
+    return p;
+}
+
+const std::string& Shader::GetPropertyName(int propertyIndex) const {
+    return PropertyAt(propertyIndex).name;
+}
+int Shader::GetPropertyNameId(int propertyIndex) const {
+    return PropertyToID(PropertyAt(propertyIndex).name);
+}
+const std::string& Shader::GetPropertyDescription(int propertyIndex) const {
+    return PropertyAt(propertyIndex).description;
+}
+const std::vector<std::string>& Shader::GetPropertyAttributes(int propertyIndex) const {
+    return PropertyAt(propertyIndex).attributes;
+}
+float Shader::GetPropertyDefaultFloatValue(int propertyIndex) const {
+    return PropertyOfKind(propertyIndex, Kind::Float, Kind::Range, "Float or Range").defaultFloat;
+}
+Vector4 Shader::GetPropertyDefaultVectorValue(int propertyIndex) const {
+    return PropertyOfKind(propertyIndex, Kind::Color, Kind::Vector, "Color or Vector").defaultVector;
+}
+Vector2 Shader::GetPropertyRangeLimits(int propertyIndex) const {
+    return PropertyOfKind(propertyIndex, Kind::Range, Kind::Range, "Range").rangeLimits;
+}
+int Shader::GetPropertyDefaultIntValue(int propertyIndex) const {
+    return PropertyOfKind(propertyIndex, Kind::Int, Kind::Int, "Int").defaultInt;
+}
+const std::string& Shader::GetPropertyTextureDefaultName(int propertyIndex) const {
+    return PropertyOfKind(propertyIndex, Kind::Texture, Kind::Texture, "Texture").textureDefaultName;
+}
+
+bool Shader::FindTextureStack(int propertyIndex, std::string& stackName, int& layerIndex) const {
+    const Property& p = PropertyAt(propertyIndex);
+    if (p.kind != Kind::Texture || p.textureStack.empty())
+        return false;
+    stackName = p.textureStack;
+    layerIndex = p.textureStackLayer;
+    return true;
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
@@ -94,6 +266,9 @@ const std::string& Shader::IDToProperty(int id) {
 void Shader::SetGlobalFloat(int id, float value) {
     G().floats[id] = value;
 }
+void Shader::SetGlobalInteger(int id, int value) {
+    G().integers[id] = value;
+}
 void Shader::SetGlobalVector(int id, const Vector4& value) {
     G().vectors[id] = value;
 }
@@ -103,8 +278,20 @@ void Shader::SetGlobalMatrix(int id, const Matrix4x4& value) {
 void Shader::SetGlobalTexture(int id, std::shared_ptr<Texture> value) {
     G().textures[id] = std::move(value);
 }
+void Shader::SetGlobalFloatArray(int id, std::vector<float> values) {
+    G().floatArrays[id] = std::move(values);
+}
+void Shader::SetGlobalVectorArray(int id, std::vector<Vector4> values) {
+    G().vectorArrays[id] = std::move(values);
+}
+void Shader::SetGlobalMatrixArray(int id, std::vector<Matrix4x4> values) {
+    G().matrixArrays[id] = std::move(values);
+}
 float Shader::GetGlobalFloat(int id) {
     return Lookup(G().floats, id);
+}
+int Shader::GetGlobalInteger(int id) {
+    return Lookup(G().integers, id);
 }
 Vector4 Shader::GetGlobalVector(int id) {
     return Lookup(G().vectors, id);
@@ -119,11 +306,54 @@ Matrix4x4 Shader::GetGlobalMatrix(int id) {
 std::shared_ptr<Texture> Shader::GetGlobalTexture(int id) {
     return Lookup(G().textures, id);
 }
+std::vector<float> Shader::GetGlobalFloatArray(int id) {
+    return Lookup(G().floatArrays, id);
+}
+std::vector<Vector4> Shader::GetGlobalVectorArray(int id) {
+    return Lookup(G().vectorArrays, id);
+}
+std::vector<Matrix4x4> Shader::GetGlobalMatrixArray(int id) {
+    return Lookup(G().matrixArrays, id);
+}
+
+int Shader::get_maximumChunksOverride() {
+    return G().maximumChunksOverride;
+}
+void Shader::set_maximumChunksOverride(int value) {
+    G().maximumChunksOverride = value;
+}
+int Shader::get_globalMaximumLOD() {
+    return G().globalMaximumLOD;
+}
+void Shader::set_globalMaximumLOD(int value) {
+    G().globalMaximumLOD = value;
+}
+const std::string& Shader::get_globalRenderPipeline() {
+    return G().globalRenderPipeline;
+}
+void Shader::set_globalRenderPipeline(std::string value) {
+    G().globalRenderPipeline = std::move(value);
+}
+
+std::vector<GlobalKeyword> Shader::get_globalKeywords() {
+    std::vector<GlobalKeyword> keywords;
+    for (const auto& name : G().declaredKeywords)
+        keywords.push_back({name});
+    return keywords;
+}
+std::vector<GlobalKeyword> Shader::get_enabledGlobalKeywords() {
+    std::vector<GlobalKeyword> keywords;
+    for (const auto& name : G().keywords)
+        keywords.push_back({name});
+    return keywords;
+}
 
 void Shader::EnableKeyword(std::string_view keyword) {
+    G().declaredKeywords.emplace(keyword);
     G().keywords.emplace(keyword);
 }
 void Shader::DisableKeyword(std::string_view keyword) {
+    G().declaredKeywords.emplace(keyword);
     auto& keywords = G().keywords;
     if (auto it = keywords.find(keyword); it != keywords.end())
         keywords.erase(it);
@@ -137,3 +367,5 @@ void Shader::ResetGlobals() {
 }
 
 } // namespace Engine
+
+ORRIN_DEFINE_TYPE(Engine::GlobalKeyword, "GlobalKeyword", Runtime::TypeKind::Struct)

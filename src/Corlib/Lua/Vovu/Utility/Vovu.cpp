@@ -15,6 +15,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_GameObject.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_GeometryUtility.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Input.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Material.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_MonoBehaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_PlayerPrefs.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectOffset.h"
@@ -22,6 +23,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectTransformUtility.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Renderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Screen.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Shader.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SystemInfo.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_TrailRenderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Transform.h"
@@ -159,13 +161,13 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_SkinnedMeshRenderer", &O_SkinnedMeshRenderer::Bind},
     {"O_Screen", &O_Screen::Bind},
     {"S_Resolution", &S_Resolution::Bind},
-    // {"O_Shader", &O_Shader::Bind},
+    {"O_Shader", &O_Shader::Bind},
     {"O_SphereCollider", &O_SphereCollider::Bind},
     {"O_Sprite", &O_Sprite::Bind},
     {"O_SpriteRenderer", &O_SpriteRenderer::Bind},
     {"O_SystemInfo", &O_SystemInfo::Bind},
     {"O_PlayerPrefs", &O_PlayerPrefs::Bind},
-    // {"O_Material", &O_Material::Bind},
+    {"O_Material", &O_Material::Bind},
     // {"O_Texture2D", &O_Texture2D::Bind},
     // {"O_Texture", &O_Texture::Bind},
     {"S_Touch", &S_Touch::Bind},

@@ -3,6 +3,7 @@
 #include "Corlib/Lua/Misc/LuaSymbol.h"
 #include "Corlib/Lua/Vovu/Binder.h"
 
+#include "Engine/Font.h"
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
 #include "Engine/ReflectionProbeBlendInfo.h"
@@ -14,8 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 using BindingTest::BindingFixture;
 
@@ -86,4 +91,41 @@ TEST_F(RendererBindingsTest, RendererProbeReferencesFollowAClone) {
               clone->get_transform())
         << "an anchor inside the tree points into the clone";
     EXPECT_EQ(copy->get_lightProbeProxyVolumeOverride(), outside) << "one outside stays";
+}
+
+TEST_F(RendererBindingsTest, ProjectorStateRoundTripsAndKeepsItsValueOnBadInput) {
+    ScriptFile("projector_state");
+}
+
+TEST_F(RendererBindingsTest, FontHasItsEntriesMetricsAndMaterial) {
+    ScriptFile("font_entries");
+}
+
+TEST_F(RendererBindingsTest, FontCharactersAreRequestedListedAndTested) {
+    ScriptFile("font_characters");
+}
+
+TEST_F(RendererBindingsTest, FontListsTheOperatingSystemsFontFiles) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("orrin-fonts-" + std::to_string(getpid()));
+    fs::create_directories(root / "truetype" / "deep");
+    for (const char* name : {"Beta.ttf", "truetype/Alpha.TTF", "truetype/deep/Gamma.otf", "truetype/Beta.ttc",
+                             "truetype/readme.txt"})
+        std::ofstream(root / name) << "font";
+    const std::vector<std::string> saved = Engine::Font::GetOSFontDirectories();
+    Engine::Font::SetOSFontDirectories({root.string(), (root / "missing").string()});
+    const std::string base = root.generic_string();
+    Script("local base = '" + base + "'\n" + R"(
+        local names = Font.GetOSInstalledFontNames()
+        assert(names.Length == 3 and names[0] == "Alpha" and names[1] == "Beta" and names[2] == "Gamma",
+            "each name once, sorted")
+        local paths = Font.GetPathsToOSFonts()
+        assert(paths.Length == 4)
+        assert(paths[0] == base .. "/Beta.ttf" and paths[1] == base .. "/truetype/Alpha.TTF")
+        assert(paths[2] == base .. "/truetype/Beta.ttc" and paths[3] == base .. "/truetype/deep/Gamma.otf")
+    )");
+    Engine::Font::SetOSFontDirectories({(root / "missing").string()});
+    Script(R"(assert(Font.GetOSInstalledFontNames().Length == 0 and Font.GetPathsToOSFonts().Length == 0))");
+    Engine::Font::SetOSFontDirectories(saved);
+    fs::remove_all(root);
 }

@@ -12,6 +12,7 @@
 #include "Engine/Mesh.h"
 #include "Engine/MeshFilter.h"
 #include "Engine/MeshRenderer.h"
+#include "Engine/Projector.h"
 #include "Engine/ReflectionProbe.h"
 #include "Engine/Renderer.h"
 #include "Engine/SecondarySpriteTexture.h"
@@ -125,6 +126,7 @@ void RegisterRenderingTypes() {
         ComponentTypes::Register<TrailRenderer>();
         ComponentTypes::Register<SkinnedMeshRenderer>();
         ComponentTypes::Register<VideoPlayer>();
+        ComponentTypes::Register<Projector>();
         ComponentTypes::Register<ReflectionProbe>();
         AssetKinds::Register("Material", LoadMaterial);
 

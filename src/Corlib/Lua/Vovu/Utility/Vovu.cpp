@@ -12,11 +12,13 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Component.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Event.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Font.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_GameObject.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_GeometryUtility.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Input.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Material.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_MonoBehaviour.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Projector.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_PlayerPrefs.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectOffset.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectTransform.h"
@@ -134,7 +136,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_Event", &O_Event::Bind},
     // {"O_OrrinEvent", &O_OrrinEvent::Bind},
     // {"O_OrrinEventBase", &O_OrrinEventBase::Bind},
-    // {"O_Font", &O_Font::Bind},
+    {"O_Font", &O_Font::Bind},
     {"O_GameObject", &O_GameObject::Bind},
     {"O_GeometryUtility", &O_GeometryUtility::Bind},
     {"O_Input", &O_Input::Bind},
@@ -150,7 +152,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_MeshRenderer", &O_MeshRenderer::Bind},
     {"O_MonoBehaviour", &O_MonoBehaviour::Bind},
     {"O_UObject", &O_UObject::Bind},
-    // {"O_Projector", &O_Projector::Bind},
+    {"O_Projector", &O_Projector::Bind},
     {"S_RaycastHit", &S_RaycastHit::Bind},
     {"O_RectOffset", &O_RectOffset::Bind},
     {"O_RectTransform", &O_RectTransform::Bind},

@@ -7,6 +7,7 @@
 #include "Engine/Color.h"
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
+#include "Engine/RenderTexture.h"
 #include "Engine/Renderer.h"
 #include "Engine/Shader.h"
 #include "Engine/Texture.h"
@@ -32,6 +33,7 @@ class CubeTexture : public Engine::Texture {
 
 int32_t textureStandInId = -1;
 int32_t texture2DStandInId = -1;
+int32_t renderTextureStandInId = -1;
 
 } // namespace
 
@@ -51,10 +53,17 @@ protected:
             Core::Binder::Class<Engine::Texture>("Texture", "UObject", textureStandInId).End();
         if (Core::LuaSymbol::GetClassId<Engine::Texture2D>() == Core::LuaClassId::None)
             Core::Binder::Class<Engine::Texture2D>("Texture2D", "Texture", texture2DStandInId).End();
+        if (Core::LuaSymbol::GetClassId<Engine::RenderTexture>() == Core::LuaClassId::None)
+            Core::Binder::Class<Engine::RenderTexture>("RenderTexture", "Texture", renderTextureStandInId)
+                .End();
         Core::Binder::StaticModule("Host")
             .Function("Texture2D",
                       [](int32_t width, int32_t height) {
                           return std::make_shared<Engine::Texture2D>(width, height);
+                      })
+            .Function("RenderTexture",
+                      [](int32_t width, int32_t height) {
+                          return std::make_shared<Engine::RenderTexture>(width, height, 0);
                       })
             .Function("SetGlobalCube",
                       [](std::string name) {

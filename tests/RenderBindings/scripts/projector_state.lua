@@ -41,6 +41,10 @@ p.material = m
 assert(p.material == m and p.material.name == "projected")
 fails("Bad type of argument 2, expect 'Material'", function() p.material = p.transform end)
 fails("Bad type of argument 2, expect 'Material'", function() p.material = 4 end)
+-- A texture is no material (once textures reach scripts).
+if Texture2D then
+    fails("Bad type of argument 2, expect 'Material'", function() p.material = Texture2D(2, 2) end)
+end
 assert(p.material == m)
 p.material = nil
 assert(p.material == nil)

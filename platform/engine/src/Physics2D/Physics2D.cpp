@@ -6,7 +6,9 @@
 #include "Physics2D/Physics2DWorld.h"
 #include "Runtime/Exception.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace Engine {
@@ -16,6 +18,23 @@ namespace {
 struct Settings {
     bool queriesHitTriggers = true;
     bool queriesStartInColliders = true;
+    int velocityIterations = 8;
+    int positionIterations = 3;
+    Vector2 gravity{0, -9.81f};
+    bool callbacksOnDisable = true;
+    bool reuseCollisionCallbacks = true;
+    bool autoSyncTransforms = false;
+    float velocityThreshold = 1.0f;
+    float maxLinearCorrection = 0.2f;
+    float maxAngularCorrection = 8.0f;
+    float maxTranslationSpeed = 100.0f;
+    float maxRotationSpeed = 360.0f;
+    float defaultContactOffset = 0.01f;
+    float baumgarteScale = 0.2f;
+    float baumgarteTOIScale = 0.75f;
+    float timeToSleep = 0.5f;
+    float linearSleepTolerance = 0.01f;
+    float angularSleepTolerance = 2.0f;
 };
 
 Settings& S() {
@@ -30,6 +49,55 @@ void CheckLayer(int layer) {
 
 Physics2DWorld::Filter MakeFilter(int layerMask, float minDepth, float maxDepth) {
     return {layerMask, minDepth, maxDepth, S().queriesHitTriggers};
+}
+
+Runtime::Array& Results(const Runtime::ArrayPtr& results, const Runtime::Type& elementType) {
+    if (!results)
+        throw Runtime::Exception("Value cannot be null.\nParameter name: results",
+                                 Runtime::ExceptionKind::ArgumentNull);
+    if (&results->ElementType() != &elementType)
+        throw Runtime::Exception("Specified cast is not valid.", Runtime::ExceptionKind::InvalidCast);
+    return *results;
+}
+
+int WriteHits(const std::vector<RaycastHit2D>& hits, Runtime::Array& array) {
+    int n = std::min(static_cast<int>(hits.size()), array.Length());
+    for (int i = 0; i < n; ++i)
+        array.Set(i, Runtime::Value::From(hits[static_cast<size_t>(i)]));
+    return n;
+}
+
+int WriteColliders(const std::vector<std::shared_ptr<Collider2D>>& colliders, Runtime::Array& array) {
+    int n = std::min(static_cast<int>(colliders.size()), array.Length());
+    for (int i = 0; i < n; ++i)
+        array.Set(
+            i, Runtime::Value(std::static_pointer_cast<Runtime::Object>(colliders[static_cast<size_t>(i)])));
+    return n;
+}
+
+Runtime::Array& HitResults(const Runtime::ArrayPtr& results) {
+    return Results(results, Runtime::TypeOf<RaycastHit2D>());
+}
+
+Runtime::Array& ColliderResults(const Runtime::ArrayPtr& results) {
+    return Results(results, Collider2D::StaticType());
+}
+
+Physics2DWorld::Shape Circle(const Vector2& center, float radius) {
+    Physics2DWorld::Shape shape;
+    shape.kind = Physics2DWorld::Shape::Kind::Circle;
+    shape.center = center;
+    shape.radius = radius;
+    return shape;
+}
+
+Physics2DWorld::Shape Box(const Vector2& center, const Vector2& size, float angle) {
+    Physics2DWorld::Shape shape;
+    shape.kind = Physics2DWorld::Shape::Kind::Box;
+    shape.center = center;
+    shape.size = size;
+    shape.angle = angle;
+    return shape;
 }
 
 } // namespace
@@ -71,6 +139,144 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
         origin, direction, distance, MakeFilter(layerMask, minDepth, maxDepth), S().queriesStartInColliders);
 }
 
+#define ORRIN_PHYSICS2D_SETTING(T, NAME)                                                                     \
+    T Physics2D::get_##NAME() {                                                                              \
+        return S().NAME;                                                                                     \
+    }                                                                                                        \
+    void Physics2D::set_##NAME(T value) {                                                                    \
+        S().NAME = value;                                                                                    \
+    }
+ORRIN_PHYSICS2D_SETTING(int, velocityIterations)
+ORRIN_PHYSICS2D_SETTING(int, positionIterations)
+ORRIN_PHYSICS2D_SETTING(bool, callbacksOnDisable)
+ORRIN_PHYSICS2D_SETTING(bool, reuseCollisionCallbacks)
+ORRIN_PHYSICS2D_SETTING(bool, autoSyncTransforms)
+ORRIN_PHYSICS2D_SETTING(float, velocityThreshold)
+ORRIN_PHYSICS2D_SETTING(float, maxLinearCorrection)
+ORRIN_PHYSICS2D_SETTING(float, maxAngularCorrection)
+ORRIN_PHYSICS2D_SETTING(float, maxTranslationSpeed)
+ORRIN_PHYSICS2D_SETTING(float, maxRotationSpeed)
+ORRIN_PHYSICS2D_SETTING(float, defaultContactOffset)
+ORRIN_PHYSICS2D_SETTING(float, baumgarteScale)
+ORRIN_PHYSICS2D_SETTING(float, baumgarteTOIScale)
+ORRIN_PHYSICS2D_SETTING(float, timeToSleep)
+ORRIN_PHYSICS2D_SETTING(float, linearSleepTolerance)
+ORRIN_PHYSICS2D_SETTING(float, angularSleepTolerance)
+#undef ORRIN_PHYSICS2D_SETTING
+
+const Vector2& Physics2D::get_gravity() {
+    return S().gravity;
+}
+void Physics2D::set_gravity(const Vector2& value) {
+    S().gravity = value;
+}
+
+int Physics2D::OverlapPointNonAlloc(const Vector2& point, const Runtime::ArrayPtr& results, int layerMask,
+                                    float minDepth, float maxDepth) {
+    auto& array = ColliderResults(results);
+    return WriteColliders(OverlapPointAll(point, layerMask, minDepth, maxDepth), array);
+}
+
+int Physics2D::RaycastNonAlloc(const Vector2& origin, const Vector2& direction,
+                               const Runtime::ArrayPtr& results, float distance, int layerMask,
+                               float minDepth, float maxDepth) {
+    auto& array = HitResults(results);
+    return WriteHits(RaycastAll(origin, direction, distance, layerMask, minDepth, maxDepth), array);
+}
+
+std::vector<RaycastHit2D> Physics2D::LinecastAll(const Vector2& start, const Vector2& end, int layerMask,
+                                                 float minDepth, float maxDepth) {
+    Vector2 d = end - start;
+    // A segment of no length asks what lies at its point, as a ray of no direction does.
+    return RaycastAll(start, d, d.get_magnitude(), layerMask, minDepth, maxDepth);
+}
+
+int Physics2D::LinecastNonAlloc(const Vector2& start, const Vector2& end, const Runtime::ArrayPtr& results,
+                                int layerMask, float minDepth, float maxDepth) {
+    auto& array = HitResults(results);
+    return WriteHits(LinecastAll(start, end, layerMask, minDepth, maxDepth), array);
+}
+
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(const Vector2& origin, float radius,
+                                                   const Vector2& direction, float distance, int layerMask,
+                                                   float minDepth, float maxDepth) {
+    return Physics2DWorld::Get().Cast(Circle(origin, radius), direction, distance,
+                                      MakeFilter(layerMask, minDepth, maxDepth), S().queriesStartInColliders);
+}
+
+int Physics2D::CircleCastNonAlloc(const Vector2& origin, float radius, const Vector2& direction,
+                                  const Runtime::ArrayPtr& results, float distance, int layerMask,
+                                  float minDepth, float maxDepth) {
+    auto& array = HitResults(results);
+    return WriteHits(CircleCastAll(origin, radius, direction, distance, layerMask, minDepth, maxDepth),
+                     array);
+}
+
+std::vector<RaycastHit2D> Physics2D::BoxCastAll(const Vector2& origin, const Vector2& size, float angle,
+                                                const Vector2& direction, float distance, int layerMask,
+                                                float minDepth, float maxDepth) {
+    return Physics2DWorld::Get().Cast(Box(origin, size, angle), direction, distance,
+                                      MakeFilter(layerMask, minDepth, maxDepth), S().queriesStartInColliders);
+}
+
+int Physics2D::BoxCastNonAlloc(const Vector2& origin, const Vector2& size, float angle,
+                               const Vector2& direction, const Runtime::ArrayPtr& results, float distance,
+                               int layerMask, float minDepth, float maxDepth) {
+    auto& array = HitResults(results);
+    return WriteHits(BoxCastAll(origin, size, angle, direction, distance, layerMask, minDepth, maxDepth),
+                     array);
+}
+
+std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
+    return Physics2DWorld::Get().RayIntersection(ray.get_origin(), ray.get_direction(), distance, layerMask);
+}
+
+int Physics2D::GetRayIntersectionNonAlloc(const Ray& ray, const Runtime::ArrayPtr& results, float distance,
+                                          int layerMask) {
+    auto& array = HitResults(results);
+    return WriteHits(GetRayIntersectionAll(ray, distance, layerMask), array);
+}
+
+std::vector<std::shared_ptr<Collider2D>> Physics2D::OverlapCircleAll(const Vector2& point, float radius,
+                                                                     int layerMask, float minDepth,
+                                                                     float maxDepth) {
+    return Physics2DWorld::Get().Overlap(Circle(point, radius), MakeFilter(layerMask, minDepth, maxDepth));
+}
+
+int Physics2D::OverlapCircleNonAlloc(const Vector2& point, float radius, const Runtime::ArrayPtr& results,
+                                     int layerMask, float minDepth, float maxDepth) {
+    auto& array = ColliderResults(results);
+    return WriteColliders(OverlapCircleAll(point, radius, layerMask, minDepth, maxDepth), array);
+}
+
+std::vector<std::shared_ptr<Collider2D>> Physics2D::OverlapBoxAll(const Vector2& point, const Vector2& size,
+                                                                  float angle, int layerMask, float minDepth,
+                                                                  float maxDepth) {
+    return Physics2DWorld::Get().Overlap(Box(point, size, angle), MakeFilter(layerMask, minDepth, maxDepth));
+}
+
+int Physics2D::OverlapBoxNonAlloc(const Vector2& point, const Vector2& size, float angle,
+                                  const Runtime::ArrayPtr& results, int layerMask, float minDepth,
+                                  float maxDepth) {
+    auto& array = ColliderResults(results);
+    return WriteColliders(OverlapBoxAll(point, size, angle, layerMask, minDepth, maxDepth), array);
+}
+
+std::vector<std::shared_ptr<Collider2D>> Physics2D::OverlapAreaAll(const Vector2& pointA,
+                                                                   const Vector2& pointB, int layerMask,
+                                                                   float minDepth, float maxDepth) {
+    Vector2 center = (pointA + pointB) * 0.5f;
+    Vector2 size{std::abs(pointB.x - pointA.x), std::abs(pointB.y - pointA.y)};
+    return OverlapBoxAll(center, size, 0, layerMask, minDepth, maxDepth);
+}
+
+int Physics2D::OverlapAreaNonAlloc(const Vector2& pointA, const Vector2& pointB,
+                                   const Runtime::ArrayPtr& results, int layerMask, float minDepth,
+                                   float maxDepth) {
+    auto& array = ColliderResults(results);
+    return WriteColliders(OverlapAreaAll(pointA, pointB, layerMask, minDepth, maxDepth), array);
+}
+
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     CheckLayer(layer1);
     CheckLayer(layer2);
@@ -105,6 +311,15 @@ void Physics2D::SetLayerCollisionMask(int layer, int mask) {
 
 void Physics2D::Simulate() {
     Physics2DWorld::Get().Step();
+}
+
+bool Physics2D::Simulate(float) {
+    Physics2DWorld::Get().Step();
+    return true;
+}
+
+void Physics2D::SyncTransforms() {
+    Physics2DWorld::Get().Sync();
 }
 
 void Physics2D::SendTrigger(TriggerPhase phase, const std::shared_ptr<GameObject>& target,

@@ -10,11 +10,13 @@
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -61,6 +63,30 @@ struct Physics2DWorld::Impl : b2ContactFilter {
 
     static Entry* EntryOf(b2Fixture* fixture) {
         return reinterpret_cast<Entry*>(fixture->GetUserData().pointer);
+    }
+
+    // Whether a query with this filter sees the entry's collider.
+    static bool Accepts(const Entry* e, const Filter& filter) {
+        if (!e || !Object::IsAlive(e->collider) || !e->fixture)
+            return false;
+        if (((static_cast<unsigned>(filter.layerMask) >> e->layer) & 1u) == 0)
+            return false;
+        if (e->collider->get_isTrigger() && !filter.hitTriggers)
+            return false;
+        return e->depth >= filter.minDepth && e->depth <= filter.maxDepth;
+    }
+
+    // Every fixture whose box meets `box`, once each.
+    std::vector<b2Fixture*> Fixtures(const b2AABB& box) {
+        struct Query : b2QueryCallback {
+            std::vector<b2Fixture*> found;
+            bool ReportFixture(b2Fixture* fixture) override {
+                found.push_back(fixture);
+                return true;
+            }
+        } query;
+        world.QueryAABB(&query, box);
+        return std::move(query.found);
     }
 
     bool LayersMeet(int a, int b) const {
@@ -411,6 +437,171 @@ bool Physics2DWorld::TestPoint(const Collider2D& collider, const Vector2& point)
         return false;
     impl_->Update(*it->second, false);
     return it->second->fixture && it->second->fixture->TestPoint(b2Vec2(point.x, point.y));
+}
+
+namespace {
+
+// The query shape in Box2D's terms; the polygon lives in the holder, which must outlive the proxy.
+struct QueryShape {
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    const b2Shape* shape = nullptr;
+    b2Transform pose;
+};
+
+void MakeShape(const Physics2DWorld::Shape& s, QueryShape& out) {
+    out.pose.Set(b2Vec2(s.center.x, s.center.y), 0);
+    if (s.kind == Physics2DWorld::Shape::Kind::Circle) {
+        out.circle.m_radius = std::abs(s.radius);
+        out.circle.m_p.SetZero();
+        out.shape = &out.circle;
+    } else {
+        // Box2D needs some area; a flat box is a hair thick.
+        float hx = std::max(std::abs(s.size.x) * 0.5f, b2_linearSlop);
+        float hy = std::max(std::abs(s.size.y) * 0.5f, b2_linearSlop);
+        out.polygon.SetAsBox(hx, hy);
+        out.pose.Set(b2Vec2(s.center.x, s.center.y), s.angle * b2_pi / 180.0f);
+        out.shape = &out.polygon;
+    }
+}
+
+b2AABB BoxOf(const QueryShape& q) {
+    b2AABB box;
+    q.shape->ComputeAABB(&box, q.pose, 0);
+    return box;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<Collider2D>> Physics2DWorld::Overlap(const Shape& shape, const Filter& filter) {
+    Sync();
+    QueryShape q;
+    MakeShape(shape, q);
+    std::vector<std::pair<float, std::shared_ptr<Collider2D>>> found;
+    for (b2Fixture* fixture : impl_->Fixtures(BoxOf(q))) {
+        const auto* e = Impl::EntryOf(fixture);
+        if (!Impl::Accepts(e, filter))
+            continue;
+        if (!b2TestOverlap(q.shape, 0, fixture->GetShape(), 0, q.pose, fixture->GetBody()->GetTransform()))
+            continue;
+        found.emplace_back(e->depth, e->handle.lock());
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first ||
+               (a.first == b.first && a.second->GetInstanceID() < b.second->GetInstanceID());
+    });
+    std::vector<std::shared_ptr<Collider2D>> result;
+    for (auto& [depth, collider] : found)
+        result.push_back(std::move(collider));
+    return result;
+}
+
+std::vector<RaycastHit2D> Physics2DWorld::Cast(const Shape& shape, const Vector2& direction, float distance,
+                                               const Filter& filter, bool startInColliders) {
+    std::vector<RaycastHit2D> hits;
+    Vector2 dir = direction.get_normalized();
+    std::set<const Collider2D*> inside;
+    for (const auto& collider : Overlap(shape, filter)) {
+        inside.insert(collider.get());
+        if (!startInColliders)
+            continue;
+        RaycastHit2D hit;
+        hit.point = shape.center;
+        hit.normal = -dir;
+        hit.centroid = shape.center;
+        hit.colliderRef = collider;
+        hits.push_back(hit);
+    }
+    if (dir.get_sqrMagnitude() == 0 || !(distance > 0))
+        return hits;
+    QueryShape q;
+    MakeShape(shape, q);
+    b2AABB start = BoxOf(q);
+    // An unbounded cast stops where it leaves the box around every body.
+    float reach = 1;
+    for (const auto& [collider, entry] : impl_->entries) {
+        if (!entry->fixture)
+            continue;
+        const b2AABB& box = entry->fixture->GetAABB(0);
+        for (const b2Vec2& corner : {box.lowerBound, box.upperBound})
+            reach = std::max(reach, (Vec(corner) - shape.center).get_magnitude() * 1.5f + 1);
+    }
+    float length = std::min(distance, reach);
+    b2Vec2 translation(dir.x * length, dir.y * length);
+    b2AABB swept;
+    swept.lowerBound = b2Min(start.lowerBound, start.lowerBound + translation);
+    swept.upperBound = b2Max(start.upperBound, start.upperBound + translation);
+
+    b2ShapeCastInput input;
+    input.proxyB.Set(q.shape, 0);
+    input.transformB = q.pose;
+    input.translationB = translation;
+    std::map<const Collider2D*, RaycastHit2D> best;
+    for (b2Fixture* fixture : impl_->Fixtures(swept)) {
+        const auto* e = Impl::EntryOf(fixture);
+        if (!Impl::Accepts(e, filter) || inside.contains(e->collider))
+            continue;
+        input.proxyA.Set(fixture->GetShape(), 0);
+        input.transformA = fixture->GetBody()->GetTransform();
+        b2ShapeCastOutput output;
+        // Box2D keeps a skin of b2_polygonRadius around polygons, so a cast stops that much short.
+        if (!b2ShapeCast(&output, &input) || output.lambda > 1)
+            continue;
+        RaycastHit2D hit;
+        hit.point = Vec(output.point);
+        hit.normal = Vec(output.normal);
+        hit.distance = output.lambda * length;
+        hit.centroid = shape.center + dir * hit.distance;
+        hit.colliderRef = e->handle;
+        auto [it, added] = best.try_emplace(e->collider, hit);
+        if (!added && hit.distance < it->second.distance)
+            it->second = hit;
+    }
+    for (auto& [collider, hit] : best)
+        hits.push_back(hit);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    for (auto& hit : hits)
+        hit.fraction = length > 0 ? hit.distance / length : 0;
+    return hits;
+}
+
+std::vector<RaycastHit2D> Physics2DWorld::RayIntersection(const Vector3& origin, const Vector3& direction,
+                                                          float distance, int layerMask) {
+    Sync();
+    std::vector<RaycastHit2D> hits;
+    Vector3 dir = direction.get_normalized();
+    // A ray along the plane meets no collider's plane at one point.
+    if (dir.z == 0 || !(distance >= 0))
+        return hits;
+    Filter filter{layerMask, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                  true};
+    Vector2 normal = Vector2(-dir.x, -dir.y).get_normalized();
+    for (const auto& [collider, entry] : impl_->entries) {
+        if (!Impl::Accepts(entry.get(), filter))
+            continue;
+        float t = (entry->depth - origin.z) / dir.z;
+        if (t < 0 || t > distance)
+            continue;
+        Vector3 at = origin + dir * t;
+        if (!entry->fixture->TestPoint(b2Vec2(at.x, at.y)))
+            continue;
+        RaycastHit2D hit;
+        hit.point = {at.x, at.y};
+        hit.normal = normal;
+        hit.centroid = hit.point;
+        hit.distance = t;
+        hit.colliderRef = entry->handle;
+        hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
+        return a.get_collider()->GetInstanceID() < b.get_collider()->GetInstanceID();
+    });
+    for (auto& hit : hits)
+        hit.fraction = distance > 0 && std::isfinite(distance) ? hit.distance / distance : 0;
+    return hits;
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "Engine/RaycastHit2D.h"
 #include "Engine/Vector2.h"
+#include "Engine/Vector3.h"
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,25 @@ public:
     std::vector<std::shared_ptr<Collider2D>> OverlapPoint(const Vector2& point, const Filter& filter);
     std::vector<RaycastHit2D> Raycast(const Vector2& origin, const Vector2& direction, float distance,
                                       const Filter& filter, bool startInColliders);
+    // A shape that queries test or sweep: a circle of `radius` around `center`, or a box of `size`
+    // around `center` turned by `angle` degrees.
+    struct Shape {
+        enum class Kind { Circle, Box } kind = Kind::Circle;
+        Vector2 center;
+        float radius = 0;
+        Vector2 size;
+        float angle = 0;
+    };
+    // The colliders the shape overlaps, lowest z first.
+    std::vector<std::shared_ptr<Collider2D>> Overlap(const Shape& shape, const Filter& filter);
+    // The shape moved along `direction`: the nearest hit per collider, nearest first. Colliders it
+    // overlaps where it starts are hits at distance 0 when `startInColliders`, else not reported.
+    std::vector<RaycastHit2D> Cast(const Shape& shape, const Vector2& direction, float distance,
+                                   const Filter& filter, bool startInColliders);
+    // A 3D ray through the colliders, each lying in the plane of its depth (its object's z): a hit
+    // where the ray crosses that plane inside the collider, nearest first; distances are along the ray.
+    std::vector<RaycastHit2D> RayIntersection(const Vector3& origin, const Vector3& direction, float distance,
+                                              int layerMask);
     bool Bounds(const Collider2D& collider, Vector2& min, Vector2& max);
     bool TestPoint(const Collider2D& collider, const Vector2& point);
 

@@ -1,0 +1,401 @@
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Physics2D.h"
+
+#include "Corlib/Lua/Vovu/Binder.h"
+
+#include "Engine/Collider2D.h"
+#include "Engine/Physics2D.h"
+#include "Engine/Ray.h"
+#include "Engine/RaycastHit2D.h"
+#include "Engine/Vector2.h"
+#include "Runtime/Array.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Core {
+
+namespace {
+
+using Engine::Physics2D;
+using Engine::Ray;
+using Engine::RaycastHit2D;
+using Engine::Vector2;
+using Runtime::ArrayPtr;
+
+// The engine's results as the script's arrays, of the engine's own element types; neither has a script
+// class, so scripts count them but cannot read an element.
+ArrayPtr Hits(const std::vector<RaycastHit2D>& hits) {
+    std::vector<Runtime::Value> values;
+    values.reserve(hits.size());
+    for (const auto& hit : hits)
+        values.push_back(Runtime::Value::From(hit));
+    return Runtime::Array::FromValues(Runtime::TypeOf<RaycastHit2D>(), std::move(values));
+}
+
+ArrayPtr Colliders(const std::vector<std::shared_ptr<Engine::Collider2D>>& colliders) {
+    std::vector<Runtime::Value> values;
+    values.reserve(colliders.size());
+    for (const auto& collider : colliders)
+        values.emplace_back(std::static_pointer_cast<Runtime::Object>(collider));
+    return Runtime::Array::FromValues(Engine::Collider2D::StaticType(), std::move(values));
+}
+
+void Settings(Binder::StaticModule& m) {
+    using namespace Binder;
+    m.Property("IgnoreRaycastLayer", [] { return int32_t{4}; })
+        .Property("DefaultRaycastLayers", [] { return int32_t{-5}; })
+        .Property("AllLayers", [] { return int32_t{-1}; })
+        .Property("MaxPolygonShapeVertices", [] { return int32_t{8}; })
+        .Property("velocityIterations", Fn<&Physics2D::get_velocityIterations>{},
+                  Fn<&Physics2D::set_velocityIterations>{})
+        .Property("positionIterations", Fn<&Physics2D::get_positionIterations>{},
+                  Fn<&Physics2D::set_positionIterations>{})
+        .Property("gravity", Fn<&Physics2D::get_gravity>{}, Fn<&Physics2D::set_gravity>{})
+        .Property("queriesHitTriggers", Fn<&Physics2D::get_queriesHitTriggers>{},
+                  Fn<&Physics2D::set_queriesHitTriggers>{})
+        .Property("queriesStartInColliders", Fn<&Physics2D::get_queriesStartInColliders>{},
+                  Fn<&Physics2D::set_queriesStartInColliders>{})
+        .Property("callbacksOnDisable", Fn<&Physics2D::get_callbacksOnDisable>{},
+                  Fn<&Physics2D::set_callbacksOnDisable>{})
+        .Property("reuseCollisionCallbacks", Fn<&Physics2D::get_reuseCollisionCallbacks>{},
+                  Fn<&Physics2D::set_reuseCollisionCallbacks>{})
+        .Property("autoSyncTransforms", Fn<&Physics2D::get_autoSyncTransforms>{},
+                  Fn<&Physics2D::set_autoSyncTransforms>{})
+        .Property("velocityThreshold", Fn<&Physics2D::get_velocityThreshold>{},
+                  Fn<&Physics2D::set_velocityThreshold>{})
+        .Property("maxLinearCorrection", Fn<&Physics2D::get_maxLinearCorrection>{},
+                  Fn<&Physics2D::set_maxLinearCorrection>{})
+        .Property("maxAngularCorrection", Fn<&Physics2D::get_maxAngularCorrection>{},
+                  Fn<&Physics2D::set_maxAngularCorrection>{})
+        .Property("maxTranslationSpeed", Fn<&Physics2D::get_maxTranslationSpeed>{},
+                  Fn<&Physics2D::set_maxTranslationSpeed>{})
+        .Property("maxRotationSpeed", Fn<&Physics2D::get_maxRotationSpeed>{},
+                  Fn<&Physics2D::set_maxRotationSpeed>{})
+        .Property("defaultContactOffset", Fn<&Physics2D::get_defaultContactOffset>{},
+                  Fn<&Physics2D::set_defaultContactOffset>{})
+        .Property("baumgarteScale", Fn<&Physics2D::get_baumgarteScale>{},
+                  Fn<&Physics2D::set_baumgarteScale>{})
+        .Property("baumgarteTOIScale", Fn<&Physics2D::get_baumgarteTOIScale>{},
+                  Fn<&Physics2D::set_baumgarteTOIScale>{})
+        .Property("timeToSleep", Fn<&Physics2D::get_timeToSleep>{}, Fn<&Physics2D::set_timeToSleep>{})
+        .Property("linearSleepTolerance", Fn<&Physics2D::get_linearSleepTolerance>{},
+                  Fn<&Physics2D::set_linearSleepTolerance>{})
+        .Property("angularSleepTolerance", Fn<&Physics2D::get_angularSleepTolerance>{},
+                  Fn<&Physics2D::set_angularSleepTolerance>{});
+}
+
+void Steps(Binder::StaticModule& m) {
+    m.Function("Simulate", [](float step) { return Physics2D::Simulate(step); })
+        .Function("SyncTransforms", [] { Physics2D::SyncTransforms(); })
+        .Function(
+            "IgnoreLayerCollision", [](int32_t a, int32_t b) { Physics2D::IgnoreLayerCollision(a, b); },
+            [](int32_t a, int32_t b, bool ignore) { Physics2D::IgnoreLayerCollision(a, b, ignore); })
+        .Function("GetIgnoreLayerCollision",
+                  [](int32_t a, int32_t b) { return Physics2D::GetIgnoreLayerCollision(a, b); })
+        .Function(
+            "SetLayerCollisionMask",
+            [](int32_t layer, int32_t layerMask) { Physics2D::SetLayerCollisionMask(layer, layerMask); })
+        .Function("GetLayerCollisionMask",
+                  [](int32_t layer) { return Physics2D::GetLayerCollisionMask(layer); });
+}
+
+void Lines(Binder::StaticModule& m) {
+    m.Function(
+         "LinecastAll", [](Vector2 start, Vector2 end) { return Hits(Physics2D::LinecastAll(start, end)); },
+         [](Vector2 start, Vector2 end, int32_t layerMask) {
+             return Hits(Physics2D::LinecastAll(start, end, layerMask));
+         },
+         [](Vector2 start, Vector2 end, int32_t layerMask, float minDepth) {
+             return Hits(Physics2D::LinecastAll(start, end, layerMask, minDepth));
+         },
+         [](Vector2 start, Vector2 end, int32_t layerMask, float minDepth, float maxDepth) {
+             return Hits(Physics2D::LinecastAll(start, end, layerMask, minDepth, maxDepth));
+         })
+        .Function(
+            "LinecastNonAlloc",
+            [](Vector2 start, Vector2 end, ArrayPtr results) {
+                return Physics2D::LinecastNonAlloc(start, end, results);
+            },
+            [](Vector2 start, Vector2 end, ArrayPtr results, int32_t layerMask) {
+                return Physics2D::LinecastNonAlloc(start, end, results, layerMask);
+            },
+            [](Vector2 start, Vector2 end, ArrayPtr results, int32_t layerMask, float minDepth) {
+                return Physics2D::LinecastNonAlloc(start, end, results, layerMask, minDepth);
+            },
+            [](Vector2 start, Vector2 end, ArrayPtr results, int32_t layerMask, float minDepth,
+               float maxDepth) {
+                return Physics2D::LinecastNonAlloc(start, end, results, layerMask, minDepth, maxDepth);
+            })
+        .Function(
+            "RaycastNonAlloc",
+            [](Vector2 origin, Vector2 direction, ArrayPtr results) {
+                return Physics2D::RaycastNonAlloc(origin, direction, results);
+            },
+            [](Vector2 origin, Vector2 direction, ArrayPtr results, float distance) {
+                return Physics2D::RaycastNonAlloc(origin, direction, results, distance);
+            },
+            [](Vector2 origin, Vector2 direction, ArrayPtr results, float distance, int32_t layerMask) {
+                return Physics2D::RaycastNonAlloc(origin, direction, results, distance, layerMask);
+            },
+            [](Vector2 origin, Vector2 direction, ArrayPtr results, float distance, int32_t layerMask,
+               float minDepth) {
+                return Physics2D::RaycastNonAlloc(origin, direction, results, distance, layerMask, minDepth);
+            },
+            [](Vector2 origin, Vector2 direction, ArrayPtr results, float distance, int32_t layerMask,
+               float minDepth, float maxDepth) {
+                return Physics2D::RaycastNonAlloc(origin, direction, results, distance, layerMask, minDepth,
+                                                  maxDepth);
+            })
+        .Function(
+            "RaycastAll",
+            [](Vector2 origin, Vector2 direction) { return Hits(Physics2D::RaycastAll(origin, direction)); },
+            [](Vector2 origin, Vector2 direction, float distance) {
+                return Hits(Physics2D::RaycastAll(origin, direction, distance));
+            },
+            [](Vector2 origin, Vector2 direction, float distance, int32_t layerMask) {
+                return Hits(Physics2D::RaycastAll(origin, direction, distance, layerMask));
+            },
+            [](Vector2 origin, Vector2 direction, float distance, int32_t layerMask, float minDepth) {
+                return Hits(Physics2D::RaycastAll(origin, direction, distance, layerMask, minDepth));
+            },
+            [](Vector2 origin, Vector2 direction, float distance, int32_t layerMask, float minDepth,
+               float maxDepth) {
+                return Hits(
+                    Physics2D::RaycastAll(origin, direction, distance, layerMask, minDepth, maxDepth));
+            });
+}
+
+void Casts(Binder::StaticModule& m) {
+    m.Function(
+         "CircleCastAll",
+         [](Vector2 origin, float radius, Vector2 direction) {
+             return Hits(Physics2D::CircleCastAll(origin, radius, direction));
+         },
+         [](Vector2 origin, float radius, Vector2 direction, float distance) {
+             return Hits(Physics2D::CircleCastAll(origin, radius, direction, distance));
+         },
+         [](Vector2 origin, float radius, Vector2 direction, float distance, int32_t layerMask) {
+             return Hits(Physics2D::CircleCastAll(origin, radius, direction, distance, layerMask));
+         },
+         [](Vector2 origin, float radius, Vector2 direction, float distance, int32_t layerMask,
+            float minDepth) {
+             return Hits(Physics2D::CircleCastAll(origin, radius, direction, distance, layerMask, minDepth));
+         },
+         [](Vector2 origin, float radius, Vector2 direction, float distance, int32_t layerMask,
+            float minDepth, float maxDepth) {
+             return Hits(Physics2D::CircleCastAll(origin, radius, direction, distance, layerMask, minDepth,
+                                                  maxDepth));
+         })
+        .Function(
+            "CircleCastNonAlloc",
+            [](Vector2 origin, float radius, Vector2 direction, ArrayPtr results) {
+                return Physics2D::CircleCastNonAlloc(origin, radius, direction, results);
+            },
+            [](Vector2 origin, float radius, Vector2 direction, ArrayPtr results, float distance) {
+                return Physics2D::CircleCastNonAlloc(origin, radius, direction, results, distance);
+            },
+            [](Vector2 origin, float radius, Vector2 direction, ArrayPtr results, float distance,
+               int32_t layerMask) {
+                return Physics2D::CircleCastNonAlloc(origin, radius, direction, results, distance, layerMask);
+            },
+            [](Vector2 origin, float radius, Vector2 direction, ArrayPtr results, float distance,
+               int32_t layerMask, float minDepth) {
+                return Physics2D::CircleCastNonAlloc(origin, radius, direction, results, distance, layerMask,
+                                                     minDepth);
+            },
+            [](Vector2 origin, float radius, Vector2 direction, ArrayPtr results, float distance,
+               int32_t layerMask, float minDepth, float maxDepth) {
+                return Physics2D::CircleCastNonAlloc(origin, radius, direction, results, distance, layerMask,
+                                                     minDepth, maxDepth);
+            })
+        .Function(
+            "BoxCastAll",
+            [](Vector2 origin, Vector2 size, float angle, Vector2 direction) {
+                return Hits(Physics2D::BoxCastAll(origin, size, angle, direction));
+            },
+            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance) {
+                return Hits(Physics2D::BoxCastAll(origin, size, angle, direction, distance));
+            },
+            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+               int32_t layerMask) {
+                return Hits(Physics2D::BoxCastAll(origin, size, angle, direction, distance, layerMask));
+            },
+            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+               int32_t layerMask, float minDepth) {
+                return Hits(
+                    Physics2D::BoxCastAll(origin, size, angle, direction, distance, layerMask, minDepth));
+            },
+            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+               int32_t layerMask, float minDepth, float maxDepth) {
+                return Hits(Physics2D::BoxCastAll(origin, size, angle, direction, distance, layerMask,
+                                                  minDepth, maxDepth));
+            })
+        .Function(
+            "BoxCastNonAlloc",
+            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, ArrayPtr results) {
+                return Physics2D::BoxCastNonAlloc(origin, size, angle, direction, results);
+            },
+            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, ArrayPtr results,
+               float distance) {
+                return Physics2D::BoxCastNonAlloc(origin, size, angle, direction, results, distance);
+            },
+            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, ArrayPtr results, float distance,
+               int32_t layerMask) {
+                return Physics2D::BoxCastNonAlloc(origin, size, angle, direction, results, distance,
+                                                  layerMask);
+            },
+            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, ArrayPtr results, float distance,
+               int32_t layerMask, float minDepth) {
+                return Physics2D::BoxCastNonAlloc(origin, size, angle, direction, results, distance,
+                                                  layerMask, minDepth);
+            },
+            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, ArrayPtr results, float distance,
+               int32_t layerMask, float minDepth, float maxDepth) {
+                return Physics2D::BoxCastNonAlloc(origin, size, angle, direction, results, distance,
+                                                  layerMask, minDepth, maxDepth);
+            })
+        .Function(
+            "GetRayIntersectionAll", [](Ray ray) { return Hits(Physics2D::GetRayIntersectionAll(ray)); },
+            [](Ray ray, float distance) { return Hits(Physics2D::GetRayIntersectionAll(ray, distance)); },
+            [](Ray ray, float distance, int32_t layerMask) {
+                return Hits(Physics2D::GetRayIntersectionAll(ray, distance, layerMask));
+            })
+        .Function(
+            "GetRayIntersectionNonAlloc",
+            [](Ray ray, ArrayPtr results) { return Physics2D::GetRayIntersectionNonAlloc(ray, results); },
+            [](Ray ray, ArrayPtr results, float distance) {
+                return Physics2D::GetRayIntersectionNonAlloc(ray, results, distance);
+            },
+            [](Ray ray, ArrayPtr results, float distance, int32_t layerMask) {
+                return Physics2D::GetRayIntersectionNonAlloc(ray, results, distance, layerMask);
+            });
+}
+
+void Overlaps(Binder::StaticModule& m) {
+    m.Function(
+         "OverlapPointAll", [](Vector2 point) { return Colliders(Physics2D::OverlapPointAll(point)); },
+         [](Vector2 point, int32_t layerMask) {
+             return Colliders(Physics2D::OverlapPointAll(point, layerMask));
+         },
+         [](Vector2 point, int32_t layerMask, float minDepth) {
+             return Colliders(Physics2D::OverlapPointAll(point, layerMask, minDepth));
+         },
+         [](Vector2 point, int32_t layerMask, float minDepth, float maxDepth) {
+             return Colliders(Physics2D::OverlapPointAll(point, layerMask, minDepth, maxDepth));
+         })
+        .Function(
+            "OverlapPointNonAlloc",
+            [](Vector2 point, ArrayPtr results) { return Physics2D::OverlapPointNonAlloc(point, results); },
+            [](Vector2 point, ArrayPtr results, int32_t layerMask) {
+                return Physics2D::OverlapPointNonAlloc(point, results, layerMask);
+            },
+            [](Vector2 point, ArrayPtr results, int32_t layerMask, float minDepth) {
+                return Physics2D::OverlapPointNonAlloc(point, results, layerMask, minDepth);
+            },
+            [](Vector2 point, ArrayPtr results, int32_t layerMask, float minDepth, float maxDepth) {
+                return Physics2D::OverlapPointNonAlloc(point, results, layerMask, minDepth, maxDepth);
+            })
+        .Function(
+            "OverlapCircleAll",
+            [](Vector2 point, float radius) { return Colliders(Physics2D::OverlapCircleAll(point, radius)); },
+            [](Vector2 point, float radius, int32_t layerMask) {
+                return Colliders(Physics2D::OverlapCircleAll(point, radius, layerMask));
+            },
+            [](Vector2 point, float radius, int32_t layerMask, float minDepth) {
+                return Colliders(Physics2D::OverlapCircleAll(point, radius, layerMask, minDepth));
+            },
+            [](Vector2 point, float radius, int32_t layerMask, float minDepth, float maxDepth) {
+                return Colliders(Physics2D::OverlapCircleAll(point, radius, layerMask, minDepth, maxDepth));
+            })
+        .Function(
+            "OverlapCircleNonAlloc",
+            [](Vector2 point, float radius, ArrayPtr results) {
+                return Physics2D::OverlapCircleNonAlloc(point, radius, results);
+            },
+            [](Vector2 point, float radius, ArrayPtr results, int32_t layerMask) {
+                return Physics2D::OverlapCircleNonAlloc(point, radius, results, layerMask);
+            },
+            [](Vector2 point, float radius, ArrayPtr results, int32_t layerMask, float minDepth) {
+                return Physics2D::OverlapCircleNonAlloc(point, radius, results, layerMask, minDepth);
+            },
+            [](Vector2 point, float radius, ArrayPtr results, int32_t layerMask, float minDepth,
+               float maxDepth) {
+                return Physics2D::OverlapCircleNonAlloc(point, radius, results, layerMask, minDepth,
+                                                        maxDepth);
+            })
+        .Function(
+            "OverlapBoxAll",
+            [](Vector2 point, Vector2 size, float angle) {
+                return Colliders(Physics2D::OverlapBoxAll(point, size, angle));
+            },
+            [](Vector2 point, Vector2 size, float angle, int32_t layerMask) {
+                return Colliders(Physics2D::OverlapBoxAll(point, size, angle, layerMask));
+            },
+            [](Vector2 point, Vector2 size, float angle, int32_t layerMask, float minDepth) {
+                return Colliders(Physics2D::OverlapBoxAll(point, size, angle, layerMask, minDepth));
+            },
+            [](Vector2 point, Vector2 size, float angle, int32_t layerMask, float minDepth, float maxDepth) {
+                return Colliders(Physics2D::OverlapBoxAll(point, size, angle, layerMask, minDepth, maxDepth));
+            })
+        .Function(
+            "OverlapBoxNonAlloc",
+            [](Vector2 point, Vector2 size, float angle, ArrayPtr results) {
+                return Physics2D::OverlapBoxNonAlloc(point, size, angle, results);
+            },
+            [](Vector2 point, Vector2 size, float angle, ArrayPtr results, int32_t layerMask) {
+                return Physics2D::OverlapBoxNonAlloc(point, size, angle, results, layerMask);
+            },
+            [](Vector2 point, Vector2 size, float angle, ArrayPtr results, int32_t layerMask,
+               float minDepth) {
+                return Physics2D::OverlapBoxNonAlloc(point, size, angle, results, layerMask, minDepth);
+            },
+            [](Vector2 point, Vector2 size, float angle, ArrayPtr results, int32_t layerMask, float minDepth,
+               float maxDepth) {
+                return Physics2D::OverlapBoxNonAlloc(point, size, angle, results, layerMask, minDepth,
+                                                     maxDepth);
+            })
+        .Function(
+            "OverlapAreaAll",
+            [](Vector2 pointA, Vector2 pointB) {
+                return Colliders(Physics2D::OverlapAreaAll(pointA, pointB));
+            },
+            [](Vector2 pointA, Vector2 pointB, int32_t layerMask) {
+                return Colliders(Physics2D::OverlapAreaAll(pointA, pointB, layerMask));
+            },
+            [](Vector2 pointA, Vector2 pointB, int32_t layerMask, float minDepth) {
+                return Colliders(Physics2D::OverlapAreaAll(pointA, pointB, layerMask, minDepth));
+            },
+            [](Vector2 pointA, Vector2 pointB, int32_t layerMask, float minDepth, float maxDepth) {
+                return Colliders(Physics2D::OverlapAreaAll(pointA, pointB, layerMask, minDepth, maxDepth));
+            })
+        .Function(
+            "OverlapAreaNonAlloc",
+            [](Vector2 pointA, Vector2 pointB, ArrayPtr results) {
+                return Physics2D::OverlapAreaNonAlloc(pointA, pointB, results);
+            },
+            [](Vector2 pointA, Vector2 pointB, ArrayPtr results, int32_t layerMask) {
+                return Physics2D::OverlapAreaNonAlloc(pointA, pointB, results, layerMask);
+            },
+            [](Vector2 pointA, Vector2 pointB, ArrayPtr results, int32_t layerMask, float minDepth) {
+                return Physics2D::OverlapAreaNonAlloc(pointA, pointB, results, layerMask, minDepth);
+            },
+            [](Vector2 pointA, Vector2 pointB, ArrayPtr results, int32_t layerMask, float minDepth,
+               float maxDepth) {
+                return Physics2D::OverlapAreaNonAlloc(pointA, pointB, results, layerMask, minDepth, maxDepth);
+            });
+}
+
+} // namespace
+
+void G_Physics2D::Bind() {
+    Binder::StaticModule module(NAME);
+    Settings(module);
+    Steps(module);
+    Lines(module);
+    Casts(module);
+    Overlaps(module);
+    module.End();
+}
+
+} // namespace Core

@@ -21,8 +21,8 @@ using BindingTest::BindingFixture;
 
 namespace {
 
-// Textures and arrays of secondary textures reach scripts only from other bindings; this stands in for
-// them.
+// A texture made by the engine, and arrays of secondary textures, which reach scripts only from other
+// bindings; this stands in for them.
 class SpriteSource : public Runtime::Object {
     ORRIN_OBJECT_TYPE(SpriteSource)
 };
@@ -75,12 +75,18 @@ TEST_F(SpriteBindingsTest, CreateChoosesItsFormByCountAndKind) {
     )");
 }
 
-TEST_F(SpriteBindingsTest, TheTextureArgumentPassesOnlyNilWhileTheTextureClassIsUnbound) {
-    // No class maps the 2D texture yet, so a texture cannot be handed to a script, nor taken back from one.
+TEST_F(SpriteBindingsTest, ATexture2DPassesTheTextureArgumentAndTheSpriteReadsItBack) {
     Script(R"(
-        fails("Unkown type. type=Texture2D", function() return SpriteSource.Texture() end)
+        local texture = SpriteSource.Texture()
+        assert(texture.__type == "Texture2D" and texture.width == 64 and texture.height == 32)
+        local sprite = Sprite.Create(texture, Rect(16, 0, 32, 16), Vector2(0.5, 0.5))
+        assert(sprite.texture == texture, "the same userdata for the same texture")
+        local uv = sprite.uv
+        assert(near(uv[0].x, 0.25) and near(uv[2].x, 0.75) and near(uv[2].y, 0.5), "mapped onto the texture")
+        fails("the rect lies outside the texture", function() return Sprite.Create(texture, Rect(40, 0, 32, 16), Vector2(0, 0)) end)
         fails("Argument missmatch.", function() return Sprite.Create(SpriteSource, Rect(0, 0, 1, 1), Vector2(0, 0)) end)
-        assert(Sprite.Create(nil, Rect(0, 0, 1, 1), Vector2(0, 0)).texture == nil)
+        fails("Argument missmatch.", function() return Sprite.Create(RenderTexture.New(64, 64, 0), Rect(0, 0, 1, 1), Vector2(0, 0)) end)
+        assert(Sprite.Create(nil, Rect(0, 0, 1, 1), Vector2(0, 0)).texture == nil, "nil still makes a sprite of its rect")
     )");
 }
 

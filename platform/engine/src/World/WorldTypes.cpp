@@ -5,6 +5,7 @@
 #include "Engine/Physics.h"
 #include "Engine/Physics2D.h"
 #include "Engine/RenderSettings.h"
+#include "Engine/RenderTexture.h"
 #include "Engine/Shader.h"
 #include "Engine/TemplateFormat.h"
 #include "Physics/PhysicsTypes.h"
@@ -55,6 +56,8 @@ void ResetWorldState() {
     Physics::ResetSettings();
     Physics2D::ResetSettings();
     Shader::ResetGlobals();
+    Texture::ResetSettings();
+    RenderTexture::ResetState();
     Camera::onPreCull.reset();
     Camera::onPreRender.reset();
     Camera::onPostRender.reset();

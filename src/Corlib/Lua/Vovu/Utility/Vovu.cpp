@@ -2,7 +2,6 @@
 
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Application.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Physics.h"
-#include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Physics2D.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_BoxCollider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_CapsuleCollider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Collider.h"
@@ -25,9 +24,12 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectTransform.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectTransformUtility.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Renderer.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RenderTexture.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Screen.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Shader.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SystemInfo.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Texture.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Texture2D.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_TrailRenderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Transform.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_UObject.h"
@@ -122,7 +124,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // Engine core: its modules, then its classes and structs.
     {"G_Application", &G_Application::Bind},
     {"G_Physics", &G_Physics::Bind},
-    {"G_Physics2D", &G_Physics2D::Bind},
+    // {"G_Physics2D", &G_Physics2D::Bind},
     {"G_Time", &G_Time::Bind},
     // {"O_Animator", &O_Animator::Bind},
     {"O_Behaviour", &O_Behaviour::Bind},
@@ -160,7 +162,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_RectTransformUtility", &O_RectTransformUtility::Bind},
     {"O_Renderer", &O_Renderer::Bind},
     // {"O_RenderSettings", &O_RenderSettings::Bind},
-    // {"O_RenderTexture", &O_RenderTexture::Bind},
+    {"O_RenderTexture", &O_RenderTexture::Bind},
     {"O_SkinnedMeshRenderer", &O_SkinnedMeshRenderer::Bind},
     {"O_Screen", &O_Screen::Bind},
     {"S_Resolution", &S_Resolution::Bind},
@@ -171,8 +173,8 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_SystemInfo", &O_SystemInfo::Bind},
     {"O_PlayerPrefs", &O_PlayerPrefs::Bind},
     {"O_Material", &O_Material::Bind},
-    // {"O_Texture2D", &O_Texture2D::Bind},
-    // {"O_Texture", &O_Texture::Bind},
+    {"O_Texture2D", &O_Texture2D::Bind},
+    {"O_Texture", &O_Texture::Bind},
     {"S_Touch", &S_Touch::Bind},
     {"O_Transform", &O_Transform::Bind},
     {"O_TrailRenderer", &O_TrailRenderer::Bind},

@@ -62,6 +62,9 @@ capsule.center = Vector3(0, 1, 0)
 assert(near(capsule.radius, 0.25) and near(capsule.height, 3) and capsule.direction == 2)
 fails("direction is 0, 1 or 2", function() capsule.direction = 3 end)
 assert(capsule.direction == 2, "a refused direction changes nothing")
+capsule.enabled = false
+assert(capsule.enabled == false, "a collider off the scene keeps its flag")
+capsule.enabled = true
 local mesh = MeshCollider.New()
 assert(mesh.sharedMesh == nil and mesh.convex == false)
 mesh.convex = true

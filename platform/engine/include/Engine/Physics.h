@@ -197,7 +197,8 @@ public:
     static Vector3 ClosestPoint(const Vector3& point, const Collider* collider, const Vector3& position,
                                 const Quaternion& rotation);
     // The direction and distance that separate two colliders placed as given (at least one of them
-    // convex); false, a zero direction and 0 when they do not overlap. Null colliders raise.
+    // convex); false, a zero direction and 0 when they do not overlap or either is outside the physics
+    // world. Null colliders raise.
     static bool ComputePenetration(const Collider* colliderA, const Vector3& positionA,
                                    const Quaternion& rotationA, const Collider* colliderB,
                                    const Vector3& positionB, const Quaternion& rotationB, Vector3& direction,

@@ -33,7 +33,8 @@ public:
     static void set_queriesStartInColliders(bool value);
 
     // Settings of the simulation. The world here only finds overlaps and moves no bodies, so they are
-    // kept for scripts and readers, with the engine's defaults.
+    // kept for scripts and readers, with the engine's defaults; queries take up transforms whatever
+    // autoSyncTransforms says.
     static int get_velocityIterations();
     static void set_velocityIterations(int value);
     static int get_positionIterations();

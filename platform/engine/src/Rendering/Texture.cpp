@@ -17,9 +17,11 @@ struct LiveTextures {
     std::unordered_set<const Texture*> textures;
 };
 
+// Never destroyed: textures that other statics hold (the built-in textures, the temporaries) still leave
+// it when the process ends.
 LiveTextures& Live() {
-    static LiveTextures live;
-    return live;
+    static LiveTextures* live = new LiveTextures();
+    return *live;
 }
 
 struct TextureSettings {

@@ -140,17 +140,14 @@ Runtime::Array& Results(const Runtime::ArrayPtr& results, const Runtime::Type& e
     return *results;
 }
 
-int WriteHits(const std::vector<RaycastHit>& hits, const Runtime::ArrayPtr& results) {
-    Runtime::Array& array = Results(results, Runtime::TypeOf<RaycastHit>());
+int WriteHits(const std::vector<RaycastHit>& hits, Runtime::Array& array) {
     int n = std::min(static_cast<int>(hits.size()), array.Length());
     for (int i = 0; i < n; ++i)
         array.Set(i, Runtime::Value::From(hits[static_cast<size_t>(i)]));
     return n;
 }
 
-int WriteColliders(const std::vector<std::shared_ptr<Collider>>& colliders,
-                   const Runtime::ArrayPtr& results) {
-    Runtime::Array& array = Results(results, Collider::StaticType());
+int WriteColliders(const std::vector<std::shared_ptr<Collider>>& colliders, Runtime::Array& array) {
     int n = std::min(static_cast<int>(colliders.size()), array.Length());
     for (int i = 0; i < n; ++i)
         array.Set(
@@ -322,8 +319,8 @@ bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit
 
 int Physics::RaycastNonAlloc(const Ray& ray, const Runtime::ArrayPtr& results, float maxDistance,
                              int layerMask, QueryTriggerInteraction triggers) {
-    Results(results, Runtime::TypeOf<RaycastHit>());
-    return WriteHits(Cast(ray, maxDistance, layerMask, triggers, false), results);
+    auto& array = Results(results, Runtime::TypeOf<RaycastHit>());
+    return WriteHits(Cast(ray, maxDistance, layerMask, triggers, false), array);
 }
 
 bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask,
@@ -346,8 +343,8 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radi
 int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
                                 const Runtime::ArrayPtr& results, float maxDistance, int layerMask,
                                 QueryTriggerInteraction triggers) {
-    Results(results, Runtime::TypeOf<RaycastHit>());
-    return WriteHits(SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers), results);
+    auto& array = Results(results, Runtime::TypeOf<RaycastHit>());
+    return WriteHits(SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers), array);
 }
 
 bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
@@ -366,9 +363,9 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vec
 int Physics::CapsuleCastNonAlloc(const Vector3& point1, const Vector3& point2, float radius,
                                  const Vector3& direction, const Runtime::ArrayPtr& results,
                                  float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    Results(results, Runtime::TypeOf<RaycastHit>());
+    auto& array = Results(results, Runtime::TypeOf<RaycastHit>());
     return WriteHits(CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask, triggers),
-                     results);
+                     array);
 }
 
 bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
@@ -389,9 +386,9 @@ std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3
 int Physics::BoxCastNonAlloc(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                              const Runtime::ArrayPtr& results, const Quaternion& orientation,
                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    Results(results, Runtime::TypeOf<RaycastHit>());
+    auto& array = Results(results, Runtime::TypeOf<RaycastHit>());
     return WriteHits(
-        BoxCastAll(center, halfExtents, direction, orientation, maxDistance, layerMask, triggers), results);
+        BoxCastAll(center, halfExtents, direction, orientation, maxDistance, layerMask, triggers), array);
 }
 
 std::vector<std::shared_ptr<Collider>> Physics::OverlapSphere(const Vector3& position, float radius,
@@ -402,8 +399,8 @@ std::vector<std::shared_ptr<Collider>> Physics::OverlapSphere(const Vector3& pos
 
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, const Runtime::ArrayPtr& results,
                                    int layerMask, QueryTriggerInteraction triggers) {
-    Results(results, Collider::StaticType());
-    return WriteColliders(OverlapSphere(position, radius, layerMask, triggers), results);
+    auto& array = Results(results, Collider::StaticType());
+    return WriteColliders(OverlapSphere(position, radius, layerMask, triggers), array);
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask,
@@ -420,8 +417,8 @@ std::vector<std::shared_ptr<Collider>> Physics::OverlapCapsule(const Vector3& po
 int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
                                     const Runtime::ArrayPtr& results, int layerMask,
                                     QueryTriggerInteraction triggers) {
-    Results(results, Collider::StaticType());
-    return WriteColliders(OverlapCapsule(point0, point1, radius, layerMask, triggers), results);
+    auto& array = Results(results, Collider::StaticType());
+    return WriteColliders(OverlapCapsule(point0, point1, radius, layerMask, triggers), array);
 }
 
 bool Physics::CheckCapsule(const Vector3& start, const Vector3& end, float radius, int layerMask,
@@ -438,8 +435,8 @@ std::vector<std::shared_ptr<Collider>> Physics::OverlapBox(const Vector3& center
 int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
                                 const Runtime::ArrayPtr& results, const Quaternion& orientation, int mask,
                                 QueryTriggerInteraction triggers) {
-    Results(results, Collider::StaticType());
-    return WriteColliders(OverlapBox(center, halfExtents, orientation, mask, triggers), results);
+    auto& array = Results(results, Collider::StaticType());
+    return WriteColliders(OverlapBox(center, halfExtents, orientation, mask, triggers), array);
 }
 
 bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,

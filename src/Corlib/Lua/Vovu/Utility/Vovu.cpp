@@ -10,6 +10,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_SphereCollider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Time.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Camera.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Component.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Event.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Font.h"
@@ -23,6 +24,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectOffset.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectTransform.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RectTransformUtility.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RenderSettings.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Renderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RenderTexture.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Screen.h"
@@ -129,7 +131,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_Animator", &O_Animator::Bind},
     {"O_Behaviour", &O_Behaviour::Bind},
     {"O_BoxCollider", &O_BoxCollider::Bind},
-    // {"O_Camera", &O_Camera::Bind},
+    {"O_Camera", &O_Camera::Bind},
     // {"O_Canvas", &O_Canvas::Bind},
     // {"O_CanvasGroup", &O_CanvasGroup::Bind},
     // {"O_CanvasRenderer", &O_CanvasRenderer::Bind},
@@ -161,7 +163,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_RectTransform", &O_RectTransform::Bind},
     {"O_RectTransformUtility", &O_RectTransformUtility::Bind},
     {"O_Renderer", &O_Renderer::Bind},
-    // {"O_RenderSettings", &O_RenderSettings::Bind},
+    {"O_RenderSettings", &O_RenderSettings::Bind},
     {"O_RenderTexture", &O_RenderTexture::Bind},
     {"O_SkinnedMeshRenderer", &O_SkinnedMeshRenderer::Bind},
     {"O_Screen", &O_Screen::Bind},

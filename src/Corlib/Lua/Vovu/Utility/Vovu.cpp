@@ -2,6 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Application.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Physics.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Physics2D.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_BoxCollider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_CapsuleCollider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Collider.h"
@@ -126,7 +127,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // Engine core: its modules, then its classes and structs.
     {"G_Application", &G_Application::Bind},
     {"G_Physics", &G_Physics::Bind},
-    // {"G_Physics2D", &G_Physics2D::Bind},
+    {"G_Physics2D", &G_Physics2D::Bind},
     {"G_Time", &G_Time::Bind},
     // {"O_Animator", &O_Animator::Bind},
     {"O_Behaviour", &O_Behaviour::Bind},

@@ -63,6 +63,48 @@ local function fails(expected, f, ...)
 end
 local function near(a, b, eps) return math.abs(a - b) <= (eps or 1e-4) end
 local function nearV3(v, x, y, z, eps) return near(v.x, x, eps) and near(v.y, y, eps) and near(v.z, z, eps) end
+-- A class's entries by name and access: "f" a function, "ro" a variable that refuses a write, "rw" one that
+-- takes back the value it gives, as a table of name = access (or a list of {name, access} pairs).
+-- `entryNames` makes the table from a list of names of one access, `joinEntries` joins such tables,
+-- `checkEntries` checks them on a class or object.
+local function entryPairs(entries)
+    local all = {}
+    for key, value in pairs(entries) do
+        if type(key) == "number" then all[value[1]] = value[2] else all[key] = value end
+    end
+    return all
+end
+local function entryNames(list, kind, into)
+    into = into or {}
+    for name in string.gmatch(list, "%S+") do into[name] = kind end
+    return into
+end
+local function joinEntries(...)
+    local all = {}
+    for _, part in ipairs({...}) do for name, kind in pairs(entryPairs(part)) do all[name] = kind end end
+    return all
+end
+local function checkEntries(label, holder, entries)
+    for name, kind in pairs(entryPairs(entries)) do
+        local where = label .. "." .. name
+        if kind == "f" then
+            assert(type(holder[name]) == "function", where .. " is not a function")
+        else
+            local ok, value = pcall(function() return holder[name] end)
+            assert(ok, where .. ": " .. tostring(value))
+            local wrote, err = pcall(function() holder[name] = value end)
+            if kind == "rw" then
+                assert(wrote, where .. " should be writable: " .. tostring(err))
+            else
+                assert(not wrote and string.find(tostring(err), "read-only", 1, true),
+                    where .. " should be read-only: " .. tostring(err))
+            end
+            if type(holder) == "table" then
+                assert(rawget(holder, name) == nil, where .. " is no registered variable")
+            end
+        end
+    end
+end
 )lua";
     }
 };

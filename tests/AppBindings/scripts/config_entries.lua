@@ -1,29 +1,5 @@
 -- The entries of the configuration, layer and resource classes: "f" a function, "ro" a read-only variable.
-local function check(label, holder, entries)
-    for _, e in ipairs(entries) do
-        local name, kind = e[1], e[2]
-        local where = label .. "." .. name
-        if kind == "f" then
-            assert(type(holder[name]) == "function", where .. " is not a function")
-        else
-            local ok, value = pcall(function() return holder[name] end)
-            assert(ok, where .. ": " .. tostring(value))
-            local wrote, err = pcall(function() holder[name] = value end)
-            assert(not wrote and string.find(tostring(err), "read-only", 1, true),
-                where .. " should be read-only: " .. tostring(err))
-        end
-    end
-end
-local function names(list, kind)
-    local t = {}
-    for name in string.gmatch(list, "%S+") do t[#t + 1] = {name, kind} end
-    return t
-end
-local function concat(...)
-    local t = {}
-    for _, part in ipairs({...}) do for _, e in ipairs(part) do t[#t + 1] = e end end
-    return t
-end
+local check, names, concat = checkEntries, entryNames, joinEntries
 
 check("AppConfig", AppConfig, concat(names("Version ReleaseVersion Routine ServerConfigUrl", "ro"), names("Load Save", "f")))
 check("AssetConfig", AssetConfig, concat(names("Bundles Assets", "ro"), names("Load Save", "f")))

@@ -1,24 +1,6 @@
 -- Every entry of the tween, state and date classes, by name, with its access: "f" a function, "ro" a
 -- read-only variable that refuses a script's write.
-local function check(label, holder, entries)
-    for name, kind in pairs(entries) do
-        local where = label .. "." .. name
-        if kind == "f" then
-            assert(type(holder[name]) == "function", where .. " is not a function")
-        else
-            local ok, value = pcall(function() return holder[name] end)
-            assert(ok, where .. ": " .. tostring(value))
-            local wrote, err = pcall(function() holder[name] = value end)
-            assert(not wrote and string.find(tostring(err), "read-only", 1, true),
-                where .. " should be read-only: " .. tostring(err))
-        end
-    end
-end
-local function names(list, kind, into)
-    into = into or {}
-    for name in string.gmatch(list, "%S+") do into[name] = kind end
-    return into
-end
+local check, names = checkEntries, entryNames
 
 assert(Tween.__type == "Tween" and Tween.__id == nil, "a static module")
 check("Tween", Tween, names("MoveTo ShakePosition FadeFrom FadeTo ColorFrom ColorTo", "f"))

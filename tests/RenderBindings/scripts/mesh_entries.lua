@@ -1,23 +1,6 @@
 -- The entries of the mesh, mesh-filter, mesh-renderer and line-renderer classes by name and access: "f" a
 -- function, "ro" a read-only and "rw" a read-write variable, which takes back the value it gives.
-local function check(label, holder, list, kind)
-    for name in string.gmatch(list, "%S+") do
-        local where = label .. "." .. name
-        if kind == "f" then
-            assert(type(holder[name]) == "function", where .. " is not a function")
-        else
-            local ok, value = pcall(function() return holder[name] end)
-            assert(ok, where .. ": " .. tostring(value))
-            local wrote, err = pcall(function() holder[name] = value end)
-            if kind == "rw" then
-                assert(wrote, where .. " should be writable: " .. tostring(err))
-            else
-                assert(not wrote and string.find(tostring(err), "read-only", 1, true),
-                    where .. " should be read-only: " .. tostring(err))
-            end
-        end
-    end
-end
+local function check(label, holder, list, kind) checkEntries(label, holder, entryNames(list, kind)) end
 
 local mesh = Mesh()
 assert(Mesh.__type == "Mesh" and mesh.__type == "Mesh" and Mesh.__id == mesh.__id)

@@ -1,19 +1,5 @@
 -- Every entry of "Renderer" by name and access: "f" a function, "ro" and "rw" variables.
-local function check(holder, list, kind)
-    for name in string.gmatch(list, "%S+") do
-        if kind == "f" then
-            assert(type(holder[name]) == "function", name .. " is not a function")
-        else
-            local value = holder[name]
-            local wrote, err = pcall(function() holder[name] = value end)
-            if kind == "rw" then
-                assert(wrote, name .. " should be writable: " .. tostring(err))
-            else
-                assert(not wrote and string.find(tostring(err), "read-only", 1, true), name .. " should be read-only")
-            end
-        end
-    end
-end
+local function check(holder, list, kind) checkEntries("Renderer", holder, entryNames(list, kind)) end
 
 local r = GameObject("entries"):AddComponent(Renderer.__id)
 assert(getmetatable(r).__name == "Renderer")

@@ -1,27 +1,5 @@
 -- Every entry of "Shader": the static table's process-wide members and the object table's.
-local function check(label, holder, entries)
-    for name, kind in pairs(entries) do
-        local where = label .. "." .. name
-        if kind == "f" then
-            assert(type(holder[name]) == "function", where .. " is not a function")
-        else
-            local ok, value = pcall(function() return holder[name] end)
-            assert(ok, where .. ": " .. tostring(value))
-            local wrote, err = pcall(function() holder[name] = value end)
-            if kind == "rw" then
-                assert(wrote, where .. " should be writable: " .. tostring(err))
-            else
-                assert(not wrote and string.find(tostring(err), "read-only", 1, true),
-                    where .. " should be read-only: " .. tostring(err))
-            end
-        end
-    end
-end
-local function names(list, kind, into)
-    into = into or {}
-    for name in string.gmatch(list, "%S+") do into[name] = kind end
-    return into
-end
+local check, names = checkEntries, entryNames
 local function count(t)
     local n = 0
     for _ in pairs(t) do n = n + 1 end

@@ -1,34 +1,6 @@
 -- Every entry of the texture classes, by name, with its access: "f" a function, "ro" a read-only and "rw"
 -- a read-write variable. A read-write variable takes back the value it gives; a read-only one refuses.
-local function check(label, holder, entries)
-    for _, e in ipairs(entries) do
-        local name, kind = e[1], e[2]
-        local where = label .. "." .. name
-        if kind == "f" then
-            assert(type(holder[name]) == "function", where .. " is not a function")
-        else
-            local ok, value = pcall(function() return holder[name] end)
-            assert(ok, where .. ": " .. tostring(value))
-            local wrote, err = pcall(function() holder[name] = value end)
-            if kind == "rw" then
-                assert(wrote, where .. " should be writable: " .. tostring(err))
-            else
-                assert(not wrote and string.find(tostring(err), "read-only", 1, true),
-                    where .. " should be read-only: " .. tostring(err))
-            end
-        end
-    end
-end
-local function names(list, kind)
-    local t = {}
-    for name in string.gmatch(list, "%S+") do t[#t + 1] = {name, kind} end
-    return t
-end
-local function concat(...)
-    local t = {}
-    for _, part in ipairs({...}) do for _, e in ipairs(part) do t[#t + 1] = e end end
-    return t
-end
+local check, names, concat = checkEntries, entryNames, joinEntries
 
 assert(Texture.__type == "Texture" and Texture2D.__type == "Texture2D" and RenderTexture.__type == "RenderTexture")
 assert(Texture.New == nil, "no plain texture can be made")

@@ -10,6 +10,7 @@
 #include "Engine/Graphic.h"
 #include "Engine/GraphicRaycaster.h"
 #include "Engine/Image.h"
+#include "Engine/InputField.h"
 #include "Engine/MaskableGraphic.h"
 #include "Engine/PointerEventData.h"
 #include "Engine/QuillText.h"
@@ -124,6 +125,7 @@ void RegisterUiTypes() {
     ComponentTypes::Register<Selectable>();
     ComponentTypes::Register<Button>();
     ComponentTypes::Register<Slider>();
+    ComponentTypes::Register<InputField>();
     ComponentTypes::Register<QuillText>();
     ComponentTypes::Register<ScribaVell>();
 

@@ -8,6 +8,7 @@
 #include "Behaviour/CollisionTrigger.h"
 #include "Component/UI/USliderEvent.h"
 #include "Engine/Camera.h"
+#include "Engine/InputField.h"
 #include "Engine/UnityEvent.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/External/SdkManager/QuorvelSdkManager.h"
@@ -65,7 +66,11 @@ void O_Delegate::Bind() {
         .StaticFunction(
             "OrrinAction",
             [](const Function& f) { return DelegateFactory::OrrinAction<Engine::UnityAction>(Checked(f)); })
-        // "InputField_OnValidateInput" joins here with the input field's validator type.
+        .StaticFunction("InputField_OnValidateInput",
+                        [](const Function& f) {
+                            return DelegateFactory::InputField_OnValidateInput<
+                                Engine::InputField::OnValidateInput>(Checked(f));
+                        })
         .StaticFunction("Camera_CameraCallback",
                         [](const Function& f) {
                             return DelegateFactory::Camera_CameraCallback<Engine::CameraCallback>(Checked(f));

@@ -3,6 +3,7 @@
 #include "Behaviour/CollisionTrigger.h"
 #include "Component/UI/USliderEvent.h"
 #include "Engine/Camera.h"
+#include "Engine/InputField.h"
 #include "Engine/UnityEvent.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/External/SdkManager/QuorvelSdkManager.h"
@@ -20,6 +21,7 @@ std::unordered_map<const Runtime::Type*, DelegateFactory::DelegateFunctor> Deleg
 void DelegateFactory::Init() {
     factories_.clear();
     Add<Engine::UnityAction, &LuaFunction::OrrinAction>();
+    Add<Engine::InputField::OnValidateInput, &LuaFunction::InputField_OnValidateInput>();
     Add<Engine::CameraCallback, &LuaFunction::Camera_CameraCallback>();
     Add<Orrin::TweenAgent::OnCompletedFunc, &LuaFunction::OnTweenCompletedFunc>();
     Add<Orrin::ResourceRequest::OnResourceLoadedCallback, &LuaFunction::OnResourceRequestLoadedCallback>();

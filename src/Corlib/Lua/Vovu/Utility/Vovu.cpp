@@ -78,6 +78,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_TweenAgentColor.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_UIBehaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_USliderEvent.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_InputField.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Video/O_VideoPlayer.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_BatteryStatus.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_CopyTextureSupport.h"
@@ -97,6 +98,10 @@
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteDrawMode.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteMaskInteraction.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteTileMode.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_InputField_CharacterValidation.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_InputField_ContentType.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_InputField_InputType.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_nputField_LineType.h"
 #include "Corlib/Lua/Vovu/Core/O_Array.h"
 #include "Corlib/Lua/Vovu/Core/O_Delegate.h"
 #include "Corlib/Lua/Vovu/Core/O_Dictionary.h"
@@ -209,7 +214,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_HorizontalLayoutGroup", &O_HorizontalLayoutGroup::Bind},
     // {"O_HorizontalOrVerticalLayoutGroup", &O_HorizontalOrVerticalLayoutGroup::Bind},
     // {"O_Image", &O_Image::Bind},
-    // {"O_InputField", &O_InputField::Bind},
+    {"O_InputField", &O_InputField::Bind},
     // {"O_InputField_OnChangeEvent", &O_InputField_OnChangeEvent::Bind},
     // {"O_InputField_SubmitEvent", &O_InputField_SubmitEvent::Bind},
     // {"O_LayoutElement", &O_LayoutElement::Bind},
@@ -308,10 +313,10 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"E_Image_OriginHorizontal", &E_Image_OriginHorizontal::Bind},
     // {"E_Image_OriginVertical", &E_Image_OriginVertical::Bind},
     // {"E_Image_Type", &E_Image_Type::Bind},
-    // {"E_InputField_CharacterValidation", &E_InputField_CharacterValidation::Bind},
-    // {"E_InputField_ContentType", &E_InputField_ContentType::Bind},
-    // {"E_InputField_InputType", &E_InputField_InputType::Bind},
-    // {"E_nputField_LineType", &E_nputField_LineType::Bind},
+    {"E_InputField_CharacterValidation", &E_InputField_CharacterValidation::Bind},
+    {"E_InputField_ContentType", &E_InputField_ContentType::Bind},
+    {"E_InputField_InputType", &E_InputField_InputType::Bind},
+    {"E_nputField_LineType", &E_nputField_LineType::Bind},
     // {"E_Scrollbar_Direction", &E_Scrollbar_Direction::Bind},
     // {"E_ScrollRect_MovementType", &E_ScrollRect_MovementType::Bind},
     // {"E_ScrollRect_ScrollbarVisibility", &E_ScrollRect_ScrollbarVisibility::Bind},

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Engine/Object.h"
+#include "Engine/Vector2.h"
+
 #include "Runtime/Callback.h"
 #include "Runtime/Object.h"
 
@@ -14,15 +17,29 @@ namespace Engine {
 // The listener of a UI event without arguments; scripts make one with the "OrrinAction" creator.
 using UnityAction = Runtime::Callback<"OrrinAction", void()>;
 
-// The base of every UI event: its listeners added at run time (this engine stores no persistent ones).
+// The base of every UI event: its listeners added at run time, and its persistent listeners, the calls
+// stored with the event's saved data (a target object and the name of the method to call on it), which
+// removing the run-time listeners leaves in place.
 class UnityEventBase : public Runtime::Object {
     ORRIN_OBJECT_TYPE(UnityEventBase)
 public:
-    int GetPersistentEventCount() const { return 0; }
-    std::shared_ptr<Runtime::Object> GetPersistentTarget(int) const { return nullptr; }
-    std::string GetPersistentMethodName(int) const { return {}; }
+    // What the saved data of an event sets up; a null target stands for a target that is missing.
+    void AddPersistentListener(std::shared_ptr<Engine::Object> target, std::string methodName);
+    int GetPersistentEventCount() const { return static_cast<int>(persistentCalls_.size()); }
+    // An index outside the persistent listeners raises an index-out-of-range error.
+    std::shared_ptr<Engine::Object> GetPersistentTarget(int index) const;
+    std::string GetPersistentMethodName(int index) const;
     virtual void RemoveAllListeners() = 0;
     std::string ToString() const override { return GetType().Name(); }
+
+private:
+    struct PersistentCall {
+        std::shared_ptr<Engine::Object> target;
+        std::string methodName;
+    };
+    const PersistentCall& PersistentCallAt(int index) const;
+
+    std::vector<PersistentCall> persistentCalls_;
 };
 
 // A UI event whose listeners take `Args`; Invoke calls them in order over the list as it was, so a
@@ -65,6 +82,18 @@ public:
 
 private:
     std::vector<UnityAction::Ptr> listeners_;
+};
+
+// The value events of the input field (the text after a change, the submitted text) and of the scroll
+// view (its normalised position); the other controls with one-value events nest their own.
+class InputFieldOnChangeEvent : public UnityEventOf<std::string> {
+    ORRIN_OBJECT_TYPE(InputFieldOnChangeEvent)
+};
+class InputFieldSubmitEvent : public UnityEventOf<std::string> {
+    ORRIN_OBJECT_TYPE(InputFieldSubmitEvent)
+};
+class ScrollRectEvent : public UnityEventOf<Vector2> {
+    ORRIN_OBJECT_TYPE(ScrollRectEvent)
 };
 
 } // namespace Engine

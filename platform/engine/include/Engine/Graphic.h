@@ -2,6 +2,7 @@
 
 #include "Engine/Color.h"
 #include "Engine/Rect.h"
+#include "Engine/Task.h"
 #include "Engine/UIBehaviour.h"
 #include "Engine/UnityEvent.h"
 #include "Engine/Vector2.h"
@@ -15,6 +16,7 @@ namespace Engine {
 
 class Camera;
 class Canvas;
+class Coroutine;
 class Material;
 class RectTransform;
 class Texture;
@@ -66,10 +68,14 @@ public:
     virtual bool Raycast(const Vector2& screenPoint, const std::shared_ptr<Camera>& eventCamera) const;
     Vector2 PixelAdjustPoint(const Vector2& point) const { return point; }
     Rect GetPixelAdjustedRect() const;
-    // Fading is immediate in a headless engine: the target is reached at once.
+    // Fades the colour to the target over `duration` seconds of frame time (unscaled when
+    // `ignoreTimeScale`), one step per frame starting at the call; only the alpha, only the RGB or both
+    // follow the target. A new fade replaces the running one; a duration of 0 or less, or an inactive
+    // graphic, takes the target at once; neither channel set changes nothing.
     void CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha,
                         bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    bool IsFading() const;
 
     // One combined callback per kind, called by the matching Set…Dirty while the graphic is active.
     void RegisterDirtyLayoutCallback(const UnityAction::Ptr& action);
@@ -94,6 +100,7 @@ protected:
 
 private:
     static void Fire(const UnityAction::Ptr& callback, const Graphic& graphic);
+    static Task Fade(Graphic* graphic, Color from, Color to, float duration, bool ignoreTimeScale);
 
     Color color_ = Color::get_white();
     bool raycastTarget_ = true;
@@ -102,6 +109,7 @@ private:
     UnityAction::Ptr onDirtyLayout_;
     UnityAction::Ptr onDirtyVertices_;
     UnityAction::Ptr onDirtyMaterial_;
+    std::shared_ptr<Coroutine> fade_;
 };
 
 } // namespace Engine

@@ -19,6 +19,9 @@ public:
     Image() = default;
     Image(const Image&) = default;
 
+    // The material of images whose sprite keeps its alpha in a texture of its own.
+    static std::shared_ptr<Material> get_defaultETC1GraphicMaterial();
+
     const std::shared_ptr<Sprite>& get_sprite() const { return sprite_; }
     void set_sprite(std::shared_ptr<Sprite> sprite);
     // The sprite shown: the override when set, else the sprite.
@@ -62,6 +65,8 @@ public:
     void CalculateLayoutInputHorizontal() {}
     void CalculateLayoutInputVertical() {}
     void DisableSpriteOptimizations() {}
+    void OnBeforeSerialize() {}
+    void OnAfterDeserialize() {}
     // Sizes the rectangle to the sprite's pixel size.
     void SetNativeSize() override;
     // The headless engine keeps no pixels, so a sprite's alpha cannot refuse a hit: every point of the

@@ -24,13 +24,19 @@ public:
         clipRect_ = clipRect;
         hasClipRect_ = validRect;
     }
-    void SetClipSoftness(const Vector2&) {}
+    void SetClipSoftness(const Vector2& clipSoftness) { clipSoftness_ = clipSoftness; }
+    // The clip a rectangular mask last handed over: its rectangle in canvas space, whether it clips, and
+    // the width of its soft edges.
+    const Rect& GetClipRect() const { return clipRect_; }
+    bool HasClipRect() const { return hasClipRect_; }
+    const Vector2& GetClipSoftness() const { return clipSoftness_; }
     void RecalculateClipping() {}
     void RecalculateMasking() {}
 
 private:
     Rect clipRect_;
     bool hasClipRect_ = false;
+    Vector2 clipSoftness_;
     bool maskable_ = true;
     bool isMaskingGraphic_ = false;
 };

@@ -3,9 +3,12 @@
 #include "Engine/MaskableGraphic.h"
 #include "Engine/Vector2.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
+
+class Font;
 
 enum class TextAnchor {
     UpperLeft = 0,
@@ -31,6 +34,10 @@ public:
     // The pivot of an anchor: (0, 1) for UpperLeft to (1, 0) for LowerRight.
     static Vector2 GetTextAnchorPivot(TextAnchor anchor);
 
+    const std::shared_ptr<Font>& get_font() const { return font_; }
+    void set_font(std::shared_ptr<Font> font);
+    // The texture of the font's material; none without a font.
+    std::shared_ptr<Texture> get_mainTexture() const override;
     const std::string& get_text() const { return text_; }
     void set_text(std::string text);
     int get_fontSize() const { return fontSize_; }
@@ -63,6 +70,7 @@ public:
     void CalculateLayoutInputVertical() {}
 
 private:
+    std::shared_ptr<Font> font_;
     std::string text_;
     int fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;

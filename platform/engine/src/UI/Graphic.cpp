@@ -2,12 +2,14 @@
 #include "Engine/Camera.h"
 #include "Engine/Canvas.h"
 #include "Engine/CanvasGroup.h"
+#include "Engine/Coroutine.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
 #include "Engine/Material.h"
 #include "Engine/Plane.h"
 #include "Engine/RectTransform.h"
 #include "Engine/Shader.h"
+#include "Engine/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,22 +168,48 @@ void Graphic::UnregisterDirtyMaterialCallback(const UnityAction::Ptr& action) {
     onDirtyMaterial_ = UnityAction::Remove(onDirtyMaterial_, action);
 }
 
-void Graphic::CrossFadeColor(const Color& targetColor, float, bool, bool useAlpha, bool useRGB) {
-    Color c = color_;
+void Graphic::CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha,
+                             bool useRGB) {
+    if (!useRGB && !useAlpha)
+        return;
+    if (fade_) {
+        StopCoroutine(fade_);
+        fade_.reset();
+    }
+    Color target = color_;
     if (useRGB) {
-        c.r = targetColor.r;
-        c.g = targetColor.g;
-        c.b = targetColor.b;
+        target.r = targetColor.r;
+        target.g = targetColor.g;
+        target.b = targetColor.b;
     }
     if (useAlpha)
-        c.a = targetColor.a;
-    set_color(c);
+        target.a = targetColor.a;
+    if (target == color_)
+        return;
+    // An inactive graphic cannot run a task: it takes the end of the fade at once.
+    if (duration <= 0 || !get_isActiveAndEnabled()) {
+        set_color(target);
+        return;
+    }
+    fade_ = StartCoroutine(Fade(this, color_, target, duration, ignoreTimeScale));
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float, bool) {
-    Color c = color_;
-    c.a = alpha;
-    set_color(c);
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor(Color(0, 0, 0, alpha), duration, ignoreTimeScale, true, false);
+}
+
+bool Graphic::IsFading() const {
+    return fade_ && !fade_->IsDone();
+}
+
+Task Graphic::Fade(Graphic* graphic, Color from, Color to, float duration, bool ignoreTimeScale) {
+    float elapsed = 0;
+    while (elapsed < duration) {
+        elapsed += ignoreTimeScale ? Time::get_unscaledDeltaTime() : Time::get_deltaTime();
+        graphic->set_color(Color::Lerp(from, to, std::clamp(elapsed / duration, 0.0f, 1.0f)));
+        co_await NextFrame{};
+    }
+    graphic->set_color(to);
 }
 
 Rect Graphic::GetPixelAdjustedRect() const {

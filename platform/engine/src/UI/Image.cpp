@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+std::shared_ptr<Material> Image::get_defaultETC1GraphicMaterial() {
+    return Canvas::GetETC1SupportedCanvasMaterial();
+}
+
 void Image::set_sprite(std::shared_ptr<Sprite> sprite) {
     if (sprite_ == sprite)
         return;

@@ -1,4 +1,7 @@
 #include "Engine/Text.h"
+#include "Engine/Font.h"
+#include "Engine/Material.h"
+#include "Engine/Texture.h"
 
 #include <algorithm>
 
@@ -30,6 +33,19 @@ Vector2 Text::GetTextAnchorPivot(TextAnchor anchor) {
     static constexpr float X[] = {0, 0.5f, 1};
     static constexpr float Y[] = {1, 0.5f, 0};
     return {X[i % 3], Y[i / 3]};
+}
+
+void Text::set_font(std::shared_ptr<Font> font) {
+    if (font_ == font)
+        return;
+    font_ = std::move(font);
+    SetAllDirty();
+}
+
+std::shared_ptr<Texture> Text::get_mainTexture() const {
+    if (!font_ || !font_->get_material())
+        return nullptr;
+    return font_->get_material()->get_mainTexture();
 }
 
 void Text::set_text(std::string text) {

@@ -11,10 +11,13 @@
 #include "Engine/GraphicRaycaster.h"
 #include "Engine/Image.h"
 #include "Engine/InputField.h"
+#include "Engine/Mask.h"
 #include "Engine/MaskableGraphic.h"
 #include "Engine/PointerEventData.h"
 #include "Engine/QuillText.h"
+#include "Engine/RawImage.h"
 #include "Engine/RaycastResult.h"
+#include "Engine/RectMask2D.h"
 #include "Engine/ScribaVell.h"
 #include "Engine/Selectable.h"
 #include "Engine/Slider.h"
@@ -33,6 +36,9 @@ ORRIN_DEFINE_OBJECT_TYPE(Engine::Graphic, "Graphic", Engine::UIBehaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::MaskableGraphic, "MaskableGraphic", Engine::Graphic)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Image, "Image", Engine::MaskableGraphic)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Text, "Text", Engine::MaskableGraphic)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::RawImage, "RawImage", Engine::MaskableGraphic)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::Mask, "Mask", Engine::UIBehaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::RectMask2D, "RectMask2D", Engine::UIBehaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::BaseRaycaster, "BaseRaycaster", Engine::UIBehaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::GraphicRaycaster, "GraphicRaycaster", Engine::BaseRaycaster)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::EventSystem, "EventSystem", Engine::UIBehaviour)
@@ -59,6 +65,9 @@ void RegisterCanvasTypes() {
     ComponentTypes::Register<MaskableGraphic>();
     ComponentTypes::Register<Image>();
     ComponentTypes::Register<Text>();
+    ComponentTypes::Register<RawImage>();
+    ComponentTypes::Register<Mask>();
+    ComponentTypes::Register<RectMask2D>();
     ComponentTypes::Register<BaseRaycaster>();
     ComponentTypes::Register<GraphicRaycaster>();
     ComponentTypes::Register<EventSystem>();

@@ -78,6 +78,13 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_TweenAgentColor.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_UIBehaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_USliderEvent.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Graphic.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Image.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Mask.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_MaskableGraphic.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_RawImage.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_RectMask2D.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Text.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_InputField.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Video/O_VideoPlayer.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_BatteryStatus.h"
@@ -85,6 +92,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_DeviceType.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_GraphicsDeviceType.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_OperatingSystemFamily.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TextAnchor.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TouchPhase.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TouchType.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_DepthTextureMode.h"
@@ -98,6 +106,13 @@
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteDrawMode.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteMaskInteraction.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteTileMode.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Image_FillMethod.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Image_Origin180.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Image_Origin360.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Image_Origin90.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Image_OriginHorizontal.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Image_OriginVertical.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Image_Type.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_InputField_CharacterValidation.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_InputField_ContentType.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_InputField_InputType.h"
@@ -209,27 +224,27 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_Dropdown_DropdownEvent", &O_Dropdown_DropdownEvent::Bind},
     // {"O_Dropdown_OptionData", &O_Dropdown_OptionData::Bind},
     // {"O_Dropdown_OptionDataList", &O_Dropdown_OptionDataList::Bind},
-    // {"O_Graphic", &O_Graphic::Bind},
+    {"O_Graphic", &O_Graphic::Bind},
     // {"O_GridLayoutGroup", &O_GridLayoutGroup::Bind},
     // {"O_HorizontalLayoutGroup", &O_HorizontalLayoutGroup::Bind},
     // {"O_HorizontalOrVerticalLayoutGroup", &O_HorizontalOrVerticalLayoutGroup::Bind},
-    // {"O_Image", &O_Image::Bind},
+    {"O_Image", &O_Image::Bind},
     {"O_InputField", &O_InputField::Bind},
     // {"O_InputField_OnChangeEvent", &O_InputField_OnChangeEvent::Bind},
     // {"O_InputField_SubmitEvent", &O_InputField_SubmitEvent::Bind},
     // {"O_LayoutElement", &O_LayoutElement::Bind},
     // {"O_LayoutGroup", &O_LayoutGroup::Bind},
     // {"O_LayoutRebuilder", &O_LayoutRebuilder::Bind},
-    // {"O_Mask", &O_Mask::Bind},
-    // {"O_MaskableGraphic", &O_MaskableGraphic::Bind},
-    // {"O_RawImage", &O_RawImage::Bind},
-    // {"O_RectMask2D", &O_RectMask2D::Bind},
+    {"O_Mask", &O_Mask::Bind},
+    {"O_MaskableGraphic", &O_MaskableGraphic::Bind},
+    {"O_RawImage", &O_RawImage::Bind},
+    {"O_RectMask2D", &O_RectMask2D::Bind},
     // {"O_ScrollRect", &O_ScrollRect::Bind},
     // {"O_ScrollRect_ScrollRectEvent", &O_ScrollRect_ScrollRectEvent::Bind},
     // {"O_Slider", &O_Slider::Bind},
     // {"O_Slider_SliderEvent", &O_Slider_SliderEvent::Bind},
     // {"O_Selectable", &O_Selectable::Bind},
-    // {"O_Text", &O_Text::Bind},
+    {"O_Text", &O_Text::Bind},
     // {"O_Toggle", &O_Toggle::Bind},
     // {"O_Toggle_ToggleEvent", &O_Toggle_ToggleEvent::Bind},
     // {"O_ToggleGroup", &O_ToggleGroup::Bind},
@@ -280,7 +295,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"E_LineAlignment", &E_LineAlignment::Bind},
     {"E_LineTextureMode", &E_LineTextureMode::Bind},
     {"E_OperatingSystemFamily", &E_OperatingSystemFamily::Bind},
-    // {"E_TextAnchor", &E_TextAnchor::Bind},
+    {"E_TextAnchor", &E_TextAnchor::Bind},
     {"E_TouchPhase", &E_TouchPhase::Bind},
     {"E_TouchType", &E_TouchType::Bind},
     {"E_CopyTextureSupport", &E_CopyTextureSupport::Bind},
@@ -306,13 +321,13 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"E_GridLayoutGroup_Axis", &E_GridLayoutGroup_Axis::Bind},
     // {"E_GridLayoutGroup_Constraint", &E_GridLayoutGroup_Constraint::Bind},
     // {"E_GridLayoutGroup_Corner", &E_GridLayoutGroup_Corner::Bind},
-    // {"E_Image_FillMethod", &E_Image_FillMethod::Bind},
-    // {"E_Image_Origin180", &E_Image_Origin180::Bind},
-    // {"E_Image_Origin360", &E_Image_Origin360::Bind},
-    // {"E_Image_Origin90", &E_Image_Origin90::Bind},
-    // {"E_Image_OriginHorizontal", &E_Image_OriginHorizontal::Bind},
-    // {"E_Image_OriginVertical", &E_Image_OriginVertical::Bind},
-    // {"E_Image_Type", &E_Image_Type::Bind},
+    {"E_Image_FillMethod", &E_Image_FillMethod::Bind},
+    {"E_Image_Origin180", &E_Image_Origin180::Bind},
+    {"E_Image_Origin360", &E_Image_Origin360::Bind},
+    {"E_Image_Origin90", &E_Image_Origin90::Bind},
+    {"E_Image_OriginHorizontal", &E_Image_OriginHorizontal::Bind},
+    {"E_Image_OriginVertical", &E_Image_OriginVertical::Bind},
+    {"E_Image_Type", &E_Image_Type::Bind},
     {"E_InputField_CharacterValidation", &E_InputField_CharacterValidation::Bind},
     {"E_InputField_ContentType", &E_InputField_ContentType::Bind},
     {"E_InputField_InputType", &E_InputField_InputType::Bind},

@@ -1,0 +1,45 @@
+-- The stencil mask and the rectangular clip mask.
+local holder = GameObject("mask")
+local mask = holder:AddComponent(Mask.__id)
+assert(getmetatable(mask).__name == "Mask")
+assert(mask.graphic == nil, "no graphic on the object")
+assert(mask:MaskEnabled() == false)
+local base = Material(nil)
+assert(mask:GetModifiedMaterial(base) == base, "a mask without a graphic leaves the material alone")
+assert(getmetatable(mask.rectTransform).__name == "RectTransform")
+
+local img = holder:AddComponent(Image.__id)
+assert(mask.graphic == img and getmetatable(mask.graphic).__name == "Image", "pushed under its own class")
+assert(mask:MaskEnabled() == true)
+local stencil = mask:GetModifiedMaterial(base)
+assert(stencil ~= nil and stencil ~= base, "an enabled mask draws with a stencil material")
+assert(mask:GetModifiedMaterial(base) == stencil, "one stencil material per base")
+assert(mask.showMaskGraphic == true)
+mask.showMaskGraphic = false
+assert(mask.showMaskGraphic == false)
+mask.enabled = false
+assert(mask:MaskEnabled() == false and mask:GetModifiedMaterial(base) == base)
+assert(mask:IsRaycastLocationValid(Vector2(1000, 1000), nil) == true, "a disabled mask lets every point through")
+mask.enabled = true
+mask.rectTransform.sizeDelta = Vector2(100, 100)
+assert(mask:IsRaycastLocationValid(Vector2(10, 10), nil) == true)
+assert(mask:IsRaycastLocationValid(Vector2(1000, 1000), nil) == false)
+assert(not pcall(function() mask.graphic = nil end))
+
+local clipper = GameObject("clip")
+local rm = clipper:AddComponent(RectMask2D.__id)
+assert(getmetatable(rm).__name == "RectMask2D")
+rm.rectTransform.sizeDelta = Vector2(100, 50)
+assert(rm.padding == Vector4(0, 0, 0, 0) and rm.softness == Vector2Int(0, 0))
+rm.padding = Vector4(10, 5, 10, 5)
+assert(rm.padding == Vector4(10, 5, 10, 5))
+rm.softness = Vector2Int(4, 2)
+assert(rm.softness == Vector2Int(4, 2))
+assert(rm.canvasRect == Rect(-40, -20, 80, 40), tostring(rm.canvasRect))
+assert(rm:IsRaycastLocationValid(Vector2(0, 0), nil) == true)
+assert(rm:IsRaycastLocationValid(Vector2(45, 0), nil) == false, "the padding narrows the hit rectangle")
+rm.enabled = false
+assert(rm:IsRaycastLocationValid(Vector2(45, 0), nil) == true)
+rm.enabled = true
+assert(not pcall(function() rm.canvasRect = Rect(0, 0, 1, 1) end))
+assert(not pcall(function() rm.rectTransform = nil end))

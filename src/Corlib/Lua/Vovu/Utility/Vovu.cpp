@@ -50,6 +50,9 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_RaycastHit.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_Resolution.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_Touch.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/EventSystems/O_EventSystems_UIBehaviour.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Events/O_OrrinEvent.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Events/O_OrrinEventBase.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/G_AppConfig.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/G_AssetConfig.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/G_LayerID.h"
@@ -78,12 +81,17 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_TweenAgentColor.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_UIBehaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_USliderEvent.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Button_ButtonClickedEvent.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Graphic.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Image.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_InputField_OnChangeEvent.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_InputField_SubmitEvent.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Mask.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_MaskableGraphic.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_RawImage.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_RectMask2D.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_ScrollRect_ScrollRectEvent.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Slider_SliderEvent.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Text.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_InputField.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Video/O_VideoPlayer.h"
@@ -160,8 +168,8 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_Collider", &O_Collider::Bind},
     {"O_Component", &O_Component::Bind},
     {"O_Event", &O_Event::Bind},
-    // {"O_OrrinEvent", &O_OrrinEvent::Bind},
-    // {"O_OrrinEventBase", &O_OrrinEventBase::Bind},
+    {"O_OrrinEvent", &O_OrrinEvent::Bind},
+    {"O_OrrinEventBase", &O_OrrinEventBase::Bind},
     {"O_Font", &O_Font::Bind},
     {"O_GameObject", &O_GameObject::Bind},
     {"O_GeometryUtility", &O_GeometryUtility::Bind},
@@ -214,10 +222,10 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_EventTrigger", &O_EventTrigger::Bind},
     // {"O_PointerEventData", &O_PointerEventData::Bind},
     // {"S_RaycastResult", &S_RaycastResult::Bind},
-    // {"O_EventSystems_UIBehaviour", &O_EventSystems_UIBehaviour::Bind},
+    {"O_EventSystems_UIBehaviour", &O_EventSystems_UIBehaviour::Bind},
     // UI.
     // {"O_Button", &O_Button::Bind},
-    // {"O_Button_ButtonClickedEvent", &O_Button_ButtonClickedEvent::Bind},
+    {"O_Button_ButtonClickedEvent", &O_Button_ButtonClickedEvent::Bind},
     // {"O_CanvasScaler", &O_CanvasScaler::Bind},
     // {"O_ContentSizeFitter", &O_ContentSizeFitter::Bind},
     // {"O_Dropdown", &O_Dropdown::Bind},
@@ -230,8 +238,8 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_HorizontalOrVerticalLayoutGroup", &O_HorizontalOrVerticalLayoutGroup::Bind},
     {"O_Image", &O_Image::Bind},
     {"O_InputField", &O_InputField::Bind},
-    // {"O_InputField_OnChangeEvent", &O_InputField_OnChangeEvent::Bind},
-    // {"O_InputField_SubmitEvent", &O_InputField_SubmitEvent::Bind},
+    {"O_InputField_OnChangeEvent", &O_InputField_OnChangeEvent::Bind},
+    {"O_InputField_SubmitEvent", &O_InputField_SubmitEvent::Bind},
     // {"O_LayoutElement", &O_LayoutElement::Bind},
     // {"O_LayoutGroup", &O_LayoutGroup::Bind},
     // {"O_LayoutRebuilder", &O_LayoutRebuilder::Bind},
@@ -240,9 +248,9 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_RawImage", &O_RawImage::Bind},
     {"O_RectMask2D", &O_RectMask2D::Bind},
     // {"O_ScrollRect", &O_ScrollRect::Bind},
-    // {"O_ScrollRect_ScrollRectEvent", &O_ScrollRect_ScrollRectEvent::Bind},
+    {"O_ScrollRect_ScrollRectEvent", &O_ScrollRect_ScrollRectEvent::Bind},
     // {"O_Slider", &O_Slider::Bind},
-    // {"O_Slider_SliderEvent", &O_Slider_SliderEvent::Bind},
+    {"O_Slider_SliderEvent", &O_Slider_SliderEvent::Bind},
     // {"O_Selectable", &O_Selectable::Bind},
     {"O_Text", &O_Text::Bind},
     // {"O_Toggle", &O_Toggle::Bind},

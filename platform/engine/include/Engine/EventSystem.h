@@ -14,7 +14,7 @@ class GameObject;
 class PointerEventData;
 class StandaloneInputModule;
 
-// The UI's event system: the current one is the last enabled. Each frame it lets the input module on its
+// The UI's event system: the current one is the first enabled, unless another is made current. Each frame it lets the input module on its
 // object turn the pointers into UI events; it raycasts for them and keeps the selected object.
 class EventSystem : public UIBehaviour {
     ORRIN_OBJECT_TYPE(EventSystem)
@@ -25,6 +25,18 @@ public:
 
     static std::shared_ptr<EventSystem> get_current();
     static void set_current(const std::shared_ptr<EventSystem>& system);
+
+    // The event system that panels of the UI toolkit would use in place of the current one. This engine
+    // has no UI toolkit: the choice is kept for whoever asks.
+    struct UIToolkitOverride {
+        std::weak_ptr<EventSystem> activeEventSystem;
+        bool sendEvents = true;
+        bool createPanelGameObjectsOnStart = true;
+    };
+    static void SetUITookitEventSystemOverride(const std::shared_ptr<EventSystem>& activeEventSystem,
+                                               bool sendEvents = true,
+                                               bool createPanelGameObjectsOnStart = true);
+    static const UIToolkitOverride& GetUITookitEventSystemOverride();
 
     bool get_sendNavigationEvents() const { return sendNavigationEvents_; }
     void set_sendNavigationEvents(bool value) { sendNavigationEvents_ = value; }

@@ -66,4 +66,21 @@ public:
     virtual void OnDeselect(const BaseEventDataPtr& eventData) = 0;
 };
 
+class IScrollHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnScroll(const PointerEventDataPtr& eventData) = 0;
+};
+class IUpdateSelectedHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnUpdateSelected(const BaseEventDataPtr& eventData) = 0;
+};
+class ISubmitHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnSubmit(const BaseEventDataPtr& eventData) = 0;
+};
+class ICancelHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnCancel(const BaseEventDataPtr& eventData) = 0;
+};
+
 } // namespace Engine

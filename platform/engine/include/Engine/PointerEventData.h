@@ -4,6 +4,8 @@
 #include "Engine/RaycastResult.h"
 #include "Engine/Vector2.h"
 
+#include "Runtime/List.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +31,8 @@ public:
     std::shared_ptr<GameObject> pointerClick;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
-    std::vector<std::shared_ptr<GameObject>> hovered;
+    // The objects the pointer is over, innermost first: a list of scene objects shared with scripts.
+    Runtime::ListPtr hovered;
     bool eligibleForClick = false;
     bool useDragThreshold = true;
     bool dragging = false;

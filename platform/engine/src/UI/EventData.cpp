@@ -39,7 +39,7 @@ void BaseEventData::set_selectedObject(const std::shared_ptr<GameObject>& select
 }
 
 PointerEventData::PointerEventData(std::shared_ptr<EventSystem> eventSystem)
-    : BaseEventData(std::move(eventSystem)) {}
+    : BaseEventData(std::move(eventSystem)), hovered(Runtime::List::Create<GameObject>()) {}
 
 void PointerEventData::set_pointerPress(std::shared_ptr<GameObject> press) {
     if (pointerPress_ == press)

@@ -69,6 +69,24 @@ void EventSystem::set_current(const std::shared_ptr<EventSystem>& system) {
     std::rotate(systems.begin(), it, it + 1);
 }
 
+namespace {
+
+EventSystem::UIToolkitOverride& ToolkitOverride() {
+    static EventSystem::UIToolkitOverride toolkitOverride;
+    return toolkitOverride;
+}
+
+} // namespace
+
+void EventSystem::SetUITookitEventSystemOverride(const std::shared_ptr<EventSystem>& activeEventSystem,
+                                                 bool sendEvents, bool createPanelGameObjectsOnStart) {
+    ToolkitOverride() = {activeEventSystem, sendEvents, createPanelGameObjectsOnStart};
+}
+
+const EventSystem::UIToolkitOverride& EventSystem::GetUITookitEventSystemOverride() {
+    return ToolkitOverride();
+}
+
 void EventSystem::OnComponentEnable() {
     UIBehaviour::OnComponentEnable();
     Systems().push_back(this);

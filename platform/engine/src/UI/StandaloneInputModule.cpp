@@ -116,10 +116,12 @@ void StandaloneInputModule::HandleEnterExit(PointerEventData& data,
                                             const std::shared_ptr<GameObject>& current,
                                             const std::shared_ptr<PointerEventData>& shared) {
     if (!current || !data.pointerEnter) {
-        auto hovered = data.hovered;
+        // Scripts share the list: it may hold anything of its element type, null included.
+        auto hovered = Runtime::CheckNotNull(data.hovered).Items();
         for (const auto& go : hovered)
-            Send<IPointerExitHandler>(go, shared, &IPointerExitHandler::OnPointerExit);
-        data.hovered.clear();
+            Send<IPointerExitHandler>(go.As<std::shared_ptr<GameObject>>(), shared,
+                                      &IPointerExitHandler::OnPointerExit);
+        data.hovered->Clear();
         if (!current) {
             data.pointerEnter = nullptr;
             return;
@@ -131,13 +133,14 @@ void StandaloneInputModule::HandleEnterExit(PointerEventData& data,
     if (data.pointerEnter) {
         for (auto t = data.pointerEnter; t && t != root; t = Parent(t)) {
             Send<IPointerExitHandler>(t, shared, &IPointerExitHandler::OnPointerExit);
-            std::erase(data.hovered, t);
+            while (Runtime::CheckNotNull(data.hovered).Remove(Runtime::Value(t))) {
+            }
         }
     }
     data.pointerEnter = current;
     for (auto t = current; t && t != root; t = Parent(t)) {
         Send<IPointerEnterHandler>(t, shared, &IPointerEnterHandler::OnPointerEnter);
-        data.hovered.push_back(t);
+        Runtime::CheckNotNull(data.hovered).Add(Runtime::Value(t));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/CanvasGroup.h"
 #include "Engine/ComponentTypes.h"
 #include "Engine/EventSystem.h"
+#include "Engine/EventTrigger.h"
 #include "Engine/Graphic.h"
 #include "Engine/GraphicRaycaster.h"
 #include "Engine/Image.h"
@@ -71,6 +72,7 @@ void RegisterCanvasTypes() {
     ComponentTypes::Register<BaseRaycaster>();
     ComponentTypes::Register<GraphicRaycaster>();
     ComponentTypes::Register<EventSystem>();
+    ComponentTypes::Register<EventTrigger>();
     ComponentTypes::Register<StandaloneInputModule>();
 
     TemplateFormat::RegisterReader("Canvas", [](Component& c, const nlohmann::json& p, TemplateContext&) {

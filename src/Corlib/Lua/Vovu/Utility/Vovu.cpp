@@ -50,7 +50,13 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_RaycastHit.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_Resolution.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/S_Touch.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/EventSystems/O_BaseEventData.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/EventSystems/O_BaseRaycaster.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/EventSystems/O_EventSystem.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/EventSystems/O_EventTrigger.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/EventSystems/O_EventSystems_UIBehaviour.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/EventSystems/O_PointerEventData.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/EventSystems/S_RaycastResult.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Events/O_OrrinEvent.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Events/O_OrrinEventBase.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/G_AppConfig.h"
@@ -103,6 +109,11 @@
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TextAnchor.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TouchPhase.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_TouchType.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/EventSystems/E_EventHandle.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/EventSystems/E_EventTriggerType.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/EventSystems/E_MoveDirection.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/EventSystems/E_PointerEventData_FramePressState.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/EventSystems/E_PointerEventData_InputButton.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_DepthTextureMode.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_LightRenderMode.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_LightShadowResolution.h"
@@ -216,12 +227,12 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"O_NavMeshAgent", &O_NavMeshAgent::Bind},
     // {"O_NavMeshObstacle", &O_NavMeshObstacle::Bind},
     // Event system.
-    // {"O_BaseEventData", &O_BaseEventData::Bind},
-    // {"O_BaseRaycaster", &O_BaseRaycaster::Bind},
-    // {"O_EventSystem", &O_EventSystem::Bind},
-    // {"O_EventTrigger", &O_EventTrigger::Bind},
-    // {"O_PointerEventData", &O_PointerEventData::Bind},
-    // {"S_RaycastResult", &S_RaycastResult::Bind},
+    {"O_BaseEventData", &O_BaseEventData::Bind},
+    {"O_BaseRaycaster", &O_BaseRaycaster::Bind},
+    {"O_EventSystem", &O_EventSystem::Bind},
+    {"O_EventTrigger", &O_EventTrigger::Bind},
+    {"O_PointerEventData", &O_PointerEventData::Bind},
+    {"S_RaycastResult", &S_RaycastResult::Bind},
     {"O_EventSystems_UIBehaviour", &O_EventSystems_UIBehaviour::Bind},
     // UI.
     // {"O_Button", &O_Button::Bind},
@@ -316,11 +327,11 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"E_NavMeshObstacleShape", &E_NavMeshObstacleShape::Bind},
     // {"E_ObstacleAvoidanceType", &E_ObstacleAvoidanceType::Bind},
     // {"E_NavMeshPathStatus", &E_NavMeshPathStatus::Bind},
-    // {"E_EventHandle", &E_EventHandle::Bind},
-    // {"E_EventTriggerType", &E_EventTriggerType::Bind},
-    // {"E_MoveDirection", &E_MoveDirection::Bind},
-    // {"E_PointerEventData_FramePressState", &E_PointerEventData_FramePressState::Bind},
-    // {"E_PointerEventData_InputButton", &E_PointerEventData_InputButton::Bind},
+    {"E_EventHandle", &E_EventHandle::Bind},
+    {"E_EventTriggerType", &E_EventTriggerType::Bind},
+    {"E_MoveDirection", &E_MoveDirection::Bind},
+    {"E_PointerEventData_FramePressState", &E_PointerEventData_FramePressState::Bind},
+    {"E_PointerEventData_InputButton", &E_PointerEventData_InputButton::Bind},
     // {"E_CanvasScaler_ScaleMode", &E_CanvasScaler_ScaleMode::Bind},
     // {"E_CanvasScaler_ScreenMatchMode", &E_CanvasScaler_ScreenMatchMode::Bind},
     // {"E_CanvasScaler_Unit", &E_CanvasScaler_Unit::Bind},

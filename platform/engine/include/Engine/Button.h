@@ -25,6 +25,8 @@ public:
     // What a click by the user does: the listeners run when the button is interactable.
     void Press();
     void OnPointerClick(const PointerEventDataPtr& eventData) override;
+    // The submit key presses the button.
+    void OnSubmit(const BaseEventDataPtr& eventData);
 
     // A destroyed control lets go of its listeners, and with them of what they captured.
     void OnDestroy() override {

@@ -4,10 +4,14 @@
 #include "Engine/UIBehaviour.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace Engine {
 
 class Graphic;
+class Image;
+struct Vector3;
 
 // A control the user can act on; a control that is not interactable ignores the user. It follows the
 // pointer over it and pressing it, and its selection.
@@ -20,16 +24,56 @@ class Selectable : public UIBehaviour,
                    public IDeselectHandler {
     ORRIN_OBJECT_TYPE(Selectable)
 public:
+    // How the control shows its state on its target graphic.
+    enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3 };
+
+    // Which neighbours the directional moves reach: none, found along one axis or both by position
+    // (Horizontal and Vertical are the bits of Automatic), or the four named ones.
+    struct Navigation {
+        enum class Mode { None = 0, Horizontal = 1, Vertical = 2, Automatic = 3, Explicit = 4 };
+        Mode mode = Mode::Automatic;
+        std::shared_ptr<Selectable> selectOnUp;
+        std::shared_ptr<Selectable> selectOnDown;
+        std::shared_ptr<Selectable> selectOnLeft;
+        std::shared_ptr<Selectable> selectOnRight;
+    };
+
     Selectable() = default;
     // A copy starts with no pointer over it and no selection.
     Selectable(const Selectable& other)
-        : UIBehaviour(other), interactable_(other.interactable_), targetGraphic_(other.targetGraphic_) {}
+        : UIBehaviour(other), interactable_(other.interactable_), targetGraphic_(other.targetGraphic_),
+          transition_(other.transition_), navigation_(other.navigation_) {}
+
+    // The enabled selectables on active objects, in the order they were enabled.
+    static int get_allSelectableCount();
+    static std::vector<std::shared_ptr<Selectable>> get_allSelectablesArray();
+    // Fills the span from its start with as many as it holds; returns how many it wrote.
+    static int AllSelectablesNoAlloc(std::span<std::shared_ptr<Selectable>> selectables);
+
+    Transition get_transition() const { return transition_; }
+    void set_transition(Transition value) { transition_ = value; }
+    const Navigation& get_navigation() const { return navigation_; }
+    void set_navigation(Navigation value) { navigation_ = std::move(value); }
+    // The target graphic when it is an image; setting it sets the target graphic.
+    std::shared_ptr<Image> get_image() const;
+    void set_image(std::shared_ptr<Image> image);
 
     bool get_interactable() const { return interactable_; }
     void set_interactable(bool value) { interactable_ = value; }
     bool IsInteractable() const { return interactable_ && IsActive(); }
     const std::shared_ptr<Graphic>& get_targetGraphic() const { return targetGraphic_; }
     void set_targetGraphic(std::shared_ptr<Graphic> graphic) { targetGraphic_ = std::move(graphic); }
+
+    // The best interactable, navigable selectable ahead in the world direction: the one that lies most
+    // nearly along it and nearest, measured from this control's rectangle edge to the other's centre.
+    std::shared_ptr<Selectable> FindSelectable(const Vector3& dir) const;
+    virtual std::shared_ptr<Selectable> FindSelectableOnLeft() const;
+    virtual std::shared_ptr<Selectable> FindSelectableOnRight() const;
+    virtual std::shared_ptr<Selectable> FindSelectableOnUp() const;
+    virtual std::shared_ptr<Selectable> FindSelectableOnDown() const;
+    // Makes this control's object the current event system's selection; nothing without one, or while
+    // it is selecting.
+    virtual void Select();
 
     bool IsPointerInside() const { return pointerInside_; }
     bool IsPointerDown() const { return pointerDown_; }
@@ -44,9 +88,17 @@ public:
 
     void RemapReferences(const ObjectRemap& remap) override;
 
+protected:
+    void OnComponentEnable() override;
+    void OnComponentDisable() override;
+
 private:
+    std::shared_ptr<Selectable> FindAlong(const Vector3& localDir) const;
+
     bool interactable_ = true;
     std::shared_ptr<Graphic> targetGraphic_;
+    Transition transition_ = Transition::ColorTint;
+    Navigation navigation_;
     bool pointerInside_ = false;
     bool pointerDown_ = false;
     bool hasSelection_ = false;

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class RectTransform;
+
 // A bar whose value lies between its minimum and maximum (whole numbers when asked); a change of the
 // value raises the value event.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
@@ -21,7 +23,14 @@ public:
     Slider() = default;
     Slider(const Slider& other)
         : Selectable(other), minValue_(other.minValue_), maxValue_(other.maxValue_),
-          wholeNumbers_(other.wholeNumbers_), value_(other.value_), direction_(other.direction_) {}
+          wholeNumbers_(other.wholeNumbers_), value_(other.value_), direction_(other.direction_),
+          fillRect_(other.fillRect_), handleRect_(other.handleRect_) {}
+
+    // The rectangles that show the value: the fill grows from the start, the handle sits at the value.
+    const std::shared_ptr<RectTransform>& get_fillRect() const { return fillRect_; }
+    void set_fillRect(std::shared_ptr<RectTransform> rect) { fillRect_ = std::move(rect); }
+    const std::shared_ptr<RectTransform>& get_handleRect() const { return handleRect_; }
+    void set_handleRect(std::shared_ptr<RectTransform> rect) { handleRect_ = std::move(rect); }
 
     float get_minValue() const { return minValue_; }
     void set_minValue(float value);
@@ -38,6 +47,21 @@ public:
 
     Direction get_direction() const { return direction_; }
     void set_direction(Direction direction) { direction_ = direction; }
+    // Sets the direction and, when asked, flips the slider's own layout to match: its axes when the
+    // axis changes, its layout along the axis when the reading order turns round.
+    void SetDirection(Direction direction, bool includeRectLayouts);
+
+    // The canvas update steps; a headless slider has nothing to lay out or draw.
+    void Rebuild(int executing) { (void)executing; }
+    void LayoutComplete() {}
+    void GraphicUpdateComplete() {}
+
+    // Along the slider's own axis the moves change the value, so automatic navigation finds no
+    // neighbour that way.
+    std::shared_ptr<Selectable> FindSelectableOnLeft() const override;
+    std::shared_ptr<Selectable> FindSelectableOnRight() const override;
+    std::shared_ptr<Selectable> FindSelectableOnUp() const override;
+    std::shared_ptr<Selectable> FindSelectableOnDown() const override;
 
     // The pointer sets the value where it lies along the slider's rectangle, in its direction.
     void OnPointerDown(const PointerEventDataPtr& eventData) override;
@@ -54,7 +78,11 @@ public:
             onValueChanged_->RemoveAllListeners();
     }
 
+    void RemapReferences(const ObjectRemap& remap) override;
+
 private:
+    bool IsHorizontal() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft; }
+
     void Set(float value, bool notify);
     float ClampValue(float value) const;
     void UpdateDrag(const PointerEventData& eventData);
@@ -64,6 +92,8 @@ private:
     bool wholeNumbers_ = false;
     float value_ = 0;
     Direction direction_ = Direction::LeftToRight;
+    std::shared_ptr<RectTransform> fillRect_;
+    std::shared_ptr<RectTransform> handleRect_;
     std::shared_ptr<SliderEvent> onValueChanged_ = std::make_shared<SliderEvent>();
 };
 

@@ -4,6 +4,7 @@
 #include "Engine/BaseRaycaster.h"
 #include "Engine/Button.h"
 #include "Engine/Canvas.h"
+#include "Engine/Dropdown.h"
 #include "Engine/CanvasGroup.h"
 #include "Engine/ComponentTypes.h"
 #include "Engine/EventSystem.h"
@@ -25,6 +26,8 @@
 #include "Engine/StandaloneInputModule.h"
 #include "Engine/TemplateFormat.h"
 #include "Engine/Text.h"
+#include "Engine/Toggle.h"
+#include "Engine/ToggleGroup.h"
 #include "Engine/UIBehaviour.h"
 
 #include "Runtime/Exception.h"
@@ -136,6 +139,9 @@ void RegisterUiTypes() {
     ComponentTypes::Register<Selectable>();
     ComponentTypes::Register<Button>();
     ComponentTypes::Register<Slider>();
+    ComponentTypes::Register<Toggle>();
+    ComponentTypes::Register<ToggleGroup>();
+    ComponentTypes::Register<Dropdown>();
     ComponentTypes::Register<InputField>();
     ComponentTypes::Register<QuillText>();
     ComponentTypes::Register<ScribaVell>();
@@ -154,6 +160,14 @@ void RegisterUiTypes() {
             slider.set_wholeNumbers(p["wholeNumbers"].get<bool>());
         if (p.contains("value"))
             slider.SetValueWithoutNotify(p["value"].get<float>());
+    });
+    TemplateFormat::RegisterReader("Toggle", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+        if (p.contains("isOn"))
+            static_cast<Toggle&>(c).SetIsOnWithoutNotify(p["isOn"].get<bool>());
+    });
+    TemplateFormat::RegisterReader("ToggleGroup", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+        if (p.contains("allowSwitchOff"))
+            static_cast<ToggleGroup&>(c).set_allowSwitchOff(p["allowSwitchOff"].get<bool>());
     });
     TemplateFormat::RegisterReader("Quill_Text", [](Component& c, const nlohmann::json& p, TemplateContext&) {
         auto& label = static_cast<QuillText&>(c);

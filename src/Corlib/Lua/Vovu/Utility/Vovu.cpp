@@ -100,6 +100,14 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Slider_SliderEvent.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Text.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_InputField.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Button.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Dropdown.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Dropdown_OptionData.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Dropdown_OptionDataList.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Selectable.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Slider.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Toggle.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_ToggleGroup.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Video/O_VideoPlayer.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_BatteryStatus.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_CopyTextureSupport.h"
@@ -125,6 +133,9 @@
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteDrawMode.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteMaskInteraction.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Rendering/E_SpriteTileMode.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Selectable_Transition.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Slider_Direction.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Toggle_ToggleTransition.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Image_FillMethod.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Image_Origin180.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Image_Origin360.h"
@@ -235,14 +246,14 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"S_RaycastResult", &S_RaycastResult::Bind},
     {"O_EventSystems_UIBehaviour", &O_EventSystems_UIBehaviour::Bind},
     // UI.
-    // {"O_Button", &O_Button::Bind},
+    {"O_Button", &O_Button::Bind},
     {"O_Button_ButtonClickedEvent", &O_Button_ButtonClickedEvent::Bind},
     // {"O_CanvasScaler", &O_CanvasScaler::Bind},
     // {"O_ContentSizeFitter", &O_ContentSizeFitter::Bind},
-    // {"O_Dropdown", &O_Dropdown::Bind},
+    {"O_Dropdown", &O_Dropdown::Bind},
     // {"O_Dropdown_DropdownEvent", &O_Dropdown_DropdownEvent::Bind},
-    // {"O_Dropdown_OptionData", &O_Dropdown_OptionData::Bind},
-    // {"O_Dropdown_OptionDataList", &O_Dropdown_OptionDataList::Bind},
+    {"O_Dropdown_OptionData", &O_Dropdown_OptionData::Bind},
+    {"O_Dropdown_OptionDataList", &O_Dropdown_OptionDataList::Bind},
     {"O_Graphic", &O_Graphic::Bind},
     // {"O_GridLayoutGroup", &O_GridLayoutGroup::Bind},
     // {"O_HorizontalLayoutGroup", &O_HorizontalLayoutGroup::Bind},
@@ -260,13 +271,13 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_RectMask2D", &O_RectMask2D::Bind},
     // {"O_ScrollRect", &O_ScrollRect::Bind},
     {"O_ScrollRect_ScrollRectEvent", &O_ScrollRect_ScrollRectEvent::Bind},
-    // {"O_Slider", &O_Slider::Bind},
+    {"O_Slider", &O_Slider::Bind},
     {"O_Slider_SliderEvent", &O_Slider_SliderEvent::Bind},
-    // {"O_Selectable", &O_Selectable::Bind},
+    {"O_Selectable", &O_Selectable::Bind},
     {"O_Text", &O_Text::Bind},
-    // {"O_Toggle", &O_Toggle::Bind},
+    {"O_Toggle", &O_Toggle::Bind},
     // {"O_Toggle_ToggleEvent", &O_Toggle_ToggleEvent::Bind},
-    // {"O_ToggleGroup", &O_ToggleGroup::Bind},
+    {"O_ToggleGroup", &O_ToggleGroup::Bind},
     // {"O_VerticalLayoutGroup", &O_VerticalLayoutGroup::Bind},
     // Video.
     {"O_VideoPlayer", &O_VideoPlayer::Bind},
@@ -354,9 +365,9 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // {"E_Scrollbar_Direction", &E_Scrollbar_Direction::Bind},
     // {"E_ScrollRect_MovementType", &E_ScrollRect_MovementType::Bind},
     // {"E_ScrollRect_ScrollbarVisibility", &E_ScrollRect_ScrollbarVisibility::Bind},
-    // {"E_Selectable_Transition", &E_Selectable_Transition::Bind},
-    // {"E_Slider_Direction", &E_Slider_Direction::Bind},
-    // {"E_Toggle_ToggleTransition", &E_Toggle_ToggleTransition::Bind},
+    {"E_Selectable_Transition", &E_Selectable_Transition::Bind},
+    {"E_Slider_Direction", &E_Slider_Direction::Bind},
+    {"E_Toggle_ToggleTransition", &E_Toggle_ToggleTransition::Bind},
 });
 
 } // namespace

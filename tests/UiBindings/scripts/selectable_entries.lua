@@ -1,0 +1,70 @@
+-- The selectable classes, their bases, members and enumeration modules.
+local function control(class, name)
+    local rect = GameObject(name or class.__type):AddComponent(RectTransform.__id)
+    return rect.gameObject:AddComponent(class.__id)
+end
+
+for _, class in ipairs({Selectable, Button, Toggle, ToggleGroup, Slider, Dropdown}) do
+    assert(class.New == nil, class.__type .. " has no factory")
+end
+assert(Dropdown_OptionData.New ~= nil and Dropdown_OptionDataList.New ~= nil)
+
+local functions = {
+    Selectable = "IsInteractable FindSelectable FindSelectableOnLeft FindSelectableOnRight FindSelectableOnUp FindSelectableOnDown OnPointerDown OnPointerUp OnPointerEnter OnPointerExit OnSelect OnDeselect Select",
+    Button = "OnPointerClick OnSubmit",
+    Toggle = "Rebuild LayoutComplete GraphicUpdateComplete SetIsOnWithoutNotify OnPointerClick OnSubmit",
+    ToggleGroup = "NotifyToggleOn UnregisterToggle RegisterToggle EnsureValidState AnyTogglesOn GetFirstActiveToggle SetAllTogglesOff",
+    Slider = "SetValueWithoutNotify Rebuild LayoutComplete GraphicUpdateComplete OnPointerDown OnDrag FindSelectableOnLeft FindSelectableOnRight FindSelectableOnUp FindSelectableOnDown OnInitializePotentialDrag SetDirection",
+    Dropdown = "SetValueWithoutNotify RefreshShownValue AddOptions ClearOptions OnPointerClick OnSubmit OnCancel Show Hide",
+}
+local variables = {
+    Selectable = "transition targetGraphic interactable image",
+    Button = "onClick",
+    Toggle = "toggleTransition graphic onValueChanged group isOn",
+    ToggleGroup = "allowSwitchOff",
+    Slider = "fillRect handleRect direction minValue maxValue value normalizedValue wholeNumbers onValueChanged",
+    Dropdown = "template captionText itemText captionImage itemImage options onValueChanged alphaFadeSpeed value",
+}
+local objects = {
+    Selectable = control(Selectable), Button = control(Button), Toggle = control(Toggle),
+    ToggleGroup = control(ToggleGroup), Slider = control(Slider), Dropdown = control(Dropdown),
+}
+local inherits = {Button = "Selectable", Toggle = "Selectable", Slider = "Selectable", Dropdown = "Selectable"}
+for name, object in pairs(objects) do
+    assert(object.__type == name, name .. " pushed as " .. tostring(object.__type))
+    for _, own in ipairs({name, inherits[name]}) do
+        for f in string.gmatch(functions[own], "%S+") do
+            assert(type(object[f]) == "function", name .. "." .. f .. " is not a function")
+        end
+        for v in string.gmatch(variables[own], "%S+") do
+            local ok, err = pcall(function() object[v] = object[v] end)
+            assert(ok, name .. "." .. v .. " should read and write back: " .. tostring(err))
+        end
+    end
+end
+
+-- The animator has no script class: the member is not bound.
+local ok, value = pcall(function() return objects.Selectable.animator end)
+assert(not ok or value == nil, "animator is not bound")
+
+-- The statics; the count and the list refuse writes.
+assert(type(Selectable.AllSelectablesNoAlloc) == "function")
+assert(Selectable.allSelectableCount == 5, "the enabled selectables: " .. Selectable.allSelectableCount)
+assert(not pcall(function() Selectable.allSelectableCount = 3 end))
+assert(not pcall(function() Selectable.allSelectablesArray = nil end))
+
+-- The enumeration modules.
+local enums = {
+    Selectable_Transition = {None = 0, ColorTint = 1, SpriteSwap = 2, Animation = 3},
+    Slider_Direction = {LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3},
+    Toggle_ToggleTransition = {None = 0, Fade = 1},
+}
+for module, members in pairs(enums) do
+    for member, number in pairs(members) do
+        assert(_G[module][member] == number, module .. "." .. member)
+    end
+end
+
+-- A nil receiver passes the test of the receiver and fails inside.
+fails("NullReference", objects.Selectable.IsInteractable, nil)
+fails("NullReference", objects.Button.OnSubmit, nil, nil)

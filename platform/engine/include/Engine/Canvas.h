@@ -4,6 +4,7 @@
 #include "Engine/Rect.h"
 #include "Engine/Vector2.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,15 @@ public:
 
     static std::vector<const Runtime::Type*> RequiredComponents();
     static std::shared_ptr<Material> GetDefaultCanvasMaterial();
-    static std::shared_ptr<Material> GetETC1SupportedCanvasMaterial() { return GetDefaultCanvasMaterial(); }
-    static void ForceUpdateCanvases() {}
+    // The default material for textures whose alpha comes from a separate alpha texture.
+    static std::shared_ptr<Material> GetETC1SupportedCanvasMaterial();
+    // Runs a canvas update now: the hooks that rebuild layouts and graphics, in the order they were added
+    // (one that throws is logged and the others still run), then every enabled canvas takes the placement
+    // of the canvas renderers below it.
+    static void ForceUpdateCanvases();
+    // A hook called at the start of every canvas update; the token removes it.
+    static int AddWillRenderCanvases(std::function<void()> hook);
+    static void RemoveWillRenderCanvases(int token);
 
     RenderMode get_renderMode() const { return renderMode_; }
     void set_renderMode(RenderMode mode) { renderMode_ = mode; }

@@ -1,5 +1,7 @@
 #include "Engine/Canvas.h"
 #include "Engine/Camera.h"
+#include "Engine/CanvasRenderer.h"
+#include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
 #include "Engine/ObjectRemap.h"
@@ -8,6 +10,8 @@
 #include "Engine/Shader.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 namespace Engine {
 
@@ -17,6 +21,16 @@ namespace {
 std::vector<const Canvas*>& Roots() {
     static std::vector<const Canvas*> roots;
     return roots;
+}
+
+struct UpdateHooks {
+    int next = 0;
+    std::vector<std::pair<int, std::function<void()>>> hooks;
+};
+
+UpdateHooks& Hooks() {
+    static UpdateHooks hooks;
+    return hooks;
 }
 
 const Canvas* ParentCanvas(const Canvas& canvas) {
@@ -43,6 +57,61 @@ std::shared_ptr<Material> Canvas::GetDefaultCanvasMaterial() {
         return m;
     }();
     return material;
+}
+
+std::shared_ptr<Material> Canvas::GetETC1SupportedCanvasMaterial() {
+    static const auto material = [] {
+        auto shader = Shader::FindOrCreate("UI/DefaultETC1");
+        if (shader->FindPropertyIndex("_AlphaTex") < 0) {
+            auto declare = [&](const char* name, const char* description, Shader::PropertyKind kind) {
+                Shader::Property p;
+                p.name = name;
+                p.description = description;
+                p.kind = kind;
+                if (kind == Shader::PropertyKind::Texture)
+                    p.textureDefaultName = "white";
+                else
+                    p.defaultVector = Vector4(1, 1, 1, 1);
+                shader->DeclareProperty(std::move(p));
+            };
+            declare("_MainTex", "Sprite Texture", Shader::PropertyKind::Texture);
+            declare("_AlphaTex", "Sprite Alpha Texture", Shader::PropertyKind::Texture);
+            declare("_Color", "Tint", Shader::PropertyKind::Color);
+        }
+        auto m = std::make_shared<Material>(shader);
+        m->set_name("ETC1 Supported UI Material");
+        return m;
+    }();
+    return material;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    // A hook may add or remove hooks; this update runs the ones there were when it began.
+    const auto hooks = Hooks().hooks;
+    for (const auto& [token, hook] : hooks) {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+    const std::vector<const Canvas*> canvases = Roots();
+    for (const Canvas* canvas : canvases) {
+        if (!canvas->GetOwner())
+            continue;
+        for (const auto& component : canvas->GetComponentsInChildren(CanvasRenderer::StaticType()))
+            std::static_pointer_cast<CanvasRenderer>(component)->OnCanvasUpdated();
+    }
+}
+
+int Canvas::AddWillRenderCanvases(std::function<void()> hook) {
+    auto& hooks = Hooks();
+    hooks.hooks.emplace_back(++hooks.next, std::move(hook));
+    return hooks.next;
+}
+
+void Canvas::RemoveWillRenderCanvases(int token) {
+    std::erase_if(Hooks().hooks, [token](const auto& entry) { return entry.first == token; });
 }
 
 int Canvas::get_sortingOrder() const {

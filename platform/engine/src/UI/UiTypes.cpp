@@ -6,6 +6,8 @@
 #include "Engine/Canvas.h"
 #include "Engine/Dropdown.h"
 #include "Engine/CanvasGroup.h"
+#include "Engine/CanvasRenderer.h"
+#include "Engine/CanvasScaler.h"
 #include "Engine/ComponentTypes.h"
 #include "Engine/EventSystem.h"
 #include "Engine/EventTrigger.h"
@@ -29,6 +31,7 @@
 #include "Engine/Toggle.h"
 #include "Engine/ToggleGroup.h"
 #include "Engine/UIBehaviour.h"
+#include "Engine/UIVertex.h"
 
 #include "Runtime/Exception.h"
 
@@ -36,6 +39,9 @@
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Canvas, "Canvas", Engine::Behaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::CanvasGroup, "CanvasGroup", Engine::Behaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::CanvasRenderer, "CanvasRenderer", Engine::Component)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::CanvasScaler, "CanvasScaler", Engine::UIBehaviour)
+ORRIN_DEFINE_TYPE(Engine::UIVertex, "UIVertex", Runtime::TypeKind::Struct)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Graphic, "Graphic", Engine::UIBehaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::MaskableGraphic, "MaskableGraphic", Engine::Graphic)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Image, "Image", Engine::MaskableGraphic)
@@ -65,6 +71,8 @@ Color ReadColor(const nlohmann::json& v) {
 void RegisterCanvasTypes() {
     ComponentTypes::Register<Canvas>();
     ComponentTypes::Register<CanvasGroup>();
+    ComponentTypes::Register<CanvasRenderer>();
+    ComponentTypes::Register<CanvasScaler>();
     ComponentTypes::Register<Graphic>();
     ComponentTypes::Register<MaskableGraphic>();
     ComponentTypes::Register<Image>();

@@ -7,6 +7,9 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_BoxCollider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Camera.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Canvas.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_CanvasGroup.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_CanvasRenderer.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_CapsuleCollider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Collider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Component.h"
@@ -108,6 +111,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Slider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Toggle.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_ToggleGroup.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_CanvasScaler.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Video/O_VideoPlayer.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_BatteryStatus.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_CopyTextureSupport.h"
@@ -147,6 +151,10 @@
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_InputField_ContentType.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_InputField_InputType.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_nputField_LineType.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_CanvasScaler_ScaleMode.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_CanvasScaler_ScreenMatchMode.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_CanvasScaler_Unit.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_CanvasUpdate.h"
 #include "Corlib/Lua/Vovu/Core/O_Array.h"
 #include "Corlib/Lua/Vovu/Core/O_Delegate.h"
 #include "Corlib/Lua/Vovu/Core/O_Dictionary.h"
@@ -183,9 +191,9 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_Behaviour", &O_Behaviour::Bind},
     {"O_BoxCollider", &O_BoxCollider::Bind},
     {"O_Camera", &O_Camera::Bind},
-    // {"O_Canvas", &O_Canvas::Bind},
-    // {"O_CanvasGroup", &O_CanvasGroup::Bind},
-    // {"O_CanvasRenderer", &O_CanvasRenderer::Bind},
+    {"O_Canvas", &O_Canvas::Bind},
+    {"O_CanvasGroup", &O_CanvasGroup::Bind},
+    {"O_CanvasRenderer", &O_CanvasRenderer::Bind},
     {"O_CapsuleCollider", &O_CapsuleCollider::Bind},
     {"O_Collider", &O_Collider::Bind},
     {"O_Component", &O_Component::Bind},
@@ -248,7 +256,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // UI.
     {"O_Button", &O_Button::Bind},
     {"O_Button_ButtonClickedEvent", &O_Button_ButtonClickedEvent::Bind},
-    // {"O_CanvasScaler", &O_CanvasScaler::Bind},
+    {"O_CanvasScaler", &O_CanvasScaler::Bind},
     // {"O_ContentSizeFitter", &O_ContentSizeFitter::Bind},
     {"O_Dropdown", &O_Dropdown::Bind},
     // {"O_Dropdown_DropdownEvent", &O_Dropdown_DropdownEvent::Bind},
@@ -343,10 +351,10 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"E_MoveDirection", &E_MoveDirection::Bind},
     {"E_PointerEventData_FramePressState", &E_PointerEventData_FramePressState::Bind},
     {"E_PointerEventData_InputButton", &E_PointerEventData_InputButton::Bind},
-    // {"E_CanvasScaler_ScaleMode", &E_CanvasScaler_ScaleMode::Bind},
-    // {"E_CanvasScaler_ScreenMatchMode", &E_CanvasScaler_ScreenMatchMode::Bind},
-    // {"E_CanvasScaler_Unit", &E_CanvasScaler_Unit::Bind},
-    // {"E_CanvasUpdate", &E_CanvasUpdate::Bind},
+    {"E_CanvasScaler_ScaleMode", &E_CanvasScaler_ScaleMode::Bind},
+    {"E_CanvasScaler_ScreenMatchMode", &E_CanvasScaler_ScreenMatchMode::Bind},
+    {"E_CanvasScaler_Unit", &E_CanvasScaler_Unit::Bind},
+    {"E_CanvasUpdate", &E_CanvasUpdate::Bind},
     // {"E_ContentSizeFitter_FitMode", &E_ContentSizeFitter_FitMode::Bind},
     // {"E_GridLayoutGroup_Axis", &E_GridLayoutGroup_Axis::Bind},
     // {"E_GridLayoutGroup_Constraint", &E_GridLayoutGroup_Constraint::Bind},

@@ -1,0 +1,18 @@
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_CanvasScaler_ScaleMode.h"
+
+#include "Corlib/Lua/Vovu/Binder.h"
+
+#include "Engine/CanvasScaler.h"
+
+namespace Core {
+
+void E_CanvasScaler_ScaleMode::Bind() {
+    using E = Engine::CanvasScaler::ScaleMode;
+    Binder::EnumModule(NAME)
+        .Value("ConstantPixelSize", E::ConstantPixelSize)
+        .Value("ScaleWithScreenSize", E::ScaleWithScreenSize)
+        .Value("ConstantPhysicalSize", E::ConstantPhysicalSize)
+        .End();
+}
+
+} // namespace Core

@@ -57,8 +57,10 @@ TEST_F(SelectableBindingsTest, TogglesTellTheirListenersOnlyOfChanges) {
     first->set_group(group);
     second->set_group(group);
     std::vector<std::string> heard;
-    first->get_onValueChanged()->AddListener([&](bool on) { heard.push_back(on ? "first on" : "first off"); });
-    second->get_onValueChanged()->AddListener([&](bool on) { heard.push_back(on ? "second on" : "second off"); });
+    first->get_onValueChanged()->AddListener(
+        [&](bool on) { heard.push_back(on ? "first on" : "first off"); });
+    second->get_onValueChanged()->AddListener(
+        [&](bool on) { heard.push_back(on ? "second on" : "second off"); });
 
     first->set_isOn(true);
     second->set_isOn(true);

@@ -81,7 +81,9 @@ public:
     void RemapReferences(const ObjectRemap& remap) override;
 
 private:
-    bool IsHorizontal() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft; }
+    bool IsHorizontal() const {
+        return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
+    }
 
     void Set(float value, bool notify);
     float ClampValue(float value) const;

@@ -113,8 +113,9 @@ void Dropdown::Show() {
     if (!IsActive() || !IsInteractable() || expanded_)
         return;
     if (!Object::IsAlive(template_)) {
-        Debug::LogError("The dropdown template is not assigned. The template needs to be assigned and must have a "
-                        "child GameObject with a Toggle component serving as the item.");
+        Debug::LogError(
+            "The dropdown template is not assigned. The template needs to be assigned and must have a "
+            "child GameObject with a Toggle component serving as the item.");
         return;
     }
     expanded_ = true;

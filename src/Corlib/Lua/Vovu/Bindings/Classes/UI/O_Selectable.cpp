@@ -25,13 +25,15 @@ void O_Selectable::Bind() {
     using CC = CoreContainers;
 
     ObjectClass<Selectable>(NAME, "EventSystems_UIBehaviour", ID)
-        .StaticProperty("allSelectablesArray", [] { return CC::Objects(Selectable::get_allSelectablesArray()); })
+        .StaticProperty("allSelectablesArray",
+                        [] { return CC::Objects(Selectable::get_allSelectablesArray()); })
         .StaticProperty("allSelectableCount", Fn<&Selectable::get_allSelectableCount>{})
         .StaticFunction("AllSelectablesNoAlloc",
                         [](Runtime::ArrayPtr selectables) {
                             // Filled from its start; the rest of the array is left as it was.
                             Runtime::Array& array = CC::ArrayOf(selectables, Runtime::TypeOf<Selectable>());
-                            std::vector<std::shared_ptr<Selectable>> found(static_cast<size_t>(array.Length()));
+                            std::vector<std::shared_ptr<Selectable>> found(
+                                static_cast<size_t>(array.Length()));
                             const int32_t count = Selectable::AllSelectablesNoAlloc(found);
                             for (int32_t i = 0; i < count; ++i)
                                 array.Set(i, Runtime::Value(found[static_cast<size_t>(i)]));

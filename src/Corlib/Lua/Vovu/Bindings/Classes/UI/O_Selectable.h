@@ -6,8 +6,8 @@
 
 namespace Core {
 
-// The selectable base control: interactivity, its target graphic, transition, navigation to its neighbours and
-// its pointer and selection entry points; the list of the enabled selectables.
+// The selectable base control: interactivity, its target graphic, transition, navigation to its neighbours
+// and its pointer and selection entry points; the list of the enabled selectables.
 class O_Selectable : public VovuBase {
 public:
     static constexpr const char* NAME = "Selectable";

@@ -20,7 +20,8 @@ void O_Toggle::Bind() {
     using Engine::Toggle;
 
     ObjectClass<Toggle>(NAME, O_Selectable::NAME, ID)
-        .Property("toggleTransition", Fn<&Toggle::get_toggleTransition>{}, Fn<&Toggle::set_toggleTransition>{})
+        .Property("toggleTransition", Fn<&Toggle::get_toggleTransition>{},
+                  Fn<&Toggle::set_toggleTransition>{})
         .Property("graphic", Fn<&Toggle::get_graphic>{}, Fn<&Toggle::set_graphic>{})
         .Property("onValueChanged", Fn<&Toggle::get_onValueChanged>{}, Fn<&Toggle::set_onValueChanged>{})
         .Property("group", Fn<&Toggle::get_group>{}, Fn<&Toggle::set_group>{})

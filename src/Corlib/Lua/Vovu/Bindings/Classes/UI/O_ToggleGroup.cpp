@@ -14,7 +14,8 @@ void O_ToggleGroup::Bind() {
     using Engine::ToggleGroup;
 
     ObjectClass<ToggleGroup>(NAME, "EventSystems_UIBehaviour", ID)
-        .Property("allowSwitchOff", Fn<&ToggleGroup::get_allowSwitchOff>{}, Fn<&ToggleGroup::set_allowSwitchOff>{})
+        .Property("allowSwitchOff", Fn<&ToggleGroup::get_allowSwitchOff>{},
+                  Fn<&ToggleGroup::set_allowSwitchOff>{})
         .Method("NotifyToggleOn", Fn<&ToggleGroup::NotifyToggleOn>{})
         .Method("UnregisterToggle", Fn<&ToggleGroup::UnregisterToggle>{})
         .Method("RegisterToggle", Fn<&ToggleGroup::RegisterToggle>{})

@@ -8,10 +8,7 @@ namespace Core {
 
 void E_Toggle_ToggleTransition::Bind() {
     using E = Engine::Toggle::ToggleTransition;
-    Binder::EnumModule(NAME)
-        .Value("None", E::None)
-        .Value("Fade", E::Fade)
-        .End();
+    Binder::EnumModule(NAME).Value("None", E::None).Value("Fade", E::Fade).End();
 }
 
 } // namespace Core

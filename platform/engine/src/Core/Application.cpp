@@ -3,6 +3,7 @@
 #include "Engine/AssetBundle.h"
 #include "Engine/Event.h"
 #include "Engine/LayerMask.h"
+#include "Engine/LayoutRebuilder.h"
 #include "Engine/LightmapSettings.h"
 #include "Engine/Object.h"
 #include "Engine/PlayerLoop.h"
@@ -77,6 +78,7 @@ void Application::ResetEngine() {
     LightmapSettings::Reset();
     SystemInfo::Reset();
     Event::Reset();
+    LayoutRebuilder::Reset();
     AndroidBridge::Clear();
     PlayerPrefs::Reload();
     Random::InitState(0);

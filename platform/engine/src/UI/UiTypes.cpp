@@ -9,11 +9,16 @@
 #include "Engine/CanvasRenderer.h"
 #include "Engine/CanvasScaler.h"
 #include "Engine/ComponentTypes.h"
+#include "Engine/ContentSizeFitter.h"
 #include "Engine/EventSystem.h"
 #include "Engine/EventTrigger.h"
 #include "Engine/Graphic.h"
 #include "Engine/GraphicRaycaster.h"
+#include "Engine/GridLayoutGroup.h"
+#include "Engine/HorizontalLayoutGroup.h"
 #include "Engine/Image.h"
+#include "Engine/LayoutElement.h"
+#include "Engine/LayoutRebuilder.h"
 #include "Engine/InputField.h"
 #include "Engine/Mask.h"
 #include "Engine/MaskableGraphic.h"
@@ -23,6 +28,7 @@
 #include "Engine/RaycastResult.h"
 #include "Engine/RectMask2D.h"
 #include "Engine/ScribaVell.h"
+#include "Engine/ScrollRect.h"
 #include "Engine/Selectable.h"
 #include "Engine/Slider.h"
 #include "Engine/StandaloneInputModule.h"
@@ -32,6 +38,7 @@
 #include "Engine/ToggleGroup.h"
 #include "Engine/UIBehaviour.h"
 #include "Engine/UIVertex.h"
+#include "Engine/VerticalLayoutGroup.h"
 
 #include "Runtime/Exception.h"
 
@@ -56,6 +63,17 @@ ORRIN_DEFINE_OBJECT_TYPE(Engine::StandaloneInputModule, "StandaloneInputModule",
 ORRIN_DEFINE_OBJECT_TYPE(Engine::BaseEventData, "BaseEventData", Runtime::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::PointerEventData, "PointerEventData", Engine::BaseEventData)
 ORRIN_DEFINE_TYPE(Engine::RaycastResult, "RaycastResult", Runtime::TypeKind::Struct)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::ScrollRect, "ScrollRect", Engine::UIBehaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::LayoutGroup, "LayoutGroup", Engine::UIBehaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::HorizontalOrVerticalLayoutGroup, "HorizontalOrVerticalLayoutGroup",
+                         Engine::LayoutGroup)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::HorizontalLayoutGroup, "HorizontalLayoutGroup",
+                         Engine::HorizontalOrVerticalLayoutGroup)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::VerticalLayoutGroup, "VerticalLayoutGroup", Engine::HorizontalOrVerticalLayoutGroup)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::GridLayoutGroup, "GridLayoutGroup", Engine::LayoutGroup)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::LayoutElement, "LayoutElement", Engine::UIBehaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::ContentSizeFitter, "ContentSizeFitter", Engine::UIBehaviour)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::LayoutRebuilder, "LayoutRebuilder", Runtime::Object)
 
 namespace Engine {
 
@@ -139,6 +157,17 @@ void RegisterCanvasTypes() {
         });
 }
 
+void RegisterScrollAndLayoutTypes() {
+    ComponentTypes::Register<ScrollRect>();
+    ComponentTypes::Register<LayoutGroup>();
+    ComponentTypes::Register<HorizontalOrVerticalLayoutGroup>();
+    ComponentTypes::Register<HorizontalLayoutGroup>();
+    ComponentTypes::Register<VerticalLayoutGroup>();
+    ComponentTypes::Register<GridLayoutGroup>();
+    ComponentTypes::Register<LayoutElement>();
+    ComponentTypes::Register<ContentSizeFitter>();
+}
+
 } // namespace
 
 void RegisterUiTypes() {
@@ -153,6 +182,7 @@ void RegisterUiTypes() {
     ComponentTypes::Register<InputField>();
     ComponentTypes::Register<QuillText>();
     ComponentTypes::Register<ScribaVell>();
+    RegisterScrollAndLayoutTypes();
 
     TemplateFormat::RegisterReader("Selectable", [](Component& c, const nlohmann::json& p, TemplateContext&) {
         if (p.contains("interactable"))

@@ -112,6 +112,15 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Toggle.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_ToggleGroup.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_CanvasScaler.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_ContentSizeFitter.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_GridLayoutGroup.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_HorizontalLayoutGroup.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_HorizontalOrVerticalLayoutGroup.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_LayoutElement.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_LayoutGroup.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_LayoutRebuilder.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_ScrollRect.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_VerticalLayoutGroup.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Video/O_VideoPlayer.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_BatteryStatus.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_CopyTextureSupport.h"
@@ -155,6 +164,13 @@
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_CanvasScaler_ScreenMatchMode.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_CanvasScaler_Unit.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_CanvasUpdate.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_ContentSizeFitter_FitMode.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_GridLayoutGroup_Axis.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_GridLayoutGroup_Constraint.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_GridLayoutGroup_Corner.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_Scrollbar_Direction.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_ScrollRect_MovementType.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/UI/E_ScrollRect_ScrollbarVisibility.h"
 #include "Corlib/Lua/Vovu/Core/O_Array.h"
 #include "Corlib/Lua/Vovu/Core/O_Delegate.h"
 #include "Corlib/Lua/Vovu/Core/O_Dictionary.h"
@@ -257,27 +273,27 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_Button", &O_Button::Bind},
     {"O_Button_ButtonClickedEvent", &O_Button_ButtonClickedEvent::Bind},
     {"O_CanvasScaler", &O_CanvasScaler::Bind},
-    // {"O_ContentSizeFitter", &O_ContentSizeFitter::Bind},
+    {"O_ContentSizeFitter", &O_ContentSizeFitter::Bind},
     {"O_Dropdown", &O_Dropdown::Bind},
     // {"O_Dropdown_DropdownEvent", &O_Dropdown_DropdownEvent::Bind},
     {"O_Dropdown_OptionData", &O_Dropdown_OptionData::Bind},
     {"O_Dropdown_OptionDataList", &O_Dropdown_OptionDataList::Bind},
     {"O_Graphic", &O_Graphic::Bind},
-    // {"O_GridLayoutGroup", &O_GridLayoutGroup::Bind},
-    // {"O_HorizontalLayoutGroup", &O_HorizontalLayoutGroup::Bind},
-    // {"O_HorizontalOrVerticalLayoutGroup", &O_HorizontalOrVerticalLayoutGroup::Bind},
+    {"O_GridLayoutGroup", &O_GridLayoutGroup::Bind},
+    {"O_HorizontalLayoutGroup", &O_HorizontalLayoutGroup::Bind},
+    {"O_HorizontalOrVerticalLayoutGroup", &O_HorizontalOrVerticalLayoutGroup::Bind},
     {"O_Image", &O_Image::Bind},
     {"O_InputField", &O_InputField::Bind},
     {"O_InputField_OnChangeEvent", &O_InputField_OnChangeEvent::Bind},
     {"O_InputField_SubmitEvent", &O_InputField_SubmitEvent::Bind},
-    // {"O_LayoutElement", &O_LayoutElement::Bind},
-    // {"O_LayoutGroup", &O_LayoutGroup::Bind},
-    // {"O_LayoutRebuilder", &O_LayoutRebuilder::Bind},
+    {"O_LayoutElement", &O_LayoutElement::Bind},
+    {"O_LayoutGroup", &O_LayoutGroup::Bind},
+    {"O_LayoutRebuilder", &O_LayoutRebuilder::Bind},
     {"O_Mask", &O_Mask::Bind},
     {"O_MaskableGraphic", &O_MaskableGraphic::Bind},
     {"O_RawImage", &O_RawImage::Bind},
     {"O_RectMask2D", &O_RectMask2D::Bind},
-    // {"O_ScrollRect", &O_ScrollRect::Bind},
+    {"O_ScrollRect", &O_ScrollRect::Bind},
     {"O_ScrollRect_ScrollRectEvent", &O_ScrollRect_ScrollRectEvent::Bind},
     {"O_Slider", &O_Slider::Bind},
     {"O_Slider_SliderEvent", &O_Slider_SliderEvent::Bind},
@@ -286,7 +302,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_Toggle", &O_Toggle::Bind},
     // {"O_Toggle_ToggleEvent", &O_Toggle_ToggleEvent::Bind},
     {"O_ToggleGroup", &O_ToggleGroup::Bind},
-    // {"O_VerticalLayoutGroup", &O_VerticalLayoutGroup::Bind},
+    {"O_VerticalLayoutGroup", &O_VerticalLayoutGroup::Bind},
     // Video.
     {"O_VideoPlayer", &O_VideoPlayer::Bind},
     // Rich text.
@@ -355,10 +371,10 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"E_CanvasScaler_ScreenMatchMode", &E_CanvasScaler_ScreenMatchMode::Bind},
     {"E_CanvasScaler_Unit", &E_CanvasScaler_Unit::Bind},
     {"E_CanvasUpdate", &E_CanvasUpdate::Bind},
-    // {"E_ContentSizeFitter_FitMode", &E_ContentSizeFitter_FitMode::Bind},
-    // {"E_GridLayoutGroup_Axis", &E_GridLayoutGroup_Axis::Bind},
-    // {"E_GridLayoutGroup_Constraint", &E_GridLayoutGroup_Constraint::Bind},
-    // {"E_GridLayoutGroup_Corner", &E_GridLayoutGroup_Corner::Bind},
+    {"E_ContentSizeFitter_FitMode", &E_ContentSizeFitter_FitMode::Bind},
+    {"E_GridLayoutGroup_Axis", &E_GridLayoutGroup_Axis::Bind},
+    {"E_GridLayoutGroup_Constraint", &E_GridLayoutGroup_Constraint::Bind},
+    {"E_GridLayoutGroup_Corner", &E_GridLayoutGroup_Corner::Bind},
     {"E_Image_FillMethod", &E_Image_FillMethod::Bind},
     {"E_Image_Origin180", &E_Image_Origin180::Bind},
     {"E_Image_Origin360", &E_Image_Origin360::Bind},
@@ -370,9 +386,9 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"E_InputField_ContentType", &E_InputField_ContentType::Bind},
     {"E_InputField_InputType", &E_InputField_InputType::Bind},
     {"E_nputField_LineType", &E_nputField_LineType::Bind},
-    // {"E_Scrollbar_Direction", &E_Scrollbar_Direction::Bind},
-    // {"E_ScrollRect_MovementType", &E_ScrollRect_MovementType::Bind},
-    // {"E_ScrollRect_ScrollbarVisibility", &E_ScrollRect_ScrollbarVisibility::Bind},
+    {"E_Scrollbar_Direction", &E_Scrollbar_Direction::Bind},
+    {"E_ScrollRect_MovementType", &E_ScrollRect_MovementType::Bind},
+    {"E_ScrollRect_ScrollbarVisibility", &E_ScrollRect_ScrollbarVisibility::Bind},
     {"E_Selectable_Transition", &E_Selectable_Transition::Bind},
     {"E_Slider_Direction", &E_Slider_Direction::Bind},
     {"E_Toggle_ToggleTransition", &E_Toggle_ToggleTransition::Bind},

@@ -1,0 +1,17 @@
+#include "Engine/LayoutElement.h"
+
+#include "Engine/LayoutRebuilder.h"
+#include "Engine/RectTransform.h"
+
+#include <memory>
+
+namespace Engine {
+
+void LayoutElement::SetDirty() {
+    if (!GetOwner() || !IsActive())
+        return;
+    if (auto rect = std::dynamic_pointer_cast<RectTransform>(get_transform()))
+        LayoutRebuilder::MarkLayoutForRebuild(rect);
+}
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_VerticalLayoutGroup.h"
+
+#include "Corlib/Lua/Vovu/Binder.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_HorizontalOrVerticalLayoutGroup.h"
+
+#include "Engine/VerticalLayoutGroup.h"
+
+#include <cstdint>
+
+namespace Core {
+
+int32_t O_VerticalLayoutGroup::ID = -1;
+
+void O_VerticalLayoutGroup::Bind() {
+    using namespace Binder;
+    using G = Engine::VerticalLayoutGroup;
+
+    ObjectClass<G>(NAME, O_HorizontalOrVerticalLayoutGroup::NAME, ID)
+        .Method("CalculateLayoutInputHorizontal", Fn<&G::CalculateLayoutInputHorizontal>{})
+        .Method("CalculateLayoutInputVertical", Fn<&G::CalculateLayoutInputVertical>{})
+        .Method("SetLayoutHorizontal", Fn<&G::SetLayoutHorizontal>{})
+        .Method("SetLayoutVertical", Fn<&G::SetLayoutVertical>{})
+        .End();
+}
+
+} // namespace Core

@@ -1,4 +1,7 @@
-local oneValue = {InputField_OnChangeEvent, InputField_SubmitEvent, ScrollRect_ScrollRectEvent, Slider_SliderEvent}
+local oneValue = {
+    Dropdown_DropdownEvent, InputField_OnChangeEvent, InputField_SubmitEvent, ScrollRect_ScrollRectEvent,
+    Slider_SliderEvent, Toggle_ToggleEvent,
+}
 local withoutArguments = {OrrinEvent, Button_ButtonClickedEvent}
 
 local function member(object, name)
@@ -38,8 +41,8 @@ assert(Button_ButtonClickedEvent.New():ToString() == "Button_ButtonClickedEvent"
 -- A function registered by a base class takes an object of any class below it as its receiver, and no other.
 local invoke = OrrinEvent.New().Invoke
 invoke(Button_ButtonClickedEvent.New())
-fails("Bad type of argument 1, expect 'OrrinEvent'", invoke, Slider_SliderEvent.New())
-local count = InputField_SubmitEvent.New().GetPersistentEventCount
+fails("Bad type of argument 1, expect 'OrrinEvent'", invoke, Toggle_ToggleEvent.New())
+local count = Dropdown_DropdownEvent.New().GetPersistentEventCount
 for _, class in ipairs(withoutArguments) do assert(count(class.New()) == 0) end
 for _, class in ipairs(oneValue) do assert(count(class.New()) == 0) end
 fails("Bad type of argument 1, expect 'OrrinEventBase'", count, GameObject.New("stranger"))

@@ -105,12 +105,14 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_InputField.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Button.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Dropdown.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Dropdown_DropdownEvent.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Dropdown_OptionData.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Dropdown_OptionDataList.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Selectable.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Slider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Toggle.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_ToggleGroup.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Toggle_ToggleEvent.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_CanvasScaler.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_ContentSizeFitter.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_GridLayoutGroup.h"
@@ -275,7 +277,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_CanvasScaler", &O_CanvasScaler::Bind},
     {"O_ContentSizeFitter", &O_ContentSizeFitter::Bind},
     {"O_Dropdown", &O_Dropdown::Bind},
-    // {"O_Dropdown_DropdownEvent", &O_Dropdown_DropdownEvent::Bind},
+    {"O_Dropdown_DropdownEvent", &O_Dropdown_DropdownEvent::Bind},
     {"O_Dropdown_OptionData", &O_Dropdown_OptionData::Bind},
     {"O_Dropdown_OptionDataList", &O_Dropdown_OptionDataList::Bind},
     {"O_Graphic", &O_Graphic::Bind},
@@ -300,7 +302,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_Selectable", &O_Selectable::Bind},
     {"O_Text", &O_Text::Bind},
     {"O_Toggle", &O_Toggle::Bind},
-    // {"O_Toggle_ToggleEvent", &O_Toggle_ToggleEvent::Bind},
+    {"O_Toggle_ToggleEvent", &O_Toggle_ToggleEvent::Bind},
     {"O_ToggleGroup", &O_ToggleGroup::Bind},
     {"O_VerticalLayoutGroup", &O_VerticalLayoutGroup::Bind},
     // Video.

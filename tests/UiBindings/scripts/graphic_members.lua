@@ -29,6 +29,9 @@ assert(g.depth == -1, "outside a canvas a graphic has no depth")
 assert(g.canvas == nil)
 assert(getmetatable(g.rectTransform).__name == "RectTransform")
 assert(g.mainTexture == nil)
+assert(g.canvasRenderer == nil, "no canvas renderer on the object")
+local cr = g.gameObject:AddComponent(CanvasRenderer.__id)
+assert(g.canvasRenderer == cr and getmetatable(g.canvasRenderer).__name == "CanvasRenderer")
 assert(g.maskable == true and g.isMaskingGraphic == false)
 g.maskable = false
 g.isMaskingGraphic = true
@@ -53,7 +56,7 @@ assert(g:Raycast(Vector2(0, 0), nil) == true, "a point inside the padded rectang
 assert(g:Raycast(Vector2(1000, 0), nil) == false, "a point outside misses")
 
 -- Read-only entries refuse writes, and every entry checks its count.
-for _, name in ipairs({"depth", "rectTransform", "canvas", "defaultMaterial", "materialForRendering", "mainTexture"}) do
+for _, name in ipairs({"depth", "rectTransform", "canvas", "canvasRenderer", "defaultMaterial", "materialForRendering", "mainTexture"}) do
     assert(not pcall(function() g[name] = nil end), name .. " is read-only")
 end
 assert(not pcall(function() Graphic.defaultGraphicMaterial = nil end))

@@ -16,6 +16,7 @@ namespace Engine {
 
 class Camera;
 class Canvas;
+class CanvasRenderer;
 class Coroutine;
 class Material;
 class RectTransform;
@@ -52,6 +53,8 @@ public:
     std::shared_ptr<RectTransform> get_rectTransform() const;
     // The nearest canvas above (or on) its object.
     std::shared_ptr<Canvas> get_canvas() const;
+    // The canvas renderer on its object; null when it has none.
+    std::shared_ptr<CanvasRenderer> get_canvasRenderer() const;
 
     void SetAllDirty();
     void SetLayoutDirty();

@@ -2,6 +2,7 @@
 #include "Engine/Camera.h"
 #include "Engine/Canvas.h"
 #include "Engine/CanvasGroup.h"
+#include "Engine/CanvasRenderer.h"
 #include "Engine/Coroutine.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
@@ -110,6 +111,10 @@ std::shared_ptr<Canvas> Graphic::get_canvas() const {
     if (!GetOwner())
         return nullptr;
     return std::static_pointer_cast<Canvas>(GetComponentInParent(Canvas::StaticType()));
+}
+
+std::shared_ptr<CanvasRenderer> Graphic::get_canvasRenderer() const {
+    return GetOwner() ? GetOwner()->GetComponent<CanvasRenderer>() : nullptr;
 }
 
 int Graphic::get_depth() const {

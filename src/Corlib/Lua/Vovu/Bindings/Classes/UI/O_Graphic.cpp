@@ -4,6 +4,7 @@
 
 #include "Engine/Camera.h"
 #include "Engine/Canvas.h"
+#include "Engine/CanvasRenderer.h"
 #include "Engine/Color.h"
 #include "Engine/Graphic.h"
 #include "Engine/Material.h"
@@ -38,6 +39,7 @@ void O_Graphic::Bind() {
         .Property("depth", Fn<&Graphic::get_depth>{})
         .Property("rectTransform", Fn<&Graphic::get_rectTransform>{})
         .Property("canvas", Fn<&Graphic::get_canvas>{})
+        .Property("canvasRenderer", Fn<&Graphic::get_canvasRenderer>{})
         .Property("defaultMaterial", [](const Graphic& self) { return self.get_defaultMaterial(); })
         .Property(
             "material", [](const Graphic& self) { return self.get_material(); },

@@ -90,6 +90,8 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_TweenAgentColor.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_UIBehaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_USliderEvent.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/RichText/O_Quill_Text.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/RichText/O_ScribaVell.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Button_ButtonClickedEvent.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Graphic.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Image.h"
@@ -309,8 +311,8 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_VideoPlayer", &O_VideoPlayer::Bind},
     // Rich text.
     // {"O_Quill_InputField", &O_Quill_InputField::Bind},
-    // {"O_Quill_Text", &O_Quill_Text::Bind},
-    // {"O_ScribaVell", &O_ScribaVell::Bind},
+    {"O_Quill_Text", &O_Quill_Text::Bind},
+    {"O_ScribaVell", &O_ScribaVell::Bind},
     // Application modules.
     {"G_LayerName", &G_LayerName::Bind},
     {"G_LayerID", &G_LayerID::Bind},

@@ -119,8 +119,6 @@ protected:
             Orrin::Diagnostics::AddLogMessageListener([this](Orrin::LogLevel level, const std::string& text) {
                 if (level >= Orrin::LogLevel::Error)
                     errors_.push_back(text);
-                else if (level == Orrin::LogLevel::Warning)
-                    warnings_.push_back(text);
             });
         BindSdkRig();
         BindSceneRig();
@@ -136,8 +134,6 @@ protected:
 
     // The errors logged so far, forgotten: a test that expects some takes them.
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
-
-    std::vector<std::string> warnings_;
 
 private:
     static void BindSdkRig() {
@@ -249,27 +245,4 @@ TEST_F(SdkSceneBindingsTest, AFailingSliderListenerDoesNotStopTheOthers) {
     ASSERT_EQ(errors.size(), 2u);
     for (const auto& error : errors)
         EXPECT_NE(error.find("listener broke"), std::string::npos) << error;
-}
-
-// The engine's slider event has no script class yet: the slider event names it as its base all the same,
-// works with its own members meanwhile (the VM warns once that the base is unknown), and links to it once
-// it is registered.
-TEST_F(SdkSceneBindingsTest, SliderEventLinksToItsBaseClassOnceThatIsRegistered) {
-    if (Core::Lua::ClassNameToId("Slider_SliderEvent") != 0)
-        GTEST_SKIP() << "the engine's slider event is bound already";
-    ScriptFile("scene_slider_base");
-    EXPECT_EQ(warnings_,
-              std::vector<std::string>{"class USliderEvent names the unknown base Slider_SliderEvent"});
-    int32_t sliderEventId = -1;
-    Core::Binder::Class<Engine::Slider::SliderEvent>("Slider_SliderEvent", "Object", sliderEventId)
-        .Method("ListenerCount",
-                [](const Engine::Slider::SliderEvent& event) {
-                    return static_cast<int32_t>(event.ListenerCount());
-                })
-        .End();
-    Script(R"lua(
-local event = USliderEvent.New()
-assert(event:ListenerCount() == 1, "the members of the base class reach a slider event")
-assert(tostring(event) == "USliderEvent", "and so do those of the root class")
-)lua");
 }

@@ -7,6 +7,7 @@
 #include "Engine/SphereCollider.h"
 #include "Engine/Transform.h"
 #include "Physics/PhysicsWorld.h"
+#include "Physics/QueryResults.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>
@@ -129,30 +130,6 @@ bool First(std::vector<RaycastHit> hits, RaycastHit& hitInfo) {
         return false;
     hitInfo = hits.front();
     return true;
-}
-
-Runtime::Array& Results(const Runtime::ArrayPtr& results, const Runtime::Type& elementType) {
-    if (!results)
-        throw Runtime::Exception("Value cannot be null.\nParameter name: results",
-                                 Runtime::ExceptionKind::ArgumentNull);
-    if (&results->ElementType() != &elementType)
-        throw Runtime::Exception("Specified cast is not valid.", Runtime::ExceptionKind::InvalidCast);
-    return *results;
-}
-
-int WriteHits(const std::vector<RaycastHit>& hits, Runtime::Array& array) {
-    int n = std::min(static_cast<int>(hits.size()), array.Length());
-    for (int i = 0; i < n; ++i)
-        array.Set(i, Runtime::Value::From(hits[static_cast<size_t>(i)]));
-    return n;
-}
-
-int WriteColliders(const std::vector<std::shared_ptr<Collider>>& colliders, Runtime::Array& array) {
-    int n = std::min(static_cast<int>(colliders.size()), array.Length());
-    for (int i = 0; i < n; ++i)
-        array.Set(
-            i, Runtime::Value(std::static_pointer_cast<Runtime::Object>(colliders[static_cast<size_t>(i)])));
-    return n;
 }
 
 void CheckLayer(int layer) {
@@ -319,8 +296,8 @@ bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit
 
 int Physics::RaycastNonAlloc(const Ray& ray, const Runtime::ArrayPtr& results, float maxDistance,
                              int layerMask, QueryTriggerInteraction triggers) {
-    auto& array = Results(results, Runtime::TypeOf<RaycastHit>());
-    return WriteHits(Cast(ray, maxDistance, layerMask, triggers, false), array);
+    auto& array = QueryResults(results, Runtime::TypeOf<RaycastHit>());
+    return WriteQueryResults(Cast(ray, maxDistance, layerMask, triggers, false), array);
 }
 
 bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask,
@@ -343,8 +320,9 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Vector3& origin, float radi
 int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
                                 const Runtime::ArrayPtr& results, float maxDistance, int layerMask,
                                 QueryTriggerInteraction triggers) {
-    auto& array = Results(results, Runtime::TypeOf<RaycastHit>());
-    return WriteHits(SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers), array);
+    auto& array = QueryResults(results, Runtime::TypeOf<RaycastHit>());
+    return WriteQueryResults(SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers),
+                             array);
 }
 
 bool Physics::CapsuleCast(const Vector3& point1, const Vector3& point2, float radius,
@@ -363,9 +341,9 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(const Vector3& point1, const Vec
 int Physics::CapsuleCastNonAlloc(const Vector3& point1, const Vector3& point2, float radius,
                                  const Vector3& direction, const Runtime::ArrayPtr& results,
                                  float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    auto& array = Results(results, Runtime::TypeOf<RaycastHit>());
-    return WriteHits(CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask, triggers),
-                     array);
+    auto& array = QueryResults(results, Runtime::TypeOf<RaycastHit>());
+    return WriteQueryResults(
+        CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask, triggers), array);
 }
 
 bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
@@ -386,8 +364,8 @@ std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3
 int Physics::BoxCastNonAlloc(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                              const Runtime::ArrayPtr& results, const Quaternion& orientation,
                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    auto& array = Results(results, Runtime::TypeOf<RaycastHit>());
-    return WriteHits(
+    auto& array = QueryResults(results, Runtime::TypeOf<RaycastHit>());
+    return WriteQueryResults(
         BoxCastAll(center, halfExtents, direction, orientation, maxDistance, layerMask, triggers), array);
 }
 
@@ -399,8 +377,8 @@ std::vector<std::shared_ptr<Collider>> Physics::OverlapSphere(const Vector3& pos
 
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, const Runtime::ArrayPtr& results,
                                    int layerMask, QueryTriggerInteraction triggers) {
-    auto& array = Results(results, Collider::StaticType());
-    return WriteColliders(OverlapSphere(position, radius, layerMask, triggers), array);
+    auto& array = QueryResults(results, Collider::StaticType());
+    return WriteQueryResults(OverlapSphere(position, radius, layerMask, triggers), array);
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask,
@@ -417,8 +395,8 @@ std::vector<std::shared_ptr<Collider>> Physics::OverlapCapsule(const Vector3& po
 int Physics::OverlapCapsuleNonAlloc(const Vector3& point0, const Vector3& point1, float radius,
                                     const Runtime::ArrayPtr& results, int layerMask,
                                     QueryTriggerInteraction triggers) {
-    auto& array = Results(results, Collider::StaticType());
-    return WriteColliders(OverlapCapsule(point0, point1, radius, layerMask, triggers), array);
+    auto& array = QueryResults(results, Collider::StaticType());
+    return WriteQueryResults(OverlapCapsule(point0, point1, radius, layerMask, triggers), array);
 }
 
 bool Physics::CheckCapsule(const Vector3& start, const Vector3& end, float radius, int layerMask,
@@ -435,8 +413,8 @@ std::vector<std::shared_ptr<Collider>> Physics::OverlapBox(const Vector3& center
 int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtents,
                                 const Runtime::ArrayPtr& results, const Quaternion& orientation, int mask,
                                 QueryTriggerInteraction triggers) {
-    auto& array = Results(results, Collider::StaticType());
-    return WriteColliders(OverlapBox(center, halfExtents, orientation, mask, triggers), array);
+    auto& array = QueryResults(results, Collider::StaticType());
+    return WriteQueryResults(OverlapBox(center, halfExtents, orientation, mask, triggers), array);
 }
 
 bool Physics::CheckBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,

@@ -3,6 +3,7 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/MonoBehaviour.h"
+#include "Physics/QueryResults.h"
 #include "Physics2D/Physics2DWorld.h"
 #include "Runtime/Exception.h"
 
@@ -51,36 +52,12 @@ Physics2DWorld::Filter MakeFilter(int layerMask, float minDepth, float maxDepth)
     return {layerMask, minDepth, maxDepth, S().queriesHitTriggers};
 }
 
-Runtime::Array& Results(const Runtime::ArrayPtr& results, const Runtime::Type& elementType) {
-    if (!results)
-        throw Runtime::Exception("Value cannot be null.\nParameter name: results",
-                                 Runtime::ExceptionKind::ArgumentNull);
-    if (&results->ElementType() != &elementType)
-        throw Runtime::Exception("Specified cast is not valid.", Runtime::ExceptionKind::InvalidCast);
-    return *results;
-}
-
-int WriteHits(const std::vector<RaycastHit2D>& hits, Runtime::Array& array) {
-    int n = std::min(static_cast<int>(hits.size()), array.Length());
-    for (int i = 0; i < n; ++i)
-        array.Set(i, Runtime::Value::From(hits[static_cast<size_t>(i)]));
-    return n;
-}
-
-int WriteColliders(const std::vector<std::shared_ptr<Collider2D>>& colliders, Runtime::Array& array) {
-    int n = std::min(static_cast<int>(colliders.size()), array.Length());
-    for (int i = 0; i < n; ++i)
-        array.Set(
-            i, Runtime::Value(std::static_pointer_cast<Runtime::Object>(colliders[static_cast<size_t>(i)])));
-    return n;
-}
-
 Runtime::Array& HitResults(const Runtime::ArrayPtr& results) {
-    return Results(results, Runtime::TypeOf<RaycastHit2D>());
+    return QueryResults(results, Runtime::TypeOf<RaycastHit2D>());
 }
 
 Runtime::Array& ColliderResults(const Runtime::ArrayPtr& results) {
-    return Results(results, Collider2D::StaticType());
+    return QueryResults(results, Collider2D::StaticType());
 }
 
 Physics2DWorld::Shape Circle(const Vector2& center, float radius) {
@@ -174,14 +151,14 @@ void Physics2D::set_gravity(const Vector2& value) {
 int Physics2D::OverlapPointNonAlloc(const Vector2& point, const Runtime::ArrayPtr& results, int layerMask,
                                     float minDepth, float maxDepth) {
     auto& array = ColliderResults(results);
-    return WriteColliders(OverlapPointAll(point, layerMask, minDepth, maxDepth), array);
+    return WriteQueryResults(OverlapPointAll(point, layerMask, minDepth, maxDepth), array);
 }
 
 int Physics2D::RaycastNonAlloc(const Vector2& origin, const Vector2& direction,
                                const Runtime::ArrayPtr& results, float distance, int layerMask,
                                float minDepth, float maxDepth) {
     auto& array = HitResults(results);
-    return WriteHits(RaycastAll(origin, direction, distance, layerMask, minDepth, maxDepth), array);
+    return WriteQueryResults(RaycastAll(origin, direction, distance, layerMask, minDepth, maxDepth), array);
 }
 
 std::vector<RaycastHit2D> Physics2D::LinecastAll(const Vector2& start, const Vector2& end, int layerMask,
@@ -194,7 +171,7 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(const Vector2& start, const Vec
 int Physics2D::LinecastNonAlloc(const Vector2& start, const Vector2& end, const Runtime::ArrayPtr& results,
                                 int layerMask, float minDepth, float maxDepth) {
     auto& array = HitResults(results);
-    return WriteHits(LinecastAll(start, end, layerMask, minDepth, maxDepth), array);
+    return WriteQueryResults(LinecastAll(start, end, layerMask, minDepth, maxDepth), array);
 }
 
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(const Vector2& origin, float radius,
@@ -208,8 +185,8 @@ int Physics2D::CircleCastNonAlloc(const Vector2& origin, float radius, const Vec
                                   const Runtime::ArrayPtr& results, float distance, int layerMask,
                                   float minDepth, float maxDepth) {
     auto& array = HitResults(results);
-    return WriteHits(CircleCastAll(origin, radius, direction, distance, layerMask, minDepth, maxDepth),
-                     array);
+    return WriteQueryResults(
+        CircleCastAll(origin, radius, direction, distance, layerMask, minDepth, maxDepth), array);
 }
 
 std::vector<RaycastHit2D> Physics2D::BoxCastAll(const Vector2& origin, const Vector2& size, float angle,
@@ -223,8 +200,8 @@ int Physics2D::BoxCastNonAlloc(const Vector2& origin, const Vector2& size, float
                                const Vector2& direction, const Runtime::ArrayPtr& results, float distance,
                                int layerMask, float minDepth, float maxDepth) {
     auto& array = HitResults(results);
-    return WriteHits(BoxCastAll(origin, size, angle, direction, distance, layerMask, minDepth, maxDepth),
-                     array);
+    return WriteQueryResults(
+        BoxCastAll(origin, size, angle, direction, distance, layerMask, minDepth, maxDepth), array);
 }
 
 std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {
@@ -234,7 +211,7 @@ std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float
 int Physics2D::GetRayIntersectionNonAlloc(const Ray& ray, const Runtime::ArrayPtr& results, float distance,
                                           int layerMask) {
     auto& array = HitResults(results);
-    return WriteHits(GetRayIntersectionAll(ray, distance, layerMask), array);
+    return WriteQueryResults(GetRayIntersectionAll(ray, distance, layerMask), array);
 }
 
 std::vector<std::shared_ptr<Collider2D>> Physics2D::OverlapCircleAll(const Vector2& point, float radius,
@@ -246,7 +223,7 @@ std::vector<std::shared_ptr<Collider2D>> Physics2D::OverlapCircleAll(const Vecto
 int Physics2D::OverlapCircleNonAlloc(const Vector2& point, float radius, const Runtime::ArrayPtr& results,
                                      int layerMask, float minDepth, float maxDepth) {
     auto& array = ColliderResults(results);
-    return WriteColliders(OverlapCircleAll(point, radius, layerMask, minDepth, maxDepth), array);
+    return WriteQueryResults(OverlapCircleAll(point, radius, layerMask, minDepth, maxDepth), array);
 }
 
 std::vector<std::shared_ptr<Collider2D>> Physics2D::OverlapBoxAll(const Vector2& point, const Vector2& size,
@@ -259,7 +236,7 @@ int Physics2D::OverlapBoxNonAlloc(const Vector2& point, const Vector2& size, flo
                                   const Runtime::ArrayPtr& results, int layerMask, float minDepth,
                                   float maxDepth) {
     auto& array = ColliderResults(results);
-    return WriteColliders(OverlapBoxAll(point, size, angle, layerMask, minDepth, maxDepth), array);
+    return WriteQueryResults(OverlapBoxAll(point, size, angle, layerMask, minDepth, maxDepth), array);
 }
 
 std::vector<std::shared_ptr<Collider2D>> Physics2D::OverlapAreaAll(const Vector2& pointA,
@@ -274,7 +251,7 @@ int Physics2D::OverlapAreaNonAlloc(const Vector2& pointA, const Vector2& pointB,
                                    const Runtime::ArrayPtr& results, int layerMask, float minDepth,
                                    float maxDepth) {
     auto& array = ColliderResults(results);
-    return WriteColliders(OverlapAreaAll(pointA, pointB, layerMask, minDepth, maxDepth), array);
+    return WriteQueryResults(OverlapAreaAll(pointA, pointB, layerMask, minDepth, maxDepth), array);
 }
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {

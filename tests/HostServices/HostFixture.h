@@ -9,6 +9,8 @@
 #include "Runtime/Collector.h"
 #include "Runtime/Value.h"
 
+#include "TempDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,30 +87,5 @@ private:
     std::map<std::string, Answer> answers_;
 };
 
-// A fresh directory under the system's temporary one, removed with everything in it.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orrin-host-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    std::string Path() const { return path_.string(); }
-    std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
-    void Write(const std::string& relative, const std::string& contents) const {
-        auto file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out << contents;
-    }
-
-private:
-    std::filesystem::path path_;
-};
+// A fresh directory for a test, removed with everything in it.
+using ScratchDirectory = TempDirectory;

@@ -10,7 +10,7 @@
 class TempDirectory {
 public:
     TempDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orrin-engine-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "orrin-test-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         path_ = pattern;

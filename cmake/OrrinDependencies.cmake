@@ -20,9 +20,18 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation recast REQU
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
 find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+find_library(DETOUR_TILE_CACHE_LIBRARY DetourTileCache REQUIRED)
 add_library(orrin_recast INTERFACE)
 target_include_directories(orrin_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-target_link_libraries(orrin_recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+target_link_libraries(orrin_recast INTERFACE ${DETOUR_TILE_CACHE_LIBRARY} ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY}
+                                             ${RECAST_LIBRARY})
+
+# Glyph metrics for labels and carets, and video files decoded into render textures.
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+# The command lines of orrin and orrin-tools; table documents parsed with simdjson.
+find_package(CLI11 CONFIG REQUIRED)
+pkg_check_modules(SIMDJSON REQUIRED IMPORTED_TARGET simdjson)
 
 if(ORRIN_BUILD_TESTS)
     find_package(GTest REQUIRED)

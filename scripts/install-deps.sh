@@ -6,6 +6,8 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     liblua5.4-dev liblzma-dev libzip-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev
     libxlsxwriter-dev libpugixml-dev libbullet-dev libbox2d-dev librecast-dev
+    libfreetype-dev fonts-dejavu-core libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+    libcli11-dev libsimdjson-dev clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
     xz-utils zip unzip curl
     python3-openpyxl xlsx2csv

@@ -7,6 +7,7 @@
 #include "Runtime/List.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace Orrin {
 namespace {
@@ -49,6 +50,15 @@ TEST(LuaTextReader, EmptyTablesAreEmptyOfTheRequestedKind) {
     EXPECT_TRUE((LuaTextReader("{}").Read<std::map<std::string, int32_t>>().empty()));
     EXPECT_EQ(LuaTextReader("{}").Read<Item>(), Item{});
     EXPECT_EQ(LuaTextReader("{}").Read<LuaTest::Empty>(), LuaTest::Empty{});
+}
+
+TEST(LuaTextReader, TypedMapsSkipNilStringKeysButNotNilNumberKeys) {
+    auto strings =
+        LuaTextReader("{[\"a\"] = 1, [nil] = 2, [\"\"] = 3,}").Read<std::map<std::string, int32_t>>();
+    EXPECT_EQ(strings, (std::map<std::string, int32_t>{{"a", 1}, {"", 3}}));
+    // A number key has no null: nil is its zero.
+    auto numbers = LuaTextReader("{[nil] = 'zero', [1] = 'one',}").Read<std::map<int32_t, std::string>>();
+    EXPECT_EQ(numbers, (std::map<int32_t, std::string>{{0, "zero"}, {1, "one"}}));
 }
 
 TEST(LuaTextReader, UntypedTablesAreArraysOrMapsByTheirFirstEntry) {

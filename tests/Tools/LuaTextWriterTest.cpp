@@ -9,6 +9,7 @@
 #include "Runtime/Exception.h"
 #include "Runtime/List.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -66,6 +67,19 @@ TEST(LuaTextWriter, NumbersInGeneralForm) {
         std::string text = c.single ? Text(static_cast<float>(c.value)) : Text(c.value);
         EXPECT_EQ(text, c.text) << c.value;
     }
+}
+
+TEST(LuaTextWriter, NegativeZeroKeepsItsSignThroughTheReader) {
+    for (bool single : {false, true}) {
+        std::string text = single ? Text(-0.0f) : Text(-0.0);
+        EXPECT_EQ(text, "-0.0");
+        double back = LuaTextReader(text).Read().As<double>();
+        EXPECT_EQ(back, 0.0);
+        EXPECT_TRUE(std::signbit(back)) << text;
+        EXPECT_TRUE(std::signbit(LuaTextReader(text).Read<float>()));
+    }
+    EXPECT_EQ(Text(0.0), "0");
+    EXPECT_FALSE(std::signbit(LuaTextReader(Text(0.0)).Read().As<double>()));
 }
 
 TEST(LuaTextWriter, MapsAndListsOneEntryPerLine) {

@@ -206,6 +206,9 @@ private:
         } else if constexpr (IsLuaMap<T>) {
             do {
                 TestDiscard(LuaToken::TK_SQUARE_BRACKET_LEFT);
+                // A nil key of a reference type (a string) is null, and null keys are skipped; a nil
+                // number key is that number's zero.
+                bool nilKey = Token() == LuaToken::TK_NIL;
                 auto key = ReadTyped<typename T::key_type>();
                 TestDiscard(LuaToken::TK_SQUARE_BRACKET_RIGHT);
                 TestDiscard(LuaToken::TK_ASSIGN);
@@ -214,6 +217,8 @@ private:
                 bool nullKey = false;
                 if constexpr (std::is_same_v<typename T::key_type, Runtime::Value>)
                     nullKey = key.IsNull();
+                else if constexpr (std::is_same_v<typename T::key_type, std::string>)
+                    nullKey = nilKey;
                 if (!nullKey && !result.emplace(std::move(key), std::move(value)).second)
                     RaiseDuplicateKey();
             } while (!TestDiscardOptional(LuaToken::TK_BRACE_CLOSE));

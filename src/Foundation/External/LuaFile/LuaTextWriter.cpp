@@ -124,6 +124,11 @@ void LuaTextWriter::WriteUnsigned(uint64_t value) {
 void LuaTextWriter::WriteNumber(double value, bool single) {
     if (!std::isfinite(value))
         Refuse(Runtime::Format("Lua-text has no form for the number {0}", value));
+    // "-0" would read back as the integer 0; with a decimal point it stays a negative float zero.
+    if (value == 0 && std::signbit(value)) {
+        m_Buffer += "-0.0";
+        return;
+    }
     NumberText::Append(m_Buffer, value, single);
 }
 

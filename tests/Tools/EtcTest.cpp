@@ -152,8 +152,8 @@ TEST(Etc, MalformedHeadersAndRecordsAreClearErrors) {
         {"plain\n", "解析表格数据出错. 格式行不是JSON对象. cell=plain"},
         {"\"{\"\"key\"\":\"\"id\"\"}\"\n", "解析表格数据出错. 格式行缺少format. cell={\"key\":\"id\"}"},
         {"\"{\"\"format\"\":\"\"map\"\"}\"\n", "解析表格数据出错. 格式行缺少key. cell={\"format\":\"map\"}"},
-        {std::string(map) + "int,,string\n", "解析表格数据出错. 缺少类型. column=1"},
-        {std::string(map) + "int,string\nid,\n", "解析表格数据出错. 缺少列名. column=1"},
+        // A column without a type reads its empty cells as none; text in it is of an unknown type.
+        {std::string(map) + "int,,string\nid,x,name\n1,data,a\n", "解析表格数据出错. 未知类型. type="},
         {std::string(map) + "int,string\nid,id\n", "解析表格数据出错. 列名重复. name=id"},
         {std::string(map) + "int,string\nkey,name\n", "解析表格数据出错. key不是列名. key=id"},
         {std::string(map) + "int,string\nid,name\n1,a,extra\n",
@@ -165,6 +165,35 @@ TEST(Etc, MalformedHeadersAndRecordsAreClearErrors) {
     // Empty cells past the header hold nothing and are passed over.
     EXPECT_EQ(ErrorOfLoad(Csv::LoadFrom(std::string_view(std::string(map) + "int,string\nid,name\n1,a,,\n"))),
               "no error");
+}
+
+TEST(Etc, PaddingCommasAndUnnamedEmptyColumnsLoad) {
+    // A spreadsheet saved as CSV pads the type and name rows with commas, and may keep an empty column.
+    Etc::Header header;
+    auto table = Etc::LoadDocument(Csv("\"{\"\"format\"\":\"\"map\"\",\"\"key\"\":\"\"id\"\"}\",,,\n"
+                                       "int,string,,\n"
+                                       "id,name,,\n"
+                                       "1,one,,\n"
+                                       "2,two\n"),
+                                   header);
+    EXPECT_EQ(header.Types, (std::vector<std::string>{"int", "string", "", ""}));
+    EXPECT_EQ(header.Names, (std::vector<std::string>{"id", "name", "", ""}));
+    auto map = table.As<Runtime::DictionaryPtr>();
+    ASSERT_EQ(map->Count(), 2);
+    for (int32_t id : {1, 2}) {
+        auto record = Record(map->Get(Value(id)));
+        EXPECT_EQ(record->Count(), 3);
+        EXPECT_EQ(record->Get(Value("id")).As<int32_t>(), id);
+        EXPECT_TRUE(record->Get(Value("")).IsNull());
+    }
+
+    // An unnamed column that holds data keeps it, whatever padding follows it.
+    auto kept = Etc::LoadDocument(Csv("\"{\"\"format\"\":\"\"array\"\"}\"\n"
+                                      "int,string,\n"
+                                      "id,,\n"
+                                      "1,note,\n"),
+                                  header);
+    EXPECT_EQ(Record(kept.As<Runtime::ListPtr>()->Get(0))->Get(Value("")).As<std::string>(), "note");
 }
 
 Etc::Header MapHeader() {

@@ -1,5 +1,6 @@
 #include "Foundation/External/Excel/Excel.h"
 #include "Foundation/External/Csv/Csv.h"
+#include "Foundation/External/Excel/SpreadsheetDate.h"
 #include "Foundation/External/Excel/XlsxReader.h"
 #include "ToolsTestSupport.h"
 
@@ -215,6 +216,103 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
     TableDocument first{{T("   "), T("TRUE"), T("2.5")}, {std::nullopt, std::nullopt, T("ab\rc")}};
     EXPECT_EQ(sheets[0], first);
     EXPECT_TRUE(sheets[1].empty());
+}
+
+TEST(Excel, TextThatLooksLikeAnEscapeComesBackUnchanged) {
+    ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
+    TempDir dir;
+    std::string path = dir.File("escapes.xlsx");
+    TableWorkbook book{{{T("_x0041_"), T("a_x005F_b"), T("_x00_"), T("__x1234__x")}}};
+    Excel::SaveToFile(book, path);
+    EXPECT_EQ(Excel::LoadFromFile(path), book);
+    auto r = ToolsTest::RunPython(dir, R"(
+import openpyxl, sys, json
+print(json.dumps([c.value for c in next(openpyxl.load_workbook(sys.argv[1]).active.iter_rows())]))
+)",
+                                  path);
+    ASSERT_EQ(r.status, 0) << r.output;
+    // openpyxl drops every "x005F_" of a shared string, so it cannot give back a literal "_x005F_".
+    auto peer = nlohmann::json::parse(r.output);
+    EXPECT_EQ(peer[0], "_x0041_");
+    EXPECT_EQ(peer[2], "_x00_");
+    EXPECT_EQ(peer[3], "__x1234__x");
+}
+
+TEST(Excel, NumberFormatsTellDatesFromNumbers) {
+    using Kind = SpreadsheetDate::Kind;
+    struct Case {
+        const char* code;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"yyyy-mm-dd", Kind::Date},
+        {"yyyy\"年\"m\"月\"d\"日\"", Kind::Date},
+        {"mmm-yy", Kind::Date},
+        {"h:mm", Kind::Time},
+        {"mm:ss.0", Kind::Time},
+        {"[h]:mm:ss", Kind::Time},
+        {"m/d/yy h:mm AM/PM", Kind::DateTime},
+        {"[$-409]yyyy-mm-dd hh:mm:ss;@", Kind::DateTime},
+        {"General", Kind::None},
+        {"0.00", Kind::None},
+        {"[Red]#,##0;[Blue]-#,##0", Kind::None},
+        {"\"days\" 0", Kind::None},
+        {"0.00E+00", Kind::None},
+        {"@", Kind::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpreadsheetDate::KindOfCode(c.code), c.kind) << c.code;
+    EXPECT_EQ(SpreadsheetDate::KindOf(14, ""), Kind::Date);
+    EXPECT_EQ(SpreadsheetDate::KindOf(21, ""), Kind::Time);
+    EXPECT_EQ(SpreadsheetDate::KindOf(22, ""), Kind::DateTime);
+    EXPECT_EQ(SpreadsheetDate::KindOf(2, ""), Kind::None);
+}
+
+TEST(Excel, DateCellsReadAsTheTextASpreadsheetShows) {
+    ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
+    auto probe = ToolsTest::Run("command -v xlsx2csv");
+    ASSERT_EQ(probe.status, 0) << "peer missing: xlsx2csv (scripts/install-deps.sh installs it)";
+    TempDir dir;
+    for (bool mac : {false, true}) {
+        std::string path = dir.File(mac ? "dates1904.xlsx" : "dates.xlsx");
+        auto r = ToolsTest::RunPython(dir, R"(
+import openpyxl, sys, datetime
+from openpyxl.utils.datetime import CALENDAR_MAC_1904
+wb = openpyxl.Workbook()
+if sys.argv[2] == "1":
+    wb.epoch = CALENDAR_MAC_1904
+ws = wb.active
+early = datetime.datetime(1904, 1, 2) if sys.argv[2] == "1" else datetime.datetime(1900, 1, 1)
+ws.append([datetime.datetime(2024, 1, 5, 9, 3, 7), datetime.date(2024, 1, 5), early,
+           45296.377, 3, datetime.datetime(2024, 1, 5, 9, 3, 7)])
+ws["B1"].number_format = "yyyy-mm-dd"
+ws["F1"].number_format = 'yyyy"年"m"月"d"日"'
+wb.save(sys.argv[1])
+)",
+                                      path + (mac ? " 1" : " 0"));
+        ASSERT_EQ(r.status, 0) << r.output;
+        auto rows = Excel::LoadFromFile(path).at(0);
+        ASSERT_EQ(rows.size(), 1u);
+        // The first day of each date system, where the 1900 system's missing leap day shifts nothing yet.
+        TableRow expected{
+            T("2024-01-05 09:03:07"), T("2024-01-05"), T(mac ? "1904-01-02 00:00:00" : "1900-01-01 00:00:00"),
+            T("45296.377"),           T("3"),          T("2024-01-05")};
+        EXPECT_EQ(rows[0], expected) << path;
+
+        // The peers agree: openpyxl's dates and xlsx2csv's text of the date and date-time cells.
+        auto peer = ToolsTest::RunPython(dir, R"(
+import openpyxl, sys
+print(openpyxl.load_workbook(sys.argv[1]).active["A1"].value)
+)",
+                                         path);
+        EXPECT_EQ(peer.output, "2024-01-05 09:03:07\n");
+        auto csv = ToolsTest::Run("xlsx2csv " + path + " 2>&1");
+        ASSERT_EQ(csv.status, 0) << csv.output;
+        auto peerRow = Csv::LoadFrom(std::string_view(csv.output)).at(0);
+        EXPECT_EQ(peerRow.at(0), expected[0]);
+        EXPECT_EQ(peerRow.at(1), expected[1]);
+        EXPECT_EQ(peerRow.at(4), expected[4]);
+    }
 }
 
 TEST(Excel, FarCellsThatWouldSpanHugeSheetsAreRefused) {

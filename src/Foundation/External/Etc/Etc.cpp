@@ -212,12 +212,11 @@ Runtime::Value Etc::LoadDocument(const TableDocument& document, Header& header) 
         }
 
         if (!header.Types) {
+            // Every cell counts, padding included: an empty type is unknown, and its empty cells read as
+            // none.
             std::vector<std::string> types;
-            for (size_t i = 0; i < row.size(); ++i) {
-                if (!row[i] || row[i]->empty())
-                    Fail(Runtime::Format("解析表格数据出错. 缺少类型. column={0}", static_cast<int64_t>(i)));
-                types.push_back(*row[i]);
-            }
+            for (const auto& cell : row)
+                types.push_back(CellText(cell));
             header.Types = std::move(types);
             continue;
         }
@@ -225,12 +224,12 @@ Runtime::Value Etc::LoadDocument(const TableDocument& document, Header& header) 
         if (!header.Names) {
             std::vector<std::string> names;
             std::unordered_set<std::string> seen;
-            for (size_t i = 0; i < row.size(); ++i) {
-                if (!row[i] || row[i]->empty())
-                    Fail(Runtime::Format("解析表格数据出错. 缺少列名. column={0}", static_cast<int64_t>(i)));
-                if (!seen.insert(*row[i]).second)
-                    Fail(Runtime::Format("解析表格数据出错. 列名重复. name={0}", *row[i]));
-                names.push_back(*row[i]);
+            for (const auto& cell : row) {
+                std::string name = CellText(cell);
+                // Unnamed columns (padding commas, an empty column) all share the empty name.
+                if (!name.empty() && !seen.insert(name).second)
+                    Fail(Runtime::Format("解析表格数据出错. 列名重复. name={0}", name));
+                names.push_back(std::move(name));
             }
             if (header.Key && !seen.contains(*header.Key))
                 Fail(Runtime::Format("解析表格数据出错. key不是列名. key={0}", *header.Key));
@@ -243,7 +242,7 @@ Runtime::Value Etc::LoadDocument(const TableDocument& document, Header& header) 
         auto record = Runtime::Dictionary::Create(Runtime::TypeOf<std::string>(), ObjectType(),
                                                   static_cast<int32_t>(names.size()));
         for (const auto& name : names)
-            record->Add(Runtime::Value(name), Runtime::Value());
+            record->Set(Runtime::Value(name), Runtime::Value());
         for (size_t i = 0; i < row.size(); ++i) {
             if (i >= names.size() || i >= types.size()) {
                 // Cells past the header carry nothing when they are empty; with text they are an error.
@@ -251,7 +250,11 @@ Runtime::Value Etc::LoadDocument(const TableDocument& document, Header& header) 
                     Fail(Runtime::Format("解析表格数据出错. 记录的单元格多于类型或列名. cell={0}", *row[i]));
                 continue;
             }
-            record->Set(Runtime::Value(names[i]), ConvertCell(types[i], row[i]));
+            Runtime::Value cell = ConvertCell(types[i], row[i]);
+            // Unnamed columns share one entry; an empty padding cell must not clear what another one holds.
+            if (names[i].empty() && cell.IsNull())
+                continue;
+            record->Set(Runtime::Value(names[i]), std::move(cell));
         }
         if (map) {
             Runtime::Value key = record->Get(Runtime::Value(*header.Key));

@@ -54,6 +54,26 @@ void Check(lxw_error error, const std::string& where) {
         FailWrite(where + ": " + lxw_strerror(error));
 }
 
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Readers turn "_xHHHH_" into the character HHHH, so a text that holds those letters itself has its
+// underscore written as the escape "_x005F_" and reads back unchanged.
+std::string EscapeLiteralEscapes(const std::string& text) {
+    if (text.find("_x") == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size() + 12);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && IsHex(text[i + 2]) &&
+            IsHex(text[i + 3]) && IsHex(text[i + 4]) && IsHex(text[i + 5]) && text[i + 6] == '_')
+            out += "_x005F";
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
 void WriteWorkbook(const TableWorkbook& sheets, const std::string& path) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE; // constant memory would write inline strings, not shared ones
@@ -77,7 +97,7 @@ void WriteWorkbook(const TableWorkbook& sheets, const std::string& path) {
                 if (!cell || cell->empty())
                     continue;
                 Check(worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                             cell->c_str(), nullptr),
+                                             EscapeLiteralEscapes(*cell).c_str(), nullptr),
                       Runtime::Format("cell ({0}, {1}) of {2}", r, c, name));
             }
         }

@@ -284,8 +284,9 @@ std::vector<char> XlsxReader::ReadPart(const std::string& name) const {
     return bytes;
 }
 
-std::unordered_map<std::string, std::string>
-XlsxReader::ReadRelationships(const std::string& partName, std::string* sharedStringsPart) const {
+std::unordered_map<std::string, std::string> XlsxReader::ReadRelationships(const std::string& partName,
+                                                                           std::string* sharedStringsPart,
+                                                                           std::string* stylesPart) const {
     std::unordered_map<std::string, std::string> targets;
     std::string directory = DirectoryOf(partName);
     std::string relsName = directory + "_rels/" + partName.substr(directory.size()) + ".rels";
@@ -301,6 +302,8 @@ XlsxReader::ReadRelationships(const std::string& partName, std::string* sharedSt
         std::string target = ResolveTarget(directory, r.attribute("Target").value());
         if (sharedStringsPart && EndsWith(r.attribute("Type").value(), "/sharedStrings"))
             *sharedStringsPart = target;
+        if (stylesPart && EndsWith(r.attribute("Type").value(), "/styles"))
+            *stylesPart = target;
         targets.emplace(r.attribute("Id").value(), std::move(target));
     }
     return targets;
@@ -320,14 +323,19 @@ TableWorkbook XlsxReader::ReadAll() {
     }
 
     std::string sharedStringsPart;
-    auto targets = ReadRelationships(workbookPart, &sharedStringsPart);
+    std::string stylesPart;
+    auto targets = ReadRelationships(workbookPart, &sharedStringsPart, &stylesPart);
     if (sharedStringsPart.empty() && HasPart(DirectoryOf(workbookPart) + "sharedStrings.xml"))
         sharedStringsPart = DirectoryOf(workbookPart) + "sharedStrings.xml";
     if (!sharedStringsPart.empty() && HasPart(sharedStringsPart))
         ReadSharedStrings(sharedStringsPart);
+    if (!stylesPart.empty() && HasPart(stylesPart))
+        ReadStyles(stylesPart);
 
     auto buffer = ReadPart(workbookPart);
     auto doc = Parse(buffer, workbookPart);
+    std::string_view date1904 = Attribute(Child(Child(doc, "workbook"), "workbookPr"), "date1904").value();
+    date1904_ = date1904 == "1" || date1904 == "true";
     TableWorkbook workbook;
     auto sheets = Child(Child(doc, "workbook"), "sheets");
     for (auto sheet = sheets.first_child(); sheet; sheet = sheet.next_sibling()) {
@@ -350,6 +358,40 @@ void XlsxReader::ReadSharedStrings(const std::string& partName) {
         if (si.type() == pugi::node_element && LocalName(si.name()) == "si")
             sharedStrings_.push_back(DecodeEscapes(StringItemText(si)));
     }
+}
+
+void XlsxReader::ReadStyles(const std::string& partName) {
+    auto buffer = ReadPart(partName);
+    auto doc = Parse(buffer, partName);
+    auto styleSheet = Child(doc, "styleSheet");
+    std::unordered_map<uint32_t, std::string> codes;
+    for (auto f = Child(styleSheet, "numFmts").first_child(); f; f = f.next_sibling()) {
+        if (f.type() == pugi::node_element && LocalName(f.name()) == "numFmt")
+            codes[Attribute(f, "numFmtId").as_uint()] = Attribute(f, "formatCode").value();
+    }
+    for (auto xf = Child(styleSheet, "cellXfs").first_child(); xf; xf = xf.next_sibling()) {
+        if (xf.type() != pugi::node_element || LocalName(xf.name()) != "xf")
+            continue;
+        uint32_t id = Attribute(xf, "numFmtId").as_uint();
+        auto code = codes.find(id);
+        cellFormats_.push_back(SpreadsheetDate::KindOf(
+            id, code == codes.end() ? std::string_view() : std::string_view(code->second)));
+    }
+}
+
+std::string XlsxReader::NumberCellText(std::string_view value, pugi::xml_attribute style) const {
+    if (style) {
+        uint32_t index = style.as_uint();
+        if (index < cellFormats_.size() && cellFormats_[index] != SpreadsheetDate::Kind::None) {
+            double serial = 0;
+            auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), serial);
+            if (ec == std::errc() && ptr == value.data() + value.size()) {
+                if (auto text = SpreadsheetDate::Text(serial, cellFormats_[index], date1904_))
+                    return *text;
+            }
+        }
+    }
+    return NumberText(value);
 }
 
 TableDocument XlsxReader::ReadSheet(const std::string& partName) const {
@@ -413,7 +455,7 @@ TableDocument XlsxReader::ReadSheet(const std::string& partName) const {
                     cell = DecodeEscapes(std::move(text));
                 } else if (type.empty() || type == "n") {
                     if (!text.empty())
-                        cell = NumberText(text);
+                        cell = NumberCellText(text, c.attribute("s"));
                 } else {
                     cell = std::move(text);
                 }

@@ -1,23 +1,29 @@
 #pragma once
 
 #include "Foundation/External/Etc/TableDocument.h"
+#include "Foundation/External/Excel/SpreadsheetDate.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 struct zip;
+namespace pugi {
+class xml_attribute;
+}
 
 namespace Orrin {
 
 // Reads the sheets of an xlsx workbook (an OOXML package) into table documents: the package's
 // relationships lead to the workbook, its sheets in workbook order and its shared strings. Elements are
 // matched by local name, so transitional and strict documents both read. Each cell becomes its text form:
-// strings as written, numbers in their shortest round-trip form, booleans "TRUE" or "FALSE", errors as
-// their text; a cell without a value is missing.
+// strings as written, numbers in their shortest round-trip form (dates, by their number format, as the
+// ISO 8601 text of SpreadsheetDate), booleans "TRUE" or "FALSE", errors as their text; a cell without a
+// value is missing.
 class XlsxReader {
 public:
     // Parts larger than this when unpacked are refused, so a crafted archive cannot exhaust memory.
@@ -37,8 +43,11 @@ private:
     std::vector<char> ReadPart(const std::string& name) const;
     // Relationship id to resolved part name, from the relationships of `partName`.
     std::unordered_map<std::string, std::string> ReadRelationships(const std::string& partName,
-                                                                   std::string* sharedStringsPart) const;
+                                                                   std::string* sharedStringsPart,
+                                                                   std::string* stylesPart = nullptr) const;
     void ReadSharedStrings(const std::string& partName);
+    void ReadStyles(const std::string& partName);
+    std::string NumberCellText(std::string_view value, pugi::xml_attribute style) const;
     TableDocument ReadSheet(const std::string& partName) const;
 
     struct ZipCloser {
@@ -48,6 +57,9 @@ private:
     uint64_t maxPartSize_;
     std::unique_ptr<zip, ZipCloser> archive_;
     std::vector<std::string> sharedStrings_;
+    // The date kind of each cell format, by the cells' style index.
+    std::vector<SpreadsheetDate::Kind> cellFormats_;
+    bool date1904_ = false;
 };
 
 } // namespace Orrin

@@ -104,15 +104,6 @@ TableDocument FirstSheet(const std::string& path) {
     return std::move(sheets[0]);
 }
 
-// The string-keyed map of a record, or null when the value is none of the record kinds.
-Runtime::DictionaryPtr RecordMap(const Runtime::Value& record) {
-    if (record.Is<DbasePtr>())
-        return record.As<DbasePtr>()->Data();
-    if (record.Is<Runtime::DictionaryPtr>())
-        return record.As<Runtime::DictionaryPtr>();
-    return nullptr;
-}
-
 TableCell SaveCell(const Runtime::Value& value, bool minify) {
     if (value.IsNull())
         return std::nullopt;
@@ -134,6 +125,14 @@ TableCell SaveCell(const Runtime::Value& value, bool minify) {
 }
 
 } // namespace
+
+Runtime::DictionaryPtr Etc::RecordMap(const Runtime::Value& record) {
+    if (record.Is<DbasePtr>())
+        return record.As<DbasePtr>()->Data();
+    if (record.Is<Runtime::DictionaryPtr>())
+        return record.As<Runtime::DictionaryPtr>();
+    return nullptr;
+}
 
 Runtime::Value Etc::Load(const std::string& path) {
     std::optional<Header> header;
@@ -177,11 +176,14 @@ Runtime::Value Etc::ConvertCell(const std::string& type, const TableCell& cell) 
     Fail(Runtime::Format("解析表格数据出错. 未知类型. type={0}", type));
 }
 
-Runtime::Value Etc::LoadDocument(const TableDocument& document, Header& header) {
+Runtime::Value Etc::LoadDocument(const TableDocument& document, Header& header, const Progress& progress) {
     header = Header{};
     Runtime::DictionaryPtr map;
     Runtime::ListPtr list;
+    size_t done = 0;
     for (const auto& row : document) {
+        if (progress && ++done % PROGRESS_STEP == 0)
+            progress(done, document.size());
         if (IsBlank(row) || IsComment(row))
             continue;
 
@@ -272,7 +274,8 @@ Runtime::Value Etc::LoadDocument(const TableDocument& document, Header& header) 
     return Runtime::Value();
 }
 
-TableDocument Etc::BuildDocument(const Runtime::Value& value, const Header& header, bool minify) {
+TableDocument Etc::BuildDocument(const Runtime::Value& value, const Header& header, bool minify,
+                                 const Progress& progress) {
     if (!header.Names || header.Names->empty())
         Fail("保存表单失败, 缺少列名", Runtime::ExceptionKind::Argument);
     const auto& names = *header.Names;
@@ -304,7 +307,7 @@ TableDocument Etc::BuildDocument(const Runtime::Value& value, const Header& head
                  Runtime::ExceptionKind::Argument);
         if (!value.Is<Runtime::DictionaryPtr>() && !value.Is<DbasePtr>())
             Fail("保存表单失败, \"map\"表单需要一个字典", Runtime::ExceptionKind::InvalidCast);
-        RecordMap(value)->ForEach(
+        Etc::RecordMap(value)->ForEach(
             [&](const Runtime::Value&, const Runtime::Value& record) { records.push_back(record); });
     } else if (formatName == "array") {
         if (value.Is<Runtime::ListPtr>())
@@ -321,8 +324,10 @@ TableDocument Etc::BuildDocument(const Runtime::Value& value, const Header& head
              Runtime::ExceptionKind::Argument);
     }
 
-    for (const auto& record : records) {
-        auto fields = RecordMap(record);
+    for (size_t done = 0; done < records.size(); ++done) {
+        if (progress && done > 0 && done % PROGRESS_STEP == 0)
+            progress(done, records.size());
+        auto fields = Etc::RecordMap(records[done]);
         if (!fields)
             Fail("保存表单失败, 记录不是字典", Runtime::ExceptionKind::InvalidCast);
         TableRow row;

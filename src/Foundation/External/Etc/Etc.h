@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Foundation/External/Etc/TableDocument.h"
+#include "Runtime/Dictionary.h"
 #include "Runtime/Value.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,10 +33,18 @@ public:
     // file is replaced through a temporary file beside it, so a failed save leaves the old file in place.
     static void Save(const Runtime::Value& value, const std::string& path, const Header& header, bool minify);
 
+    // Told how many rows are done of how many, every PROGRESS_STEP rows, for tools that show it.
+    using Progress = std::function<void(size_t done, size_t total)>;
+    static constexpr size_t PROGRESS_STEP = 1000;
+
     // The table of a document, filling `header`.
-    static Runtime::Value LoadDocument(const TableDocument& document, Header& header);
+    static Runtime::Value LoadDocument(const TableDocument& document, Header& header,
+                                       const Progress& progress = {});
     // The document of a table, for saving.
-    static TableDocument BuildDocument(const Runtime::Value& value, const Header& header, bool minify);
+    static TableDocument BuildDocument(const Runtime::Value& value, const Header& header, bool minify,
+                                       const Progress& progress = {});
+    // The string-keyed map of a record (a Dbase or a Dictionary), or null for any other value.
+    static Runtime::DictionaryPtr RecordMap(const Runtime::Value& record);
     // One cell converted by its column's type.
     static Runtime::Value ConvertCell(const std::string& type, const TableCell& cell);
 };

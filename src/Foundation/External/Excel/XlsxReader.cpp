@@ -309,18 +309,33 @@ std::unordered_map<std::string, std::string> XlsxReader::ReadRelationships(const
     return targets;
 }
 
-TableWorkbook XlsxReader::ReadAll() {
-    std::string workbookPart = "xl/workbook.xml";
+std::string XlsxReader::WorkbookPart() const {
     if (HasPart("_rels/.rels")) {
         auto buffer = ReadPart("_rels/.rels");
         auto doc = Parse(buffer, "_rels/.rels");
         for (auto r = Child(doc, "Relationships").first_child(); r; r = r.next_sibling()) {
-            if (r.type() == pugi::node_element && EndsWith(r.attribute("Type").value(), "/officeDocument")) {
-                workbookPart = ResolveTarget("", r.attribute("Target").value());
-                break;
-            }
+            if (r.type() == pugi::node_element && EndsWith(r.attribute("Type").value(), "/officeDocument"))
+                return ResolveTarget("", r.attribute("Target").value());
         }
     }
+    return "xl/workbook.xml";
+}
+
+std::vector<std::string> XlsxReader::SheetNames() const {
+    std::string workbookPart = WorkbookPart();
+    auto buffer = ReadPart(workbookPart);
+    auto doc = Parse(buffer, workbookPart);
+    std::vector<std::string> names;
+    auto sheets = Child(Child(doc, "workbook"), "sheets");
+    for (auto sheet = sheets.first_child(); sheet; sheet = sheet.next_sibling()) {
+        if (sheet.type() == pugi::node_element && LocalName(sheet.name()) == "sheet")
+            names.emplace_back(sheet.attribute("name").value());
+    }
+    return names;
+}
+
+TableWorkbook XlsxReader::ReadAll() {
+    std::string workbookPart = WorkbookPart();
 
     std::string sharedStringsPart;
     std::string stylesPart;

@@ -37,9 +37,12 @@ public:
     XlsxReader& operator=(const XlsxReader&) = delete;
 
     TableWorkbook ReadAll();
+    // The sheets' names in workbook order, the order of ReadAll's documents.
+    std::vector<std::string> SheetNames() const;
 
 private:
     bool HasPart(const std::string& name) const;
+    std::string WorkbookPart() const;
     std::vector<char> ReadPart(const std::string& name) const;
     // Relationship id to resolved part name, from the relationships of `partName`.
     std::unordered_map<std::string, std::string> ReadRelationships(const std::string& partName,

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ToolsTestSupport.h"
+
+#include <string>
+
+namespace Orrin::ToolsTest {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs orrin-tools with the given (shell-quoted) arguments in `dir`, collecting both output streams.
+inline ToolRun RunTool(const TempDir& dir, const std::string& args) {
+    std::string errPath = dir.File("stderr.txt");
+    auto r = Run("cd " + dir.File("") + " && " ORRIN_TOOLS_PATH " " + args + " 2>" + errPath);
+    return ToolRun{r.status, r.output, ReadFile(errPath)};
+}
+
+inline bool HasXlsx2csv() {
+    return Run("command -v xlsx2csv").status == 0;
+}
+
+} // namespace Orrin::ToolsTest

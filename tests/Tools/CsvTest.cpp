@@ -1,7 +1,11 @@
 #include "Foundation/External/Csv/Csv.h"
 
 #include "Runtime/Exception.h"
+#include "Runtime/FileStream.h"
 #include "Runtime/MemoryStream.h"
+#include "Runtime/StreamReader.h"
+#include "Runtime/StreamWriter.h"
+#include "ToolsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,29 @@ TEST(Csv, StreamsAreClosedAfterUse) {
     Csv::SaveTo(TableDocument{{std::string("z")}}, out);
     EXPECT_FALSE(out.CanWrite());
     EXPECT_EQ(std::string(out.Bytes().begin(), out.Bytes().end()), "\"z\"\n");
+}
+
+TEST(Csv, TextReadersAndWritersCarryTheDocument) {
+    // A UTF-16 file's bytes, the mark first, read through a text reader over a file stream.
+    ToolsTest::TempDir dir;
+    std::string path = dir.File("utf16.csv");
+    std::string ascii = "id,\"two\nlines\"\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : ascii)
+        utf16 += std::string{c, '\0'};
+    utf16 += std::string("\x2D\x4E", 2); // 中
+    ToolsTest::WriteFile(path, utf16);
+    Runtime::FileStream file(path, Runtime::FileMode::Open, Runtime::FileAccess::Read);
+    Runtime::StreamReader reader(file, 3);
+    EXPECT_EQ(Csv::LoadFrom(reader), (TableDocument{{"id", "two\nlines"}, {"中"}}));
+    EXPECT_FALSE(file.CanRead());
+
+    TableDocument doc{{std::string("中文"), std::nullopt, std::string("a\"b")}};
+    Runtime::MemoryStream out;
+    Runtime::StreamWriter writer(out, 4);
+    Csv::SaveTo(doc, writer);
+    EXPECT_FALSE(out.CanWrite());
+    EXPECT_EQ(std::string(out.Bytes().begin(), out.Bytes().end()), Csv::SaveTo(doc));
 }
 
 } // namespace

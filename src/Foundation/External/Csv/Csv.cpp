@@ -3,6 +3,10 @@
 #include "Foundation/External/Etc/TextFile.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Stream.h"
+#include "Runtime/StreamReader.h"
+#include "Runtime/StreamWriter.h"
+
+#include <type_traits>
 
 namespace Orrin {
 
@@ -56,12 +60,38 @@ TableDocument Csv::LoadFrom(std::span<const uint8_t> bytes) {
     return LoadFrom(std::string_view(TextFile::Decode(bytes)));
 }
 
+namespace {
+
+// Closes what a Csv operation was handed, however the operation ends; a failure to close after another
+// failure is dropped for the first one.
+template <class T, class F> auto ThenClose(T& closable, F&& operation) {
+    try {
+        if constexpr (std::is_void_v<decltype(operation())>) {
+            operation();
+        } else {
+            auto result = operation();
+            closable.Close();
+            return result;
+        }
+    } catch (...) {
+        try {
+            closable.Close();
+        } catch (...) {
+        }
+        throw;
+    }
+    closable.Close();
+}
+
+} // namespace
+
 TableDocument Csv::LoadFrom(Runtime::Stream& stream) {
-    struct Closer {
-        Runtime::Stream& stream;
-        ~Closer() { stream.Close(); }
-    } closer{stream};
-    return LoadFrom(std::span<const uint8_t>(TextFile::ReadToEnd(stream)));
+    Runtime::StreamReader reader(stream);
+    return LoadFrom(reader);
+}
+
+TableDocument Csv::LoadFrom(Runtime::TextReader& reader) {
+    return ThenClose(reader, [&] { return LoadFrom(std::string_view(reader.ReadToEnd())); });
 }
 
 TableDocument Csv::LoadFromFile(const std::string& path) {
@@ -95,13 +125,12 @@ std::vector<uint8_t> Csv::SaveToBytes(const TableDocument& document) {
 }
 
 void Csv::SaveTo(const TableDocument& document, Runtime::Stream& stream) {
-    struct Closer {
-        Runtime::Stream& stream;
-        ~Closer() { stream.Close(); }
-    } closer{stream};
-    std::string text = SaveTo(document);
-    stream.Write(text.data(), text.size());
-    stream.Flush();
+    Runtime::StreamWriter writer(stream);
+    SaveTo(document, writer);
+}
+
+void Csv::SaveTo(const TableDocument& document, Runtime::TextWriter& writer) {
+    ThenClose(writer, [&] { writer.Write(SaveTo(document)); });
 }
 
 void Csv::SaveTo(const TableDocument& document, const std::string& path) {

@@ -10,7 +10,9 @@
 
 namespace Runtime {
 class Stream;
-}
+class TextReader;
+class TextWriter;
+} // namespace Runtime
 
 namespace Orrin {
 
@@ -21,8 +23,11 @@ public:
     static TableDocument LoadFrom(std::string_view content);
     // UTF-8 unless a byte-order mark says otherwise.
     static TableDocument LoadFrom(std::span<const uint8_t> bytes);
-    // Reads the stream to its end; the stream is closed afterwards.
+    // Reads the stream to its end, UTF-8 unless a byte-order mark says otherwise; the stream is closed
+    // afterwards.
     static TableDocument LoadFrom(Runtime::Stream& stream);
+    // Reads the text to its end; the reader is closed afterwards.
+    static TableDocument LoadFrom(Runtime::TextReader& reader);
     static TableDocument LoadFromFile(const std::string& path);
 
     // Every present field quoted with its quotes doubled, a missing field as nothing, "\n" after each row.
@@ -30,6 +35,8 @@ public:
     static std::vector<uint8_t> SaveToBytes(const TableDocument& document);
     // UTF-8 without byte-order mark; the stream is closed afterwards.
     static void SaveTo(const TableDocument& document, Runtime::Stream& stream);
+    // The writer is closed afterwards.
+    static void SaveTo(const TableDocument& document, Runtime::TextWriter& writer);
     // Replaces the file through a temporary file beside it.
     static void SaveTo(const TableDocument& document, const std::string& path);
 };

@@ -4,102 +4,18 @@
 #include "Runtime/FileStream.h"
 #include "Runtime/Format.h"
 #include "Runtime/Stream.h"
+#include "Runtime/TextDecoder.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <unistd.h>
 
 namespace Orrin {
 
-namespace {
-
-constexpr uint32_t REPLACEMENT = 0xFFFD;
-
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        code = REPLACEMENT;
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
-
-std::string DecodeUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
-    std::string out;
-    out.reserve(bytes.size());
-    auto unit = [&](size_t i) -> uint32_t {
-        return bigEndian ? (uint32_t(bytes[i]) << 8 | bytes[i + 1])
-                         : (uint32_t(bytes[i + 1]) << 8 | bytes[i]);
-    };
-    size_t i = 0;
-    for (; i + 1 < bytes.size(); i += 2) {
-        uint32_t u = unit(i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
-            uint32_t low = unit(i + 2);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        AppendUtf8(out, u);
-    }
-    if (i < bytes.size())
-        AppendUtf8(out, REPLACEMENT);
-    return out;
-}
-
-std::string DecodeUtf32(std::span<const uint8_t> bytes, bool bigEndian) {
-    std::string out;
-    out.reserve(bytes.size());
-    size_t i = 0;
-    for (; i + 3 < bytes.size(); i += 4) {
-        uint32_t u = bigEndian ? (uint32_t(bytes[i]) << 24 | uint32_t(bytes[i + 1]) << 16 |
-                                  uint32_t(bytes[i + 2]) << 8 | bytes[i + 3])
-                               : (uint32_t(bytes[i + 3]) << 24 | uint32_t(bytes[i + 2]) << 16 |
-                                  uint32_t(bytes[i + 1]) << 8 | bytes[i]);
-        AppendUtf8(out, u);
-    }
-    if (i < bytes.size())
-        AppendUtf8(out, REPLACEMENT);
-    return out;
-}
-
-bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> mark) {
-    if (bytes.size() < mark.size())
-        return false;
-    return std::equal(mark.begin(), mark.end(), bytes.begin());
-}
-
-} // namespace
-
 std::string TextFile::Decode(std::span<const uint8_t> bytes) {
-    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        bytes = bytes.subspan(3);
-    else if (StartsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
-        return DecodeUtf32(bytes.subspan(4), false);
-    else if (StartsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
-        return DecodeUtf32(bytes.subspan(4), true);
-    else if (StartsWith(bytes, {0xFF, 0xFE}))
-        return DecodeUtf16(bytes.subspan(2), false);
-    else if (StartsWith(bytes, {0xFE, 0xFF}))
-        return DecodeUtf16(bytes.subspan(2), true);
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return Runtime::TextDecoder::DecodeAll(bytes);
 }
 
 std::vector<uint8_t> TextFile::ReadAllBytes(const std::string& path) {

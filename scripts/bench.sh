@@ -11,3 +11,6 @@ for b in build/release/bin/bench_*; do
     echo "== $(basename "$b")"
     "$b" "$@"
 done
+# Whole-process comparisons, run as a build runs the tools.
+echo "== orrin-tools convert"
+bench/Tools/convert-vs-openpyxl.sh build/release/bin/orrin-tools

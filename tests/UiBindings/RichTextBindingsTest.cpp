@@ -1,4 +1,5 @@
 #include "BindingFixture.h"
+#include "GlyphsForScripts.h"
 
 #include "Engine/CanvasRenderer.h"
 #include "Engine/GameObject.h"
@@ -18,7 +19,13 @@ class StrayLabel : public Engine::QuillText {
     ORRIN_OBJECT_TYPE(StrayLabel)
 };
 
-class RichTextBindingsTest : public BindingFixture {};
+class RichTextBindingsTest : public BindingFixture {
+protected:
+    void SetUp() override {
+        BindingFixture::SetUp();
+        BindingTest::RegisterGlyphs();
+    }
+};
 
 } // namespace
 

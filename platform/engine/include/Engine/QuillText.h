@@ -137,7 +137,9 @@ public:
     // The size the text is drawn at: the font size, or the one auto sizing chose.
     float FontSizeUsed() const;
     // The text laid out in its area at the size it is drawn, from the area's top left.
-    GlyphLayout Layout() const;
+    GlyphLayout Layout() const { return LayoutOf(text_); }
+    // Another text laid out as this label would lay it out now.
+    GlyphLayout LayoutOf(std::string_view text) const;
     // The position in the text (in UTF-16 code units, tags included) of the caret nearest to a point in
     // the rectangle's space, and the top of the caret before a position there with its line's height.
     int CaretAtLocalPoint(Vector2 local) const;

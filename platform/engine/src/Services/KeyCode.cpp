@@ -27,6 +27,7 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
         {"left shift", KeyCode::LeftShift},  {"right ctrl", KeyCode::RightControl},
         {"left ctrl", KeyCode::LeftControl}, {"right alt", KeyCode::RightAlt},
         {"left alt", KeyCode::LeftAlt},
+        {"home", KeyCode::Home},             {"end", KeyCode::End},
     };
     for (const auto& n : table) {
         if (name == n.name)

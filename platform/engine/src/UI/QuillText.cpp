@@ -164,8 +164,8 @@ float QuillText::FontSizeUsed() const {
     return fontSizeMin + static_cast<float>(best) * STEP;
 }
 
-GlyphLayout QuillText::Layout() const {
-    return LayOut(ParsedChars(text_, richText_), TextArea().width, FontSizeUsed());
+GlyphLayout QuillText::LayoutOf(std::string_view text) const {
+    return LayOut(ParsedChars(text, richText_), TextArea().width, FontSizeUsed());
 }
 
 Vector2 QuillText::TextOrigin() const {

@@ -39,6 +39,10 @@ TEST_F(RichTextBindingsTest, LabelMeasuresAndLimitsItsText) {
     ScriptFile("richtext_label_measure");
 }
 
+TEST_F(RichTextBindingsTest, SpacingKerningDirectionAndAutoSizingShapeTheLayout) {
+    ScriptFile("richtext_label_spacing");
+}
+
 TEST_F(RichTextBindingsTest, LabelRebuildsItsMeshAndKeepsItsOwnForms) {
     auto go = Engine::GameObject::Create("label", {&Engine::CanvasRenderer::StaticType(),
                                                    &Engine::ScribaVell::StaticType()});

@@ -28,8 +28,9 @@ constexpr int CALLS = 10;
 
 // Words of varied lengths with spaces and a line break now and then, as a long notice reads.
 std::string LongText() {
-    static const char* const words[] = {"The", "quick", "brown", "fox", "jumps", "over", "the", "lazy", "dog,",
-                                        "and", "keeps", "running", "through", "fields", "of", "wheat."};
+    static const char* const words[] = {"The",     "quick",  "brown", "fox",   "jumps", "over",
+                                        "the",     "lazy",   "dog,",  "and",   "keeps", "running",
+                                        "through", "fields", "of",    "wheat."};
     std::string text;
     for (size_t i = 0; text.size() < CHARACTERS; ++i) {
         text += words[i % 16];
@@ -39,8 +40,7 @@ std::string LongText() {
     return text;
 }
 
-template <typename T>
-std::shared_ptr<T> Label(const std::string& name) {
+template <typename T> std::shared_ptr<T> Label(const std::string& name) {
     auto go = Engine::GameObject::Create(name, {&Engine::RectTransform::StaticType(), &T::StaticType()});
     std::static_pointer_cast<Engine::RectTransform>(go->get_transform())->set_sizeDelta({800, 600});
     auto label = go->template GetComponent<T>();
@@ -70,8 +70,9 @@ void TextWrappedHeight(benchmark::State& state) {
     Engine::Application::ResetEngine();
 }
 
-const char* const LOOP = "local label = ... local s = 0 for i = 1, 10 do local v = label:GetPreferredValues() "
-                         "s = s + v.x end return s";
+const char* const LOOP =
+    "local label = ... local s = 0 for i = 1, 10 do local v = label:GetPreferredValues() "
+    "s = s + v.x end return s";
 
 void ScriptPreferredValues(benchmark::State& state) {
     Engine::Application::ResetEngine();

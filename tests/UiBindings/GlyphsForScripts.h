@@ -27,9 +27,11 @@ inline void RegisterGlyphs() {
     static TestSupport::FreeTypeMetrics metrics;
     static int32_t id = -1;
     Core::Binder::Class<GlyphsRig>("Glyphs", "Object", id)
-        .StaticFunction("Width", [](std::string text, double size) { return metrics.Width(CodePoints(text), size); })
-        .StaticFunction("UnkernedWidth",
-                        [](std::string text, double size) { return metrics.Width(CodePoints(text), size, false); })
+        .StaticFunction("Width",
+                        [](std::string text, double size) { return metrics.Width(CodePoints(text), size); })
+        .StaticFunction(
+            "UnkernedWidth",
+            [](std::string text, double size) { return metrics.Width(CodePoints(text), size, false); })
         .StaticFunction("LineHeight", [](double size) { return metrics.LineHeight(size); })
         .End();
 }

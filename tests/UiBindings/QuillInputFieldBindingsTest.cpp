@@ -74,8 +74,9 @@ protected:
                             [](QuillInputField& field) {
                                 field.set_lineType(QuillInputField::LineType::MultiLineNewline);
                             })
-            .StaticFunction("LooseLabel",
-                            [](QuillInputField& field) { field.set_textComponent(std::make_shared<LooseLabel>()); })
+            .StaticFunction(
+                "LooseLabel",
+                [](QuillInputField& field) { field.set_textComponent(std::make_shared<LooseLabel>()); })
             .End();
         // The scene a device starts with: an event system with its input module, and a screen-sized
         // canvas that takes pointer hits.
@@ -88,9 +89,7 @@ protected:
     }
 
     // Runs a script after the helper that builds fields under "UIRoot" (quill_ui.lua).
-    static void UiScript(const std::string& name) {
-        Script(Read("quill_ui") + "\n" + Read(name), name);
-    }
+    static void UiScript(const std::string& name) { Script(Read("quill_ui") + "\n" + Read(name), name); }
     static std::string Read(const std::string& name) {
         std::ifstream in(std::string(ORRIN_BINDING_SCRIPTS) + "/" + name + ".lua");
         EXPECT_TRUE(in) << name;

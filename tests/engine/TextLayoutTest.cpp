@@ -21,8 +21,7 @@ namespace {
 
 class TextLayoutTest : public EngineTest {
 protected:
-    template <typename T>
-    static std::shared_ptr<T> Label(float width, float height) {
+    template <typename T> static std::shared_ptr<T> Label(float width, float height) {
         auto go = GameObject::Create("label", {&RectTransform::StaticType(), &T::StaticType()});
         std::static_pointer_cast<RectTransform>(go->get_transform())->set_sizeDelta({width, height});
         return go->template GetComponent<T>();
@@ -75,8 +74,11 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
         int min, max;
     };
     const std::vector<Case> cases = {
-        {"Hi", 400, 50, 10, 40}, {"Hi", 400, 50, 10, 80}, {"Hi\nthere", 400, 50, 4, 80},
-        {"Hi", 400, 5, 10, 40},  {"a long sentence that must wrap", 120, 60, 2, 60},
+        {"Hi", 400, 50, 10, 40},
+        {"Hi", 400, 50, 10, 80},
+        {"Hi\nthere", 400, 50, 4, 80},
+        {"Hi", 400, 5, 10, 40},
+        {"a long sentence that must wrap", 120, 60, 2, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + " in " + std::to_string(c.height));
@@ -91,15 +93,18 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
             size_t start = 0;
             while (start <= c.text.size()) {
                 size_t end = c.text.find('\n', start);
-                std::string paragraph = c.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+                std::string paragraph =
+                    c.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
                 std::u32string line;
                 int count = 1;
                 size_t i = 0;
                 while (i < paragraph.size()) {
                     size_t space = paragraph.find(' ', i);
-                    std::string word = paragraph.substr(i, space == std::string::npos ? std::string::npos : space - i);
-                    std::u32string candidate = line.empty() ? std::u32string(word.begin(), word.end())
-                                                            : line + U" " + std::u32string(word.begin(), word.end());
+                    std::string word =
+                        paragraph.substr(i, space == std::string::npos ? std::string::npos : space - i);
+                    std::u32string candidate = line.empty()
+                                                   ? std::u32string(word.begin(), word.end())
+                                                   : line + U" " + std::u32string(word.begin(), word.end());
                     if (!line.empty() && glyphs.Width(candidate, size) > c.width) {
                         ++count;
                         line = std::u32string(word.begin(), word.end());
@@ -162,7 +167,8 @@ TEST_F(TextLayoutTest, CaretFromAPointFollowsTheAlignment) {
 }
 
 TEST_F(TextLayoutTest, FontsMeasureWithTheirOwnFileOrDejaVuSans) {
-    auto dejavuMono = Font::CreateDynamicFontFromOSFont(std::vector<std::string>{"No Such Font", "DejaVu Sans Mono"}, 20);
+    auto dejavuMono =
+        Font::CreateDynamicFontFromOSFont(std::vector<std::string>{"No Such Font", "DejaVu Sans Mono"}, 20);
     auto fallback = Font::CreateDynamicFontFromOSFont("No Such Font", 20);
     TestSupport::FreeTypeMetrics mono("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
     auto text = Label<Text>(1000, 100);

@@ -298,9 +298,10 @@ TEST_F(UiEventSystemTest, LabelLinkUnderAScreenPoint) {
     };
     const float first = 200 - line / 2, second = 200 - line * 1.5f;
     const Case cases[] = {
-        {{newsLeft + 1, first, 0}, 0},  {{newsRight - 1, first, 0}, 0},  {{newsLeft - 1, first, 0}, -1},
-        {{newsRight + 1, first, 0}, -1}, {{helpLeft + 1, second, 0}, 1}, {{newsLeft + 1, 200 - line * 2.5f, 0}, -1},
-        {{600, first, 0}, -1},           {{helpRight + 1, second, 0}, -1},
+        {{newsLeft + 1, first, 0}, 0},  {{newsRight - 1, first, 0}, 0},
+        {{newsLeft - 1, first, 0}, -1}, {{newsRight + 1, first, 0}, -1},
+        {{helpLeft + 1, second, 0}, 1}, {{newsLeft + 1, 200 - line * 2.5f, 0}, -1},
+        {{600, first, 0}, -1},          {{helpRight + 1, second, 0}, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point.ToString());

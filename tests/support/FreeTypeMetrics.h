@@ -33,8 +33,8 @@ public:
     }
     double Kerning(char32_t left, char32_t right, double size) const {
         FT_Vector delta{};
-        FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right), FT_KERNING_UNSCALED,
-                       &delta);
+        FT_Get_Kerning(face_, FT_Get_Char_Index(face_, left), FT_Get_Char_Index(face_, right),
+                       FT_KERNING_UNSCALED, &delta);
         return static_cast<double>(delta.x) * Scale(size);
     }
     // The width of one line of text (no line breaks), kerned or not.

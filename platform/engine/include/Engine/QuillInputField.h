@@ -2,6 +2,7 @@
 
 #include "Engine/CanvasUpdate.h"
 #include "Engine/Color.h"
+#include "Engine/LabelScroller.h"
 #include "Engine/Selectable.h"
 #include "Engine/Vector2.h"
 
@@ -171,7 +172,7 @@ public:
     int get_layoutPriority() const { return 1; }
 
     // How far the label is scrolled from where it stood before the field first moved it.
-    Vector2 ScrollOffset() const { return scroll_; }
+    Vector2 ScrollOffset() const { return scroller_.Offset(); }
 
     void Update() override;
     void LateUpdate() override;
@@ -227,10 +228,8 @@ private:
     void UpdateLabel();
     int PositionAt(const PointerEventData& data) const;
     std::shared_ptr<RectTransform> Viewport() const;
-    // Moves the label so that the caret is inside the viewport, or by a wheel's `delta` when given.
+    // Moves the label so that the caret is inside the viewport, while focused.
     void ScrollToCaret();
-    void ScrollBy(Vector2 delta);
-    void ApplyScroll(Vector2 offset);
 
     Options options_;
     std::u16string text_;
@@ -244,9 +243,7 @@ private:
     bool activateNextUpdate_ = false;
     bool wasCanceled_ = false;
     bool dragging_ = false;
-    Vector2 scroll_;
-    Vector2 labelHome_;
-    bool labelHomeKnown_ = false;
+    LabelScroller scroller_;
 };
 
 } // namespace Engine

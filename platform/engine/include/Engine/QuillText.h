@@ -75,11 +75,15 @@ public:
     std::shared_ptr<Material> get_fontMaterial() const;
     void set_fontMaterial(std::shared_ptr<Material> value);
     std::vector<std::shared_ptr<Material>> get_fontMaterials() const;
-    void set_fontMaterials(std::vector<std::shared_ptr<Material>> value) { fontMaterials_ = std::move(value); }
+    void set_fontMaterials(std::vector<std::shared_ptr<Material>> value) {
+        fontMaterials_ = std::move(value);
+    }
 
     // The label the overflowing text continues in, if any.
     const std::shared_ptr<QuillText>& get_linkedTextComponent() const { return linkedTextComponent_; }
-    void set_linkedTextComponent(std::shared_ptr<QuillText> value) { linkedTextComponent_ = std::move(value); }
+    void set_linkedTextComponent(std::shared_ptr<QuillText> value) {
+        linkedTextComponent_ = std::move(value);
+    }
 
     bool get_isUsingBold() const;
     // Whether the text needs more lines than the rectangle holds, and the first character that does not fit.

@@ -136,11 +136,13 @@ std::shared_ptr<FontFace> Font::Face() const {
 }
 
 int Font::get_ascent() const {
-    return fontSize_ > 0 ? static_cast<int>(std::lround(Face()->Ascender() * static_cast<float>(fontSize_))) : 0;
+    return fontSize_ > 0 ? static_cast<int>(std::lround(Face()->Ascender() * static_cast<float>(fontSize_)))
+                         : 0;
 }
 
 int Font::get_lineHeight() const {
-    return fontSize_ > 0 ? static_cast<int>(std::lround(Face()->LineHeight() * static_cast<float>(fontSize_))) : 0;
+    return fontSize_ > 0 ? static_cast<int>(std::lround(Face()->LineHeight() * static_cast<float>(fontSize_)))
+                         : 0;
 }
 
 bool Font::HasCharacter(char16_t c) const {

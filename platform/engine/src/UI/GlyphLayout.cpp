@@ -88,8 +88,8 @@ GlyphLayout GlyphLayout::Lay(const std::vector<Char>& chars, const Settings& set
             lastSpace = -1;
             continue;
         }
-        const float advance =
-            face.Advance(ch.code) * size + settings.characterSpacing + (ch.code == u' ' ? settings.wordSpacing : 0);
+        const float advance = face.Advance(ch.code) * size + settings.characterSpacing +
+                              (ch.code == u' ' ? settings.wordSpacing : 0);
         float x = pen + kerning(previous, ch.code);
         if (wrap && ch.code != u' ' && glyphs.size() > lineStart &&
             x + advance > settings.wrapWidth + WRAP_TOLERANCE) {
@@ -159,7 +159,8 @@ Vector2 GlyphLayout::CaretPoint(int source, float areaWidth, float alignX, int* 
             *lineIndex = 0;
         return {areaWidth * alignX, 0};
     }
-    auto it = std::find_if(glyphs_.begin(), glyphs_.end(), [&](const Glyph& g) { return g.ch.source >= source; });
+    auto it =
+        std::find_if(glyphs_.begin(), glyphs_.end(), [&](const Glyph& g) { return g.ch.source >= source; });
     float x = 0;
     int line = 0;
     if (it == glyphs_.end()) {

@@ -405,7 +405,8 @@ void InputField::OnPointerDown(const PointerEventDataPtr& eventData) {
 
 int InputField::PositionAt(const PointerEventData& data) const {
     Vector2 local;
-    if (!textComponent_ || !textComponent_->ScreenPointToLocal(data.position, data.get_pressEventCamera(), local))
+    if (!textComponent_ ||
+        !textComponent_->ScreenPointToLocal(data.position, data.get_pressEventCamera(), local))
         return -1;
     return Clamp(textComponent_->CaretAtLocalPoint(local));
 }

@@ -148,7 +148,8 @@ void QuillInputField::MoveTo(int position, bool shift) {
 // Without Shift, a step from a selection lands on the selection's side in its direction.
 void QuillInputField::Step(int direction, bool shift) {
     if (HasSelection() && !shift) {
-        MoveTo(direction < 0 ? std::min(stringAnchor_, stringFocus_) : std::max(stringAnchor_, stringFocus_), false);
+        MoveTo(direction < 0 ? std::min(stringAnchor_, stringFocus_) : std::max(stringAnchor_, stringFocus_),
+               false);
         return;
     }
     MoveTo(StringFromCaret(CaretFromString(stringFocus_) + direction), shift);
@@ -202,7 +203,8 @@ void QuillInputField::MoveLine(int direction, bool shift) {
     }
     float height = 0;
     Vector2 caret = textComponent_->CaretLocalPoint(stringFocus_, &height);
-    MoveTo(textComponent_->CaretAtLocalPoint({caret.x, caret.y - height * 0.5f - static_cast<float>(direction) * height}),
+    MoveTo(textComponent_->CaretAtLocalPoint(
+               {caret.x, caret.y - height * 0.5f - static_cast<float>(direction) * height}),
            shift);
 }
 
@@ -392,7 +394,8 @@ void QuillInputField::DeactivateInputField(bool clearSelection) {
         SetText(TextEncoding::Utf16ToUtf8(originalText_));
     if (options_.resetOnDeActivation) {
         stringAnchor_ = stringFocus_ = 0;
-        ApplyScroll({});
+        if (textComponent_)
+            scroller_.Reset(*textComponent_);
     } else if (clearSelection) {
         stringAnchor_ = stringFocus_;
     }
@@ -506,12 +509,15 @@ void QuillInputField::OnScroll(const PointerEventDataPtr& eventData) {
         return;
     float lineHeight = 0;
     textComponent_->CaretLocalPoint(0, &lineHeight);
-    ScrollBy({0, -data.scrollDelta.y * options_.scrollSensitivity * lineHeight});
+    if (auto viewport = Viewport())
+        scroller_.ScrollBy(*textComponent_, *viewport,
+                           -data.scrollDelta.y * options_.scrollSensitivity * lineHeight);
 }
 
 int QuillInputField::PositionAt(const PointerEventData& data) const {
     Vector2 local;
-    if (!textComponent_ || !textComponent_->ScreenPointToLocal(data.position, data.get_pressEventCamera(), local))
+    if (!textComponent_ ||
+        !textComponent_->ScreenPointToLocal(data.position, data.get_pressEventCamera(), local))
         return -1;
     return ClampString(textComponent_->CaretAtLocalPoint(local));
 }
@@ -521,9 +527,9 @@ void QuillInputField::set_textViewport(std::shared_ptr<RectTransform> value) {
 }
 
 void QuillInputField::set_textComponent(std::shared_ptr<QuillText> value) {
-    if (textComponent_ != value) {
-        ApplyScroll({});
-        labelHomeKnown_ = false;
+    if (textComponent_ != value && textComponent_) {
+        scroller_.Reset(*textComponent_);
+        scroller_.Forget();
     }
     textComponent_ = std::move(value);
     if (textComponent_) {
@@ -574,7 +580,8 @@ float QuillInputField::get_preferredHeight() const {
 void QuillInputField::UpdateLabel() {
     if (textComponent_) {
         if (options_.inputType == InputType::Password)
-            textComponent_->set_text(TextEncoding::Utf16ToUtf8(std::u16string(text_.size(), options_.asteriskChar)));
+            textComponent_->set_text(
+                TextEncoding::Utf16ToUtf8(std::u16string(text_.size(), options_.asteriskChar)));
         else
             textComponent_->set_text(get_text());
     }
@@ -591,65 +598,11 @@ std::shared_ptr<RectTransform> QuillInputField::Viewport() const {
     return std::dynamic_pointer_cast<RectTransform>(textComponent_->get_transform()->get_parent());
 }
 
-// The caret (its width included) is brought inside the viewport; a single-line text that has room to
-// its right after an edit moves back right, no further than where it started.
 void QuillInputField::ScrollToCaret() {
     auto viewport = Viewport();
-    if (!focused_ || !textComponent_ || !viewport || !textComponent_->GetOwner())
-        return;
-    auto label = textComponent_->get_transform();
-    auto toViewport = [&](Vector2 point) {
-        Vector3 world = label->TransformPoint({point.x, point.y, 0});
-        Vector3 local = viewport->InverseTransformPoint(world);
-        return Vector2(local.x, local.y);
-    };
-    const Rect view = viewport->get_rect();
-    float lineHeight = 0;
-    const Vector2 caret = toViewport(textComponent_->CaretLocalPoint(stringFocus_, &lineHeight));
-    Vector2 offset = scroll_;
-    if (!get_multiLine()) {
-        const float width = static_cast<float>(options_.caretWidth);
-        const float end = toViewport(textComponent_->CaretLocalPoint(Length())).x + width;
-        if (caret.x + width > view.get_xMax())
-            offset.x += view.get_xMax() - caret.x - width;
-        else if (caret.x < view.get_xMin())
-            offset.x += view.get_xMin() - caret.x;
-        else if (end < view.get_xMax() && offset.x < 0)
-            offset.x += std::min(view.get_xMax() - end, -offset.x);
-    } else {
-        const float bottom = caret.y - lineHeight;
-        if (bottom < view.get_yMin())
-            offset.y += view.get_yMin() - bottom;
-        else if (caret.y > view.get_yMax())
-            offset.y += view.get_yMax() - caret.y;
-    }
-    ApplyScroll(offset);
-}
-
-// The label moves up by at most the part of the text the viewport cannot show, and no lower than where
-// it started.
-void QuillInputField::ScrollBy(Vector2 delta) {
-    auto viewport = Viewport();
-    if (!textComponent_ || !viewport)
-        return;
-    const float hidden = std::max(0.0f, textComponent_->Layout().Size().y - viewport->get_rect().height);
-    ApplyScroll({scroll_.x, std::clamp(scroll_.y + delta.y, 0.0f, hidden)});
-}
-
-void QuillInputField::ApplyScroll(Vector2 offset) {
-    if (!textComponent_ || !textComponent_->GetOwner())
-        return;
-    auto rt = std::dynamic_pointer_cast<RectTransform>(textComponent_->get_transform());
-    if (!rt)
-        return;
-    if (!labelHomeKnown_) {
-        labelHome_ = rt->get_anchoredPosition();
-        labelHomeKnown_ = true;
-    }
-    if (offset == scroll_ && rt->get_anchoredPosition() == labelHome_ + offset)
-        return;
-    scroll_ = offset;
-    rt->set_anchoredPosition(labelHome_ + offset);
+    if (focused_ && textComponent_ && viewport && textComponent_->GetOwner())
+        scroller_.ScrollToCaret(*textComponent_, *viewport, stringFocus_, Length(), options_.caretWidth,
+                                get_multiLine());
 }
 
 } // namespace Engine

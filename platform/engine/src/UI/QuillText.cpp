@@ -232,7 +232,8 @@ Vector2 QuillText::GetRenderedValues(bool onlyVisibleCharacters) const {
     if (!onlyVisibleCharacters)
         return WithMargins(LayOut(characters, width, FontSizeUsed()).Size());
     int first = std::clamp(firstVisibleCharacter_, 0, static_cast<int>(characters.size()));
-    std::vector<Char> visible(characters.begin() + first, characters.begin() + first + VisibleCount(characters));
+    std::vector<Char> visible(characters.begin() + first,
+                              characters.begin() + first + VisibleCount(characters));
     // A space after the last shown character takes no room.
     while (!visible.empty() && visible.back().code == u' ')
         visible.pop_back();
@@ -266,7 +267,8 @@ Bounds QuillText::get_bounds() const {
     Rect area = rt ? rt->get_rect() : Rect();
     Vector2 size = GetRenderedValues(true);
     Vector3 topLeft(area.get_xMin() + margin_.x, area.get_yMax() - margin_.y, 0);
-    return Bounds(Vector3(topLeft.x + size.x * 0.5f, topLeft.y - size.y * 0.5f, 0), Vector3(size.x, size.y, 0));
+    return Bounds(Vector3(topLeft.x + size.x * 0.5f, topLeft.y - size.y * 0.5f, 0),
+                  Vector3(size.x, size.y, 0));
 }
 
 std::shared_ptr<Mesh> QuillText::get_mesh() {
@@ -280,7 +282,8 @@ void QuillText::SetText(std::string_view format, const std::vector<float>& value
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] == '{') {
             size_t end = format.find('}', i);
-            if (end != std::string_view::npos && end > i + 1 && format[i + 1] >= '0' && format[i + 1] <= '9') {
+            if (end != std::string_view::npos && end > i + 1 && format[i + 1] >= '0' &&
+                format[i + 1] <= '9') {
                 std::string_view inside = format.substr(i + 1, end - i - 1);
                 size_t colon = inside.find(':');
                 std::string_view index = inside.substr(0, colon);
@@ -306,8 +309,8 @@ void QuillText::SetCharArray(const std::u16string& chars, int start, int length)
     if (start < 0 || length < 0 || static_cast<size_t>(start) + static_cast<size_t>(length) > chars.size())
         throw Runtime::Exception("Index and length must refer to a location within the array.",
                                  Runtime::ExceptionKind::ArgumentOutOfRange);
-    set_text(Runtime::TextEncoding::Utf16ToUtf8(std::u16string_view(chars).substr(
-        static_cast<size_t>(start), static_cast<size_t>(length))));
+    set_text(Runtime::TextEncoding::Utf16ToUtf8(
+        std::u16string_view(chars).substr(static_cast<size_t>(start), static_cast<size_t>(length))));
 }
 
 void QuillText::ForceMeshUpdate(bool, bool) {
@@ -328,8 +331,8 @@ void QuillText::ForceMeshUpdate(bool, bool) {
         float top = origin.y - line.top;
         float bottom = top - line.height;
         int base = static_cast<int>(vertices.size());
-        vertices.insert(vertices.end(), {Vector3(x, bottom, 0), Vector3(x, top, 0), Vector3(x + g.advance, top, 0),
-                                         Vector3(x + g.advance, bottom, 0)});
+        vertices.insert(vertices.end(), {Vector3(x, bottom, 0), Vector3(x, top, 0),
+                                         Vector3(x + g.advance, top, 0), Vector3(x + g.advance, bottom, 0)});
         triangles.insert(triangles.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     }
     mesh->Clear();
@@ -426,8 +429,9 @@ QuillTextInfo QuillText::get_textInfo() const {
             float top = origin.y - l.top;
             link.rects.push_back(Rect(origin.x + left, top - l.height, right - left, l.height));
         };
-        for (int i = link.linkTextfirstCharacterIndex; i < link.linkTextfirstCharacterIndex + link.linkTextLength &&
-                                                       i < static_cast<int>(glyphs.size());
+        for (int i = link.linkTextfirstCharacterIndex;
+             i < link.linkTextfirstCharacterIndex + link.linkTextLength &&
+             i < static_cast<int>(glyphs.size());
              ++i) {
             const GlyphLayout::Glyph& g = glyphs[static_cast<size_t>(i)];
             if (g.ch.code == u'\n')

@@ -11,7 +11,6 @@
 
 namespace Engine {
 
-
 Vector2 Text::GetTextAnchorPivot(TextAnchor anchor) {
     int i = static_cast<int>(anchor);
     if (i < 0 || i > 8)
@@ -53,8 +52,8 @@ GlyphLayout Text::LayoutAt(int size, float wrapWidth) const {
     settings.size = static_cast<float>(size);
     settings.lineAdvance = settings.face->LineHeight() * settings.size * lineSpacing_;
     settings.wrapWidth = wrapWidth;
-    return GlyphLayout::Lay(GlyphLayout::Characters(Runtime::TextEncoding::Utf8ToUtf16(text_), supportRichText_),
-                            settings);
+    return GlyphLayout::Lay(
+        GlyphLayout::Characters(Runtime::TextEncoding::Utf8ToUtf16(text_), supportRichText_), settings);
 }
 
 float Text::get_preferredWidth() const {

@@ -28,7 +28,8 @@ void O_Quill_InputField::Bind() {
     using F = QuillInputField;
 
     ObjectClass<QuillInputField>(NAME, SELECTABLE, ID)
-        .Property("shouldHideMobileInput", Fn<&F::get_shouldHideMobileInput>{}, Fn<&F::set_shouldHideMobileInput>{})
+        .Property("shouldHideMobileInput", Fn<&F::get_shouldHideMobileInput>{},
+                  Fn<&F::set_shouldHideMobileInput>{})
         .Property("shouldHideSoftKeyboard", Fn<&F::get_shouldHideSoftKeyboard>{},
                   Fn<&F::set_shouldHideSoftKeyboard>{})
         .Property("text", Fn<&F::get_text>{}, Fn<&F::set_text>{})

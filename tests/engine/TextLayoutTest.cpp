@@ -182,6 +182,18 @@ TEST_F(TextLayoutTest, FontsMeasureWithTheirOwnFileOrDejaVuSans) {
     EXPECT_NEAR(text->get_preferredWidth(), glyphs.Width(U"Wil", 20), 1e-3);
     EXPECT_EQ(fallback->get_lineHeight(), static_cast<int>(std::lround(glyphs.LineHeight(20))));
     EXPECT_EQ(fallback->get_ascent(), static_cast<int>(std::lround(glyphs.Ascender(20))));
+
+    // Requested characters are listed with their advances at the requested size, in whole pixels.
+    fallback->RequestCharactersInTexture("AW", 0);
+    fallback->RequestCharactersInTexture("A", 40);
+    const auto& info = fallback->get_characterInfo();
+    ASSERT_EQ(info.size(), 3u);
+    EXPECT_EQ(info[0].advance, static_cast<int>(std::lround(glyphs.Advance(U'A', 20))));
+    EXPECT_EQ(info[1].advance, static_cast<int>(std::lround(glyphs.Advance(U'W', 20))));
+    EXPECT_EQ(info[2].advance, static_cast<int>(std::lround(glyphs.Advance(U'A', 40))));
+    EXPECT_EQ(info[2].size, 40);
+    EXPECT_GT(info[0].maxY, 0) << "a capital stands above the baseline";
+    EXPECT_LE(info[0].minX, 0);
 }
 
 } // namespace

@@ -40,6 +40,13 @@ clickAll(quill, "Hello", {[0] = 0, 4, 5, 10, 11, 12})
 -- A click past the end of the text puts the caret at the end.
 QuillRig.Click(380, y)
 assert(quill.caretPosition == 5 and quill.stringPosition == 12)
+-- Without select-all on focus, the click that focuses places the caret too.
+quill:DeactivateInputField(false)
+quill.onFocusSelectAll = false
+quill.text = "Hello"
+local xs = boundaries("Hello")
+QuillRig.Click(xs[2] + 1, y)
+assert(quill.isFocused and quill.caretPosition == 2 and quill.selectionAnchorPosition == 2, quill.caretPosition)
 quill:DeactivateInputField(true)
 quill.gameObject:SetActive(false)
 
@@ -49,7 +56,7 @@ plain.text = "Wave it"
 clickAll(plain, "Wave it")
 
 -- A drag from one boundary to another selects what lies between.
-local xs = boundaries("Wave it")
+xs = boundaries("Wave it")
 QuillRig.Press(xs[1] + 1, y)
 QuillRig.Move(xs[3], y)
 QuillRig.Move(xs[4] + 1, y)

@@ -322,6 +322,8 @@ void QuillText::ForceMeshUpdate(bool, bool) {
     int count = VisibleCount(characters);
     std::vector<Vector3> vertices;
     std::vector<int> triangles;
+    vertices.reserve(static_cast<size_t>(count) * 4);
+    triangles.reserve(static_cast<size_t>(count) * 6);
     for (int i = first; i < first + count; ++i) {
         const GlyphLayout::Glyph& g = layout.Glyphs()[static_cast<size_t>(i)];
         if (IsBlank(g.ch))

@@ -302,7 +302,8 @@ TEST_F(SceneComponentsTest, AClickOnALinkOpensItsIdAndAClickBesideItNothing) {
     auto click = go->AddComponent<QuillLinkClick>();
     ASSERT_EQ(click->text, label);
 
-    // Characters are 10 pixels wide from the top left (100, 200): "news" spans x 140..180 on the first line.
+    // From the top left (100, 200), "news" spans x 143.7..195.4 on the first line in DejaVu Sans at 20 pixels
+    // ("See " is 4471 and "news" 5300 of its 2048 units per em).
     for (const Vector2Case& c : {Vector2Case{{135, 190}}, Vector2Case{{145, 190}}, Vector2Case{{600, 190}}}) {
         auto data = std::make_shared<Engine::PointerEventData>(nullptr);
         data->position = c.point;

@@ -1,4 +1,5 @@
 #include "BindingFixture.h"
+#include "GlyphsForScripts.h"
 
 #include "Engine/Color.h"
 #include "Engine/GameObject.h"
@@ -67,6 +68,7 @@ TEST_F(GraphicBindingsTest, ImageSpritesFillAndSizes) {
 }
 
 TEST_F(GraphicBindingsTest, TextLabelAndRawImage) {
+    BindingTest::RegisterGlyphs();
     ScriptFile("graphic_text_raw");
 }
 

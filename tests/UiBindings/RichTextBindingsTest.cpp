@@ -1,4 +1,5 @@
 #include "BindingFixture.h"
+#include "GlyphsForScripts.h"
 
 #include "Engine/CanvasRenderer.h"
 #include "Engine/GameObject.h"
@@ -18,7 +19,13 @@ class StrayLabel : public Engine::QuillText {
     ORRIN_OBJECT_TYPE(StrayLabel)
 };
 
-class RichTextBindingsTest : public BindingFixture {};
+class RichTextBindingsTest : public BindingFixture {
+protected:
+    void SetUp() override {
+        BindingFixture::SetUp();
+        BindingTest::RegisterGlyphs();
+    }
+};
 
 } // namespace
 
@@ -30,6 +37,10 @@ TEST_F(RichTextBindingsTest, SetTextChoosesItsFormByCountAndKind) {
 
 TEST_F(RichTextBindingsTest, LabelMeasuresAndLimitsItsText) {
     ScriptFile("richtext_label_measure");
+}
+
+TEST_F(RichTextBindingsTest, SpacingKerningDirectionAndAutoSizingShapeTheLayout) {
+    ScriptFile("richtext_label_spacing");
 }
 
 TEST_F(RichTextBindingsTest, LabelRebuildsItsMeshAndKeepsItsOwnForms) {

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "FreeTypeMetrics.h"
 
 #include "Engine/Button.h"
 #include "Engine/Canvas.h"
@@ -284,14 +285,23 @@ TEST_F(UiEventSystemTest, LabelLinkUnderAScreenPoint) {
     EXPECT_EQ(info.linkInfo[0].GetLinkText(), "news");
     EXPECT_EQ(info.parsedText, "See news\nor help");
 
-    // Characters are 10 px wide and lines 20 px high from the top left (100, 200).
+    // The label's glyphs, measured by FreeType apart from the engine, from the top left (100, 200).
+    TestSupport::FreeTypeMetrics glyphs;
+    const float line = static_cast<float>(glyphs.LineHeight(20));
+    const float newsRight = 100 + static_cast<float>(glyphs.Width(U"See news", 20));
+    const float newsLeft = newsRight - static_cast<float>(glyphs.Width(U"news", 20));
+    const float helpRight = 100 + static_cast<float>(glyphs.Width(U"or help", 20));
+    const float helpLeft = helpRight - static_cast<float>(glyphs.Width(U"help", 20));
     struct Case {
         Vector3 point;
         int link;
     };
+    const float first = 200 - line / 2, second = 200 - line * 1.5f;
     const Case cases[] = {
-        {{145, 190, 0}, 0}, {{175, 190, 0}, 0},       {{135, 190, 0}, -1}, {{185, 190, 0}, -1},
-        {{135, 170, 0}, 1}, {{145, 190 - 40, 0}, -1}, {{600, 190, 0}, -1},
+        {{newsLeft + 1, first, 0}, 0},  {{newsRight - 1, first, 0}, 0},
+        {{newsLeft - 1, first, 0}, -1}, {{newsRight + 1, first, 0}, -1},
+        {{helpLeft + 1, second, 0}, 1}, {{newsLeft + 1, 200 - line * 2.5f, 0}, -1},
+        {{600, first, 0}, -1},          {{helpRight + 1, second, 0}, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point.ToString());

@@ -4,7 +4,9 @@ assert(getmetatable(t).__name == "Text")
 t.text = "abcd\nef"
 t.fontSize = 10
 assert(t.text == "abcd\nef" and t.fontSize == 10)
-assert(t.preferredWidth == 20 and t.preferredHeight == 20, t.preferredWidth .. "x" .. t.preferredHeight)
+-- The longest line's glyphs (DejaVu Sans without a font), two lines of the face's height.
+assert(near(t.preferredWidth, Glyphs.Width("abcd", 10), 1e-3) and near(t.preferredHeight, 2 * Glyphs.LineHeight(10), 1e-3),
+    t.preferredWidth .. "x" .. t.preferredHeight)
 t.alignment = TextAnchor.LowerRight
 assert(t.alignment == 8)
 for name, value in pairs({supportRichText = false, resizeTextForBestFit = true, alignByGeometry = true}) do

@@ -10,15 +10,18 @@
 
 namespace Engine {
 
+class FontFace;
 class Material;
 
 // A font: the material text is drawn with and the table of the characters in its texture. A dynamic font
 // draws from fonts of the operating system and puts characters into its texture as they are requested;
 // any other font holds just the characters its table lists.
 //
-// The headless engine rasterises nothing. Its dynamic fonts hold every character; a requested character
-// gets a glyph half the size wide (rounded up) and the size high, standing on the baseline, and a font of
-// size s has an ascent of s and a line height of s + s / 5.
+// The headless engine rasterises nothing, but measures with real outlines: a dynamic font reads the first
+// of its names that is a font file of the operating system (its file name without extension, spaces and
+// case aside), and DejaVu Sans when none is; a font of its own, which has no file, is measured as DejaVu
+// Sans. Its dynamic fonts hold every character; a requested character is listed with the face's advance
+// and glyph box at the requested size, in whole pixels.
 class Font : public Object {
     ORRIN_OBJECT_TYPE(Font)
 
@@ -46,11 +49,12 @@ public:
     const std::shared_ptr<Material>& get_material() const { return material_; }
     void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
     const std::vector<std::string>& get_fontNames() const { return fontNames_; }
-    void set_fontNames(std::vector<std::string> names) { fontNames_ = std::move(names); }
+    void set_fontNames(std::vector<std::string> names);
     bool get_dynamic() const { return dynamic_; }
-    int get_ascent() const { return fontSize_; }
+    // At the font's size, rounded to whole pixels.
+    int get_ascent() const;
     int get_fontSize() const { return fontSize_; }
-    int get_lineHeight() const { return fontSize_ + fontSize_ / 5; }
+    int get_lineHeight() const;
     const std::vector<CharacterInfo>& get_characterInfo() const { return characterInfo_; }
     void set_characterInfo(std::vector<CharacterInfo> info) { characterInfo_ = std::move(info); }
 
@@ -59,12 +63,16 @@ public:
     // table; a character already there at that size stays as it is. Other fonts are left alone.
     void RequestCharactersInTexture(std::string_view characters, int size = 0);
 
+    // The outlines the font measures with, found on first use.
+    std::shared_ptr<FontFace> Face() const;
+
 private:
     std::shared_ptr<Material> material_;
     std::vector<std::string> fontNames_;
     std::vector<CharacterInfo> characterInfo_;
     int fontSize_ = 0;
     bool dynamic_ = false;
+    mutable std::shared_ptr<FontFace> face_;
 };
 
 } // namespace Engine

@@ -146,6 +146,8 @@ public:
     void OnSubmit(const BaseEventDataPtr& eventData);
     void OnSelect(const BaseEventDataPtr& eventData) override;
     void OnDeselect(const BaseEventDataPtr& eventData) override;
+    // A press on a focused field puts the caret at the character boundary under the pointer (Shift held
+    // extends the selection there), and a drag moves the selection's end with the pointer.
     void OnPointerDown(const PointerEventDataPtr& eventData) override;
     void OnPointerClick(const PointerEventDataPtr& eventData) override;
     void OnBeginDrag(const PointerEventDataPtr& eventData) override;
@@ -181,6 +183,8 @@ private:
     int Length() const { return static_cast<int>(text_.size()); }
     int Clamp(int position) const;
     void MoveTo(int position, bool shift);
+    // The caret position under the pointer in the label, or -1 without a label or off its plane.
+    int PositionAt(const PointerEventData& data) const;
     bool HasSelection() const { return anchorPosition_ != focusPosition_; }
     bool DeleteSelection();
     void Backspace();

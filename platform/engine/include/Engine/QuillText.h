@@ -2,6 +2,7 @@
 
 #include "Engine/Bounds.h"
 #include "Engine/Color32.h"
+#include "Engine/GlyphLayout.h"
 #include "Engine/MaskableGraphic.h"
 #include "Engine/QuillLinkInfo.h"
 #include "Engine/Vector2.h"
@@ -18,10 +19,13 @@ namespace Engine {
 class Material;
 class Mesh;
 
-// The base of the rich-text labels: the text and how it is shown. The layout is a fixed-advance one,
-// deterministic rather than typographic: each visible character is half the font size wide plus the
-// character spacing, each line (broken at "\n", and at the width when word wrapping is on and a width is
-// given) the font size times the line spacing high, from the rectangle's top left. Tags ("<...>") are
+// The base of the rich-text labels: the text and how it is shown. The text is laid out with DejaVu Sans's
+// glyphs (kerned when kerning is on, mirrored in each line for right-to-left text) from the top left of
+// the rectangle within its margins; lines break at "\n", and at the width when word wrapping is on and a
+// width is given; each line is the face's line height times the line spacing high. Character, word and
+// paragraph spacing are in hundredths of the font size, after every character, after every space and
+// below every line break. With auto sizing on, a label on a rectangle is drawn at the largest size, in
+// tenths of a point between the minimum and maximum, whose text fits the rectangle. Tags ("<...>") are
 // hidden when rich text is on.
 class QuillText : public MaskableGraphic {
     ORRIN_OBJECT_TYPE(QuillText)
@@ -71,11 +75,15 @@ public:
     std::shared_ptr<Material> get_fontMaterial() const;
     void set_fontMaterial(std::shared_ptr<Material> value);
     std::vector<std::shared_ptr<Material>> get_fontMaterials() const;
-    void set_fontMaterials(std::vector<std::shared_ptr<Material>> value) { fontMaterials_ = std::move(value); }
+    void set_fontMaterials(std::vector<std::shared_ptr<Material>> value) {
+        fontMaterials_ = std::move(value);
+    }
 
     // The label the overflowing text continues in, if any.
     const std::shared_ptr<QuillText>& get_linkedTextComponent() const { return linkedTextComponent_; }
-    void set_linkedTextComponent(std::shared_ptr<QuillText> value) { linkedTextComponent_ = std::move(value); }
+    void set_linkedTextComponent(std::shared_ptr<QuillText> value) {
+        linkedTextComponent_ = std::move(value);
+    }
 
     bool get_isUsingBold() const;
     // Whether the text needs more lines than the rectangle holds, and the first character that does not fit.
@@ -130,8 +138,20 @@ public:
     std::string GetParsedText() const { return get_textInfo().parsedText; }
     // The layout of the current text.
     QuillTextInfo get_textInfo() const;
+    // The size the text is drawn at: the font size, or the one auto sizing chose.
+    float FontSizeUsed() const;
+    // The text laid out in its area at the size it is drawn, from the area's top left.
+    GlyphLayout Layout() const { return LayoutOf(text_); }
+    // Another text laid out as this label would lay it out now.
+    GlyphLayout LayoutOf(std::string_view text) const;
+    // The position in the text (in UTF-16 code units, tags included) of the caret nearest to a point in
+    // the rectangle's space, and the top of the caret before a position there with its line's height.
+    int CaretAtLocalPoint(Vector2 local) const;
+    Vector2 CaretLocalPoint(int position, float* lineHeight = nullptr) const;
 
-    // Plain switches that the headless layout keeps but does not act on.
+    // Switches that the headless layout keeps but does not act on, and the spacings and switches it
+    // reads when laying out (kerning, right-to-left, auto sizing with its minimum and maximum, word and
+    // paragraph spacing).
     bool isRightToLeftText = false;
     bool enableVertexGradient = false;
     bool tintAllSprites = false;
@@ -164,17 +184,17 @@ public:
 private:
     static constexpr float maxSize_ = 32767;
 
-    struct Metrics {
-        std::vector<int> lineLengths; // visible characters per laid-out line
-    };
-    Metrics Measure(std::string_view text, float width, bool richText) const;
-    Vector2 SizeOf(const Metrics& metrics) const;
-    float Advance() const { return fontSize_ * 0.5f + characterSpacing_; }
-    float LineHeight() const { return fontSize_ * lineSpacing_; }
+    static std::vector<GlyphLayout::Char> ParsedChars(std::string_view text, bool richText);
+    // Lays characters out at a size, wrapping at `width` when word wrapping is on.
+    GlyphLayout LayOut(const std::vector<GlyphLayout::Char>& chars, float width, float size) const;
+    Vector2 WithMargins(Vector2 size) const;
     // The rectangle the text lays out in; null for a label on no scene object, which lays out from (0, 0).
     std::shared_ptr<RectTransform> AreaTransform() const;
+    // The rectangle within the margins, and its top left.
+    Rect TextArea() const;
+    Vector2 TextOrigin() const;
     // How many characters of the parsed text the visibility limits let through.
-    int VisibleCount() const;
+    int VisibleCount(const std::vector<GlyphLayout::Char>& characters) const;
 
     std::string text_;
     bool richText_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/GlyphLayout.h"
 #include "Engine/MaskableGraphic.h"
 #include "Engine/Vector2.h"
 
@@ -22,8 +23,10 @@ enum class TextAnchor {
     LowerRight = 8
 };
 
-// A plain UI text label. Its sizes are those of a fixed-advance layout (half the font size per character,
-// the font size per line), deterministic rather than typographic.
+// A plain UI text label, laid out with its font's glyphs (DejaVu Sans without a font): lines break at
+// "\n" and wrap at the rectangle's width, each line the face's line height times the line spacing high,
+// aligned within the rectangle by the anchor. With best fit on, the text is drawn at the largest size
+// between the minimum and maximum whose lines fit the rectangle's height.
 class Text : public MaskableGraphic {
     ORRIN_OBJECT_TYPE(Text)
 
@@ -57,8 +60,16 @@ public:
     float get_lineSpacing() const { return lineSpacing_; }
     void set_lineSpacing(float value) { lineSpacing_ = value; }
 
+    // The width of the longest line unwrapped, and the height of the text wrapped at the rectangle's
+    // width, both at the font size.
     float get_preferredWidth() const;
     float get_preferredHeight() const;
+    // The size the text is drawn at: the font size, or the one best fit chose.
+    int FontSizeUsed() const;
+    // The text laid out in its rectangle at the size it is drawn.
+    GlyphLayout Layout() const;
+    // The caret position (in UTF-16 code units of the text) nearest to a point in the rectangle's space.
+    int CaretAtLocalPoint(Vector2 local) const;
     float get_minWidth() const { return 0; }
     float get_minHeight() const { return 0; }
     float get_flexibleWidth() const { return -1; }
@@ -70,6 +81,9 @@ public:
     void CalculateLayoutInputVertical() {}
 
 private:
+    GlyphLayout LayoutAt(int size, float wrapWidth) const;
+    Rect Area() const;
+
     std::shared_ptr<Font> font_;
     std::string text_;
     int fontSize_ = 14;

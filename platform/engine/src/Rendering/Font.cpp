@@ -1,10 +1,12 @@
 #include "Engine/Font.h"
+#include "Engine/FontFace.h"
 #include "Engine/Material.h"
 #include "Engine/Shader.h"
 #include "Runtime/TextEncoding.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -44,6 +46,16 @@ std::vector<std::filesystem::path> FontFiles() {
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
     return files;
+}
+
+// A font's name as it is matched against file names: spaces, hyphens and case do not count.
+std::string Normalised(std::string_view name) {
+    std::string key;
+    for (unsigned char c : name) {
+        if (c != ' ' && c != '-' && c != '_')
+            key.push_back(static_cast<char>(std::tolower(c)));
+    }
+    return key;
 }
 
 } // namespace
@@ -99,6 +111,40 @@ std::vector<std::string> Font::DefaultOSFontDirectories() {
     return directories;
 }
 
+void Font::set_fontNames(std::vector<std::string> names) {
+    fontNames_ = std::move(names);
+    face_.reset();
+}
+
+std::shared_ptr<FontFace> Font::Face() const {
+    if (face_)
+        return face_;
+    if (dynamic_) {
+        const auto files = FontFiles();
+        for (const std::string& name : fontNames_) {
+            const std::string key = Normalised(name);
+            auto it = std::find_if(files.begin(), files.end(),
+                                   [&](const auto& file) { return Normalised(file.stem().string()) == key; });
+            if (!key.empty() && it != files.end()) {
+                face_ = FontFace::Load(it->string());
+                return face_;
+            }
+        }
+    }
+    face_ = FontFace::Default();
+    return face_;
+}
+
+int Font::get_ascent() const {
+    return fontSize_ > 0 ? static_cast<int>(std::lround(Face()->Ascender() * static_cast<float>(fontSize_)))
+                         : 0;
+}
+
+int Font::get_lineHeight() const {
+    return fontSize_ > 0 ? static_cast<int>(std::lround(Face()->LineHeight() * static_cast<float>(fontSize_)))
+                         : 0;
+}
+
 bool Font::HasCharacter(char16_t c) const {
     if (dynamic_)
         return true;
@@ -119,12 +165,16 @@ void Font::RequestCharactersInTexture(std::string_view characters, int size) {
         });
         if (present)
             continue;
+        const float scale = static_cast<float>(drawnSize);
+        const FontFace::Box box = Face()->GlyphBox(c);
         CharacterInfo info;
         info.index = index;
         info.size = listedSize;
-        info.advance = (drawnSize + 1) / 2;
-        info.maxX = info.advance;
-        info.maxY = drawnSize;
+        info.advance = static_cast<int>(std::lround(Face()->Advance(c) * scale));
+        info.minX = static_cast<int>(std::floor(box.minX * scale));
+        info.maxX = static_cast<int>(std::ceil(box.maxX * scale));
+        info.minY = static_cast<int>(std::floor(box.minY * scale));
+        info.maxY = static_cast<int>(std::ceil(box.maxY * scale));
         characterInfo_.push_back(info);
     }
 }

@@ -391,10 +391,24 @@ void InputField::OnPointerDown(const PointerEventDataPtr& eventData) {
     const auto& data = Runtime::CheckNotNull(eventData);
     if (data.button != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable())
         return;
+    const bool hadFocus = focused_;
     if (auto system = data.get_eventSystem() ? data.get_eventSystem() : EventSystem::get_current())
         if (!system->get_alreadySelecting())
             system->SetSelectedGameObject(get_gameObject(), eventData);
     Selectable::OnPointerDown(eventData);
+    // A press that gives the focus leaves the selection of all the text that the focus brings.
+    if (hadFocus) {
+        if (int position = PositionAt(data); position >= 0)
+            MoveTo(position, Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift));
+    }
+}
+
+int InputField::PositionAt(const PointerEventData& data) const {
+    Vector2 local;
+    if (!textComponent_ ||
+        !textComponent_->ScreenPointToLocal(data.position, data.get_pressEventCamera(), local))
+        return -1;
+    return Clamp(textComponent_->CaretAtLocalPoint(local));
 }
 
 void InputField::OnPointerClick(const PointerEventDataPtr& eventData) {
@@ -408,8 +422,13 @@ void InputField::OnBeginDrag(const PointerEventDataPtr& eventData) {
     dragging_ = focused_ && data.button == PointerEventData::InputButton::Left && IsInteractable();
 }
 
+// The drag moves the selection's focus end under the pointer; the anchor stays where the press put it.
 void InputField::OnDrag(const PointerEventDataPtr& eventData) {
-    Runtime::CheckNotNull(eventData);
+    const auto& data = Runtime::CheckNotNull(eventData);
+    if (!dragging_ || data.button != PointerEventData::InputButton::Left)
+        return;
+    if (int position = PositionAt(data); position >= 0)
+        focusPosition_ = position;
 }
 
 void InputField::OnEndDrag(const PointerEventDataPtr& eventData) {

@@ -1,6 +1,7 @@
 #include "Engine/QuillText.h"
 #include "Engine/Camera.h"
 #include "Engine/CanvasRenderer.h"
+#include "Engine/FontFace.h"
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
 #include "Engine/Mesh.h"
@@ -33,24 +34,10 @@ std::optional<std::string> LinkId(std::string_view tag) {
     return std::string(id);
 }
 
-// The text as the layout sees it: tags dropped when rich text is on, one entry per character.
-std::vector<std::string> Characters(std::string_view text, bool richText) {
-    std::vector<std::string> characters;
-    for (size_t i = 0; i < text.size();) {
-        if (richText && text[i] == '<') {
-            size_t end = text.find('>', i);
-            if (end != std::string_view::npos) {
-                i = end + 1;
-                continue;
-            }
-        }
-        size_t length = 1;
-        while (i + length < text.size() && IsContinuation(static_cast<unsigned char>(text[i + length])))
-            ++length;
-        characters.emplace_back(text.substr(i, length));
-        i += length;
-    }
-    return characters;
+using Char = GlyphLayout::Char;
+
+bool IsBlank(const Char& c) {
+    return c.code == u' ' || c.code == u'\n';
 }
 
 std::string FormatNumber(float value, int decimals) {
@@ -119,37 +106,88 @@ bool QuillText::get_isUsingBold() const {
     return richText_ && (text_.find("<b>") != std::string::npos || text_.find("<B>") != std::string::npos);
 }
 
-QuillText::Metrics QuillText::Measure(std::string_view text, float width, bool richText) const {
-    Metrics metrics;
-    auto characters = Characters(text, richText);
-    if (characters.empty())
-        return metrics;
-    int perLine = 0;
-    if (enableWordWrapping_ && width > 0 && Advance() > 0)
-        perLine = std::max(1, static_cast<int>(std::floor(width / Advance())));
-    int column = 0;
-    for (const auto& c : characters) {
-        if (c == "\n") {
-            metrics.lineLengths.push_back(column);
-            column = 0;
-            continue;
-        }
-        if (perLine > 0 && column == perLine) {
-            metrics.lineLengths.push_back(column);
-            column = 0;
-        }
-        ++column;
-    }
-    metrics.lineLengths.push_back(column);
-    return metrics;
+std::vector<Char> QuillText::ParsedChars(std::string_view text, bool richText) {
+    return GlyphLayout::Characters(Runtime::TextEncoding::Utf8ToUtf16(text), richText);
 }
 
-Vector2 QuillText::SizeOf(const Metrics& metrics) const {
-    int longest = 0;
-    for (int length : metrics.lineLengths)
-        longest = std::max(longest, length);
-    return {static_cast<float>(longest) * Advance() + margin_.x + margin_.z,
-            static_cast<float>(metrics.lineLengths.size()) * LineHeight() + margin_.y + margin_.w};
+GlyphLayout QuillText::LayOut(const std::vector<Char>& chars, float width, float size) const {
+    GlyphLayout::Settings settings;
+    settings.face = FontFace::Default();
+    settings.size = size;
+    // The spacings are in hundredths of an em, so that they scale with the size.
+    const float em = size / 100;
+    settings.characterSpacing = characterSpacing_ * em;
+    settings.wordSpacing = wordSpacing * em;
+    settings.paragraphSpacing = paragraphSpacing * em;
+    settings.lineAdvance = settings.face->LineHeight() * size * lineSpacing_;
+    settings.kerning = enableKerning;
+    settings.rightToLeft = isRightToLeftText;
+    settings.wrapWidth = enableWordWrapping_ ? width : 0;
+    return GlyphLayout::Lay(chars, settings);
+}
+
+Vector2 QuillText::WithMargins(Vector2 size) const {
+    return {size.x + margin_.x + margin_.z, size.y + margin_.y + margin_.w};
+}
+
+Rect QuillText::TextArea() const {
+    auto rt = AreaTransform();
+    Rect area = rt ? rt->get_rect() : Rect();
+    return Rect(area.x + margin_.x, area.y + margin_.w, area.width - margin_.x - margin_.z,
+                area.height - margin_.y - margin_.w);
+}
+
+float QuillText::FontSizeUsed() const {
+    if (!enableAutoSizing || !AreaTransform())
+        return fontSize_;
+    const Rect area = TextArea();
+    const auto chars = ParsedChars(text_, richText_);
+    auto fits = [&](float size) {
+        Vector2 needed = LayOut(chars, area.width, size).Size();
+        return needed.y <= area.height + 1e-3f && (enableWordWrapping_ || needed.x <= area.width + 1e-3f);
+    };
+    // Sizes go in tenths of a point from the minimum; the needed room grows with the size, so the largest
+    // size that fits is found by halving.
+    constexpr float STEP = 0.1f;
+    int low = 0;
+    int high = static_cast<int>(std::floor((fontSizeMax - fontSizeMin) / STEP + 1e-3f));
+    int best = 0;
+    while (low <= high) {
+        int middle = low + (high - low) / 2;
+        if (fits(fontSizeMin + static_cast<float>(middle) * STEP)) {
+            best = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return fontSizeMin + static_cast<float>(best) * STEP;
+}
+
+GlyphLayout QuillText::LayoutOf(std::string_view text) const {
+    return LayOut(ParsedChars(text, richText_), TextArea().width, FontSizeUsed());
+}
+
+Vector2 QuillText::TextOrigin() const {
+    const Rect area = TextArea();
+    return {area.get_xMin(), area.get_yMax()};
+}
+
+int QuillText::CaretAtLocalPoint(Vector2 local) const {
+    const Vector2 origin = TextOrigin();
+    return Layout().CaretAt({local.x - origin.x, origin.y - local.y}, 0, 0,
+                            static_cast<int>(Runtime::TextEncoding::Utf8ToUtf16(text_).size()));
+}
+
+Vector2 QuillText::CaretLocalPoint(int position, float* lineHeight) const {
+    const GlyphLayout layout = Layout();
+    const Vector2 origin = TextOrigin();
+    int line = 0;
+    Vector2 point = layout.CaretPoint(position, 0, 0, &line);
+    if (lineHeight)
+        *lineHeight = layout.Lines().empty() ? FontFace::Default()->LineHeight() * FontSizeUsed()
+                                             : layout.Lines()[static_cast<size_t>(line)].height;
+    return {origin.x + point.x, origin.y - point.y};
 }
 
 Vector2 QuillText::GetPreferredValues() const {
@@ -165,11 +203,10 @@ Vector2 QuillText::GetPreferredValues(float width, float height) const {
 }
 
 Vector2 QuillText::GetPreferredValues(std::string_view text, float width, float) const {
-    return SizeOf(Measure(text, width - margin_.x - margin_.z, richText_));
+    return WithMargins(LayOut(ParsedChars(text, richText_), width - margin_.x - margin_.z, fontSize_).Size());
 }
 
-int QuillText::VisibleCount() const {
-    auto characters = Characters(text_, richText_);
+int QuillText::VisibleCount(const std::vector<Char>& characters) const {
     int total = static_cast<int>(characters.size());
     int first = std::clamp(firstVisibleCharacter_, 0, total);
     int count = std::clamp(maxVisibleCharacters_, 0, total - first);
@@ -178,11 +215,11 @@ int QuillText::VisibleCount() const {
     bool inWord = false;
     int lines = 1;
     for (int i = first; i < first + count; ++i) {
-        const auto& c = characters[static_cast<size_t>(i)];
-        bool space = c == " " || c == "\n";
+        const Char& c = characters[static_cast<size_t>(i)];
+        bool space = IsBlank(c);
         if (!space && !inWord && ++words > maxVisibleWords_)
             return i - first;
-        if (c == "\n" && ++lines > maxVisibleLines_)
+        if (c.code == u'\n' && ++lines > maxVisibleLines_)
             return i - first;
         inWord = !space;
     }
@@ -190,38 +227,38 @@ int QuillText::VisibleCount() const {
 }
 
 Vector2 QuillText::GetRenderedValues(bool onlyVisibleCharacters) const {
-    auto rt = AreaTransform();
-    float width = rt ? rt->get_rect().width : 0;
+    const float width = AreaTransform() ? TextArea().width : 0;
+    const auto characters = ParsedChars(text_, richText_);
     if (!onlyVisibleCharacters)
-        return GetPreferredValues(text_, width, 0);
-    auto characters = Characters(text_, richText_);
+        return WithMargins(LayOut(characters, width, FontSizeUsed()).Size());
     int first = std::clamp(firstVisibleCharacter_, 0, static_cast<int>(characters.size()));
-    std::string visible;
-    int count = VisibleCount();
-    for (int i = first; i < first + count; ++i)
-        visible += characters[static_cast<size_t>(i)];
-    // A space after the last shown character takes no room; the shown characters are already without
-    // their tags.
-    while (!visible.empty() && visible.back() == ' ')
+    std::vector<Char> visible(characters.begin() + first,
+                              characters.begin() + first + VisibleCount(characters));
+    // A space after the last shown character takes no room.
+    while (!visible.empty() && visible.back().code == u' ')
         visible.pop_back();
     if (visible.empty())
         return {};
-    return SizeOf(Measure(visible, width - margin_.x - margin_.z, false));
+    return WithMargins(LayOut(visible, width, FontSizeUsed()).Size());
 }
 
 int QuillText::get_firstOverflowCharacterIndex() const {
-    auto rt = AreaTransform();
-    if (!rt || LineHeight() <= 0)
+    if (!AreaTransform())
         return -1;
-    Rect area = rt->get_rect();
-    auto metrics = Measure(text_, area.width - margin_.x - margin_.z, richText_);
-    int fits = static_cast<int>(std::floor((area.height - margin_.y - margin_.w) / LineHeight() + 1e-4f));
-    if (static_cast<int>(metrics.lineLengths.size()) <= fits)
+    const Rect area = TextArea();
+    const GlyphLayout layout = Layout();
+    const auto& lines = layout.Lines();
+    size_t fits = 0;
+    while (fits < lines.size() && lines[fits].top + lines[fits].height <= area.height + 1e-3f)
+        ++fits;
+    if (fits == lines.size())
         return -1;
-    // The characters of the lines that fit, and the line breaks between them.
+    // The shown characters of the lines that fit, without their line breaks.
     int index = 0;
-    for (int line = 0; line < std::max(fits, 0); ++line)
-        index += metrics.lineLengths[static_cast<size_t>(line)];
+    for (size_t line = 0; line < fits; ++line) {
+        for (int i = lines[line].first; i < lines[line].first + lines[line].count; ++i)
+            index += layout.Glyphs()[static_cast<size_t>(i)].ch.code == u'\n' ? 0 : 1;
+    }
     return index;
 }
 
@@ -230,7 +267,8 @@ Bounds QuillText::get_bounds() const {
     Rect area = rt ? rt->get_rect() : Rect();
     Vector2 size = GetRenderedValues(true);
     Vector3 topLeft(area.get_xMin() + margin_.x, area.get_yMax() - margin_.y, 0);
-    return Bounds(Vector3(topLeft.x + size.x * 0.5f, topLeft.y - size.y * 0.5f, 0), Vector3(size.x, size.y, 0));
+    return Bounds(Vector3(topLeft.x + size.x * 0.5f, topLeft.y - size.y * 0.5f, 0),
+                  Vector3(size.x, size.y, 0));
 }
 
 std::shared_ptr<Mesh> QuillText::get_mesh() {
@@ -244,7 +282,8 @@ void QuillText::SetText(std::string_view format, const std::vector<float>& value
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] == '{') {
             size_t end = format.find('}', i);
-            if (end != std::string_view::npos && end > i + 1 && format[i + 1] >= '0' && format[i + 1] <= '9') {
+            if (end != std::string_view::npos && end > i + 1 && format[i + 1] >= '0' &&
+                format[i + 1] <= '9') {
                 std::string_view inside = format.substr(i + 1, end - i - 1);
                 size_t colon = inside.find(':');
                 std::string_view index = inside.substr(0, colon);
@@ -270,38 +309,33 @@ void QuillText::SetCharArray(const std::u16string& chars, int start, int length)
     if (start < 0 || length < 0 || static_cast<size_t>(start) + static_cast<size_t>(length) > chars.size())
         throw Runtime::Exception("Index and length must refer to a location within the array.",
                                  Runtime::ExceptionKind::ArgumentOutOfRange);
-    set_text(Runtime::TextEncoding::Utf16ToUtf8(std::u16string_view(chars).substr(
-        static_cast<size_t>(start), static_cast<size_t>(length))));
+    set_text(Runtime::TextEncoding::Utf16ToUtf8(
+        std::u16string_view(chars).substr(static_cast<size_t>(start), static_cast<size_t>(length))));
 }
 
 void QuillText::ForceMeshUpdate(bool, bool) {
     auto mesh = get_mesh();
-    auto rt = AreaTransform();
-    Rect area = rt ? rt->get_rect() : Rect();
-    auto characters = Characters(text_, richText_);
+    const auto characters = ParsedChars(text_, richText_);
+    const GlyphLayout layout = LayOut(characters, TextArea().width, FontSizeUsed());
+    const Vector2 origin = TextOrigin();
     int first = std::clamp(firstVisibleCharacter_, 0, static_cast<int>(characters.size()));
-    int count = VisibleCount();
+    int count = VisibleCount(characters);
     std::vector<Vector3> vertices;
     std::vector<int> triangles;
-    float advance = Advance();
-    float lineHeight = LineHeight();
-    int line = 0, column = 0;
-    for (int i = 0; i < first + count; ++i) {
-        const auto& c = characters[static_cast<size_t>(i)];
-        if (c == "\n") {
-            ++line;
-            column = 0;
+    vertices.reserve(static_cast<size_t>(count) * 4);
+    triangles.reserve(static_cast<size_t>(count) * 6);
+    for (int i = first; i < first + count; ++i) {
+        const GlyphLayout::Glyph& g = layout.Glyphs()[static_cast<size_t>(i)];
+        if (IsBlank(g.ch))
             continue;
-        }
-        if (i >= first && c != " ") {
-            float x = area.get_xMin() + margin_.x + static_cast<float>(column) * advance;
-            float y = area.get_yMax() - margin_.y - static_cast<float>(line + 1) * lineHeight;
-            int base = static_cast<int>(vertices.size());
-            vertices.insert(vertices.end(), {Vector3(x, y, 0), Vector3(x, y + lineHeight, 0),
-                                             Vector3(x + advance, y + lineHeight, 0), Vector3(x + advance, y, 0)});
-            triangles.insert(triangles.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-        }
-        ++column;
+        const GlyphLayout::Line& line = layout.Lines()[static_cast<size_t>(g.line)];
+        float x = origin.x + g.x;
+        float top = origin.y - line.top;
+        float bottom = top - line.height;
+        int base = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), {Vector3(x, bottom, 0), Vector3(x, top, 0),
+                                         Vector3(x + g.advance, top, 0), Vector3(x + g.advance, bottom, 0)});
+        triangles.insert(triangles.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     }
     mesh->Clear();
     mesh->set_vertices(std::move(vertices));
@@ -355,37 +389,16 @@ void QuillText::set_text(std::string value) {
 
 QuillTextInfo QuillText::get_textInfo() const {
     QuillTextInfo info;
-    auto rt = AreaTransform();
-    Rect area = rt ? rt->get_rect() : Rect();
-    const float advance = fontSize_ * 0.5f;
-    const float lineHeight = fontSize_ * lineSpacing_;
-    int line = 0;
-    int column = 0;
     QuillLinkInfo* open = nullptr;
-    int openLine = 0, openColumn = 0;
-
-    auto closeRect = [&] {
-        if (!open || column == openColumn)
-            return;
-        float top = area.get_yMax() - static_cast<float>(openLine) * lineHeight;
-        open->rects.push_back(Rect(area.get_xMin() + static_cast<float>(openColumn) * advance,
-                                   top - lineHeight, static_cast<float>(column - openColumn) * advance,
-                                   lineHeight));
-    };
-
     for (size_t i = 0; i < text_.size();) {
-        char c = text_[i];
-        if (richText_ && c == '<') {
+        if (richText_ && text_[i] == '<') {
             size_t end = text_.find('>', i);
             if (end != std::string::npos) {
                 std::string_view tag(text_.data() + i + 1, end - i - 1);
                 if (auto id = LinkId(tag); id && !open) {
                     info.linkInfo.push_back({*id, {}, info.characterCount, 0, {}});
                     open = &info.linkInfo.back();
-                    openLine = line;
-                    openColumn = column;
                 } else if (tag == "/link" && open) {
-                    closeRect();
                     open = nullptr;
                 }
                 i = end + 1;
@@ -400,20 +413,43 @@ QuillTextInfo QuillText::get_textInfo() const {
             open->linkText.append(text_, i, length);
             ++open->linkTextLength;
         }
-        if (c == '\n') {
-            closeRect();
-            ++line;
-            column = 0;
-            openLine = line;
-            openColumn = 0;
-        } else {
-            ++column;
-        }
         ++info.characterCount;
         i += length;
     }
-    closeRect();
-    info.lineCount = text_.empty() ? 0 : line + 1;
+
+    // Each link covers, on every line it reaches, the span of its characters there.
+    const GlyphLayout layout = Layout();
+    const Vector2 origin = TextOrigin();
+    const auto& glyphs = layout.Glyphs();
+    for (auto& link : info.linkInfo) {
+        int line = -1;
+        float left = 0, right = 0;
+        auto close = [&] {
+            if (line < 0 || right <= left)
+                return;
+            const GlyphLayout::Line& l = layout.Lines()[static_cast<size_t>(line)];
+            float top = origin.y - l.top;
+            link.rects.push_back(Rect(origin.x + left, top - l.height, right - left, l.height));
+        };
+        for (int i = link.linkTextfirstCharacterIndex;
+             i < link.linkTextfirstCharacterIndex + link.linkTextLength &&
+             i < static_cast<int>(glyphs.size());
+             ++i) {
+            const GlyphLayout::Glyph& g = glyphs[static_cast<size_t>(i)];
+            if (g.ch.code == u'\n')
+                continue;
+            if (g.line != line) {
+                close();
+                line = g.line;
+                left = g.x;
+                right = g.x + g.advance;
+            }
+            left = std::min(left, g.x);
+            right = std::max(right, g.x + g.advance);
+        }
+        close();
+    }
+    info.lineCount = text_.empty() ? 0 : static_cast<int>(layout.Lines().size());
     return info;
 }
 

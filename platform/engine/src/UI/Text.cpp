@@ -1,30 +1,15 @@
 #include "Engine/Text.h"
 #include "Engine/Font.h"
+#include "Engine/FontFace.h"
 #include "Engine/Material.h"
+#include "Engine/RectTransform.h"
 #include "Engine/Texture.h"
+
+#include "Runtime/TextEncoding.h"
 
 #include <algorithm>
 
 namespace Engine {
-
-namespace {
-
-// Lines and the longest line's length in code points.
-void Measure(const std::string& text, int& lines, int& longest) {
-    lines = text.empty() ? 0 : 1;
-    longest = 0;
-    int current = 0;
-    for (unsigned char c : text) {
-        if (c == '\n') {
-            ++lines;
-            current = 0;
-        } else if ((c & 0xC0) != 0x80) {
-            longest = std::max(longest, ++current);
-        }
-    }
-}
-
-} // namespace
 
 Vector2 Text::GetTextAnchorPivot(TextAnchor anchor) {
     int i = static_cast<int>(anchor);
@@ -56,16 +41,60 @@ void Text::set_text(std::string text) {
     SetLayoutDirty();
 }
 
+Rect Text::Area() const {
+    auto rt = GetOwner() ? get_rectTransform() : nullptr;
+    return rt ? rt->get_rect() : Rect();
+}
+
+GlyphLayout Text::LayoutAt(int size, float wrapWidth) const {
+    GlyphLayout::Settings settings;
+    settings.face = font_ ? font_->Face() : FontFace::Default();
+    settings.size = static_cast<float>(size);
+    settings.lineAdvance = settings.face->LineHeight() * settings.size * lineSpacing_;
+    settings.wrapWidth = wrapWidth;
+    return GlyphLayout::Lay(
+        GlyphLayout::Characters(Runtime::TextEncoding::Utf8ToUtf16(text_), supportRichText_), settings);
+}
+
 float Text::get_preferredWidth() const {
-    int lines = 0, longest = 0;
-    Measure(text_, lines, longest);
-    return static_cast<float>(longest) * static_cast<float>(fontSize_) * 0.5f;
+    return LayoutAt(fontSize_, 0).Size().x;
 }
 
 float Text::get_preferredHeight() const {
-    int lines = 0, longest = 0;
-    Measure(text_, lines, longest);
-    return static_cast<float>(lines) * static_cast<float>(fontSize_) * lineSpacing_;
+    return LayoutAt(fontSize_, Area().width).Size().y;
+}
+
+int Text::FontSizeUsed() const {
+    if (!resizeTextForBestFit_)
+        return fontSize_;
+    const Rect area = Area();
+    int low = std::max(resizeTextMinSize_, 1);
+    int high = resizeTextMaxSize_;
+    // Heights grow with the size, so the largest size that fits is found by halving.
+    int best = low;
+    while (low <= high) {
+        int middle = low + (high - low) / 2;
+        if (LayoutAt(middle, area.width).Size().y <= area.height + 1e-3f) {
+            best = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return best;
+}
+
+GlyphLayout Text::Layout() const {
+    return LayoutAt(FontSizeUsed(), Area().width);
+}
+
+int Text::CaretAtLocalPoint(Vector2 local) const {
+    const Rect area = Area();
+    const GlyphLayout layout = Layout();
+    const Vector2 pivot = GetTextAnchorPivot(alignment_);
+    const float top = (area.height - layout.Size().y) * (1 - pivot.y);
+    return layout.CaretAt({local.x - area.get_xMin(), area.get_yMax() - local.y - top}, area.width, pivot.x,
+                          static_cast<int>(Runtime::TextEncoding::Utf8ToUtf16(text_).size()));
 }
 
 } // namespace Engine

@@ -23,6 +23,7 @@
 #include "Engine/Mask.h"
 #include "Engine/MaskableGraphic.h"
 #include "Engine/PointerEventData.h"
+#include "Engine/QuillInputField.h"
 #include "Engine/QuillText.h"
 #include "Engine/RawImage.h"
 #include "Engine/RaycastResult.h"
@@ -182,6 +183,7 @@ void RegisterUiTypes() {
     ComponentTypes::Register<InputField>();
     ComponentTypes::Register<QuillText>();
     ComponentTypes::Register<ScribaVell>();
+    ComponentTypes::Register<QuillInputField>();
     RegisterScrollAndLayoutTypes();
 
     TemplateFormat::RegisterReader("Selectable", [](Component& c, const nlohmann::json& p, TemplateContext&) {

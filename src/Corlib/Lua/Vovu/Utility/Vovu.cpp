@@ -90,6 +90,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_TweenAgentColor.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_UIBehaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_USliderEvent.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/RichText/O_Quill_InputField.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/RichText/O_Quill_Text.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/RichText/O_ScribaVell.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Button.h"
@@ -310,7 +311,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     // Video.
     {"O_VideoPlayer", &O_VideoPlayer::Bind},
     // Rich text.
-    // {"O_Quill_InputField", &O_Quill_InputField::Bind},
+    {"O_Quill_InputField", &O_Quill_InputField::Bind},
     {"O_Quill_Text", &O_Quill_Text::Bind},
     {"O_ScribaVell", &O_ScribaVell::Bind},
     // Application modules.

@@ -1,0 +1,3 @@
+#include "GlyphsForScripts.h"
+
+ORRIN_DEFINE_OBJECT_TYPE(BindingTest::GlyphsRig, "GlyphsRig", Runtime::Object)

@@ -11,6 +11,7 @@
 #include "EngineFixture.h"
 #include "Runtime/Exception.h"
 
+#include "AnimationBundle.h"
 #include "TempDirectory.h"
 #include "TestComponents.h"
 
@@ -19,27 +20,12 @@
 #include <cmath>
 
 using namespace Engine;
+using AnimationBundle::Clip;
+using AnimationBundle::Curve;
+using AnimationBundle::OneLayer;
 using nlohmann::json;
 
 namespace {
-
-// Linear keys on one property of one path, as the clip files write them.
-json Curve(const std::string& path, const std::string& property, json keys, const char* mode = "linear") {
-    return {{"path", path}, {"property", property}, {"mode", mode}, {"keys", std::move(keys)}};
-}
-
-json Clip(json curves, bool loop = true, float length = 1) {
-    return {{"type", "AnimationClip"},
-            {"clip", {{"loop", loop}, {"length", length}, {"curves", std::move(curves)}}}};
-}
-
-// A hero with a body and legs; its animator plays "Assets/Hero.controller".
-const char* HERO = R"({
-  "name": "Hero",
-  "components": [{"type": "Transform"}, {"type": "Animator", "controller": "Assets/Hero.controller"},
-                 {"type": "Recorder"}],
-  "children": [{"name": "Body", "children": [{"name": "Arm"}]}, {"name": "Legs"}]
-})";
 
 // Reads a position in Update and in LateUpdate.
 class Probe : public MonoBehaviour {
@@ -61,14 +47,8 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Packs the clips and the controller with the hero template.
     void Pack(const json& clips, const json& controller) {
-        json assets = clips;
-        assets["Assets/Hero.controller"] = {{"type", "AnimatorController"}, {"controller", controller}};
-        assets["Assets/Hero.prefab"] = {{"type", "GameObject"}, {"object", json::parse(HERO)}};
-        dir.Write("src/bundle.json", json{{"name", "anim"}, {"assets", assets}}.dump());
-        AssetBundleBuilder::Pack(dir / "src", dir / "anim.bundle");
-        bundle = AssetBundle::LoadFromFile(dir / "anim.bundle");
+        bundle = AnimationBundle::Pack(dir, clips, controller);
     }
 
     // Packs them and makes a hero from the template.
@@ -80,14 +60,6 @@ protected:
         body = hero->get_transform()->Find("Body");
         legs = hero->get_transform()->Find("Legs");
         return hero;
-    }
-
-    // One layer of the named states, each playing the clip of the same name; the first is the default.
-    static json OneLayer(std::vector<std::string> states, json parameters = json::array()) {
-        json list = json::array();
-        for (const auto& s : states)
-            list.push_back({{"name", s}, {"clip", "Assets/" + s}});
-        return {{"parameters", parameters}, {"layers", {{{"name", "Base"}, {"states", list}}}}};
     }
 
     // Frames of at most the engine's longest frame (1/3 s).

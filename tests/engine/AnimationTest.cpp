@@ -4,8 +4,11 @@
 #include "Engine/AnimatorController.h"
 #include "Engine/AssetBundle.h"
 #include "Engine/AssetBundleBuilder.h"
+#include "Engine/CanvasGroup.h"
 #include "Engine/ComponentTypes.h"
 #include "Engine/GameObject.h"
+#include "Engine/Image.h"
+#include "Engine/MeshRenderer.h"
 #include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "EngineFixture.h"
@@ -123,6 +126,37 @@ TEST_F(AnimationTest, ALoopingClipMovesTheChildToTheSampledPositions) {
         EXPECT_NEAR(body->get_localPosition().y, y, 1e-4);
     }
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.5f, 1e-5);
+}
+
+TEST_F(AnimationTest, ClipsDriveColoursAlphaAndEnabledAndActiveFlags) {
+    Hero({{"Assets/Show", Clip({Curve("Body/Arm", "Graphic.color.a", {{0, 1}, {1, 0}}),
+                                Curve("Body/Arm", "Graphic.color.r", {{0, 0}, {1, 1}}),
+                                Curve("Body", "CanvasGroup.alpha", {{0, 0}, {1, 1}}),
+                                Curve("Body", "Renderer.enabled", {{0, 1}, {0.5, 0}}, "constant"),
+                                Curve("Legs", "GameObject.active", {{0, 1}, {0.5, 0}}, "constant")},
+                               false)}},
+         OneLayer({"Show"}));
+    auto image = body->Find("Arm")->get_gameObject()->AddComponent<Image>();
+    auto group = body->get_gameObject()->AddComponent<CanvasGroup>();
+    auto renderer = body->get_gameObject()->AddComponent<MeshRenderer>();
+    struct Step {
+        float alpha, red, groupAlpha;
+        bool rendered, legsActive;
+    };
+    // Times 0.25, 0.5, 0.75 and then held at the end of the clip.
+    const Step steps[] = {{0.75f, 0.25f, 0.25f, true, true},
+                          {0.5f, 0.5f, 0.5f, false, false},
+                          {0.25f, 0.75f, 0.75f, false, false},
+                          {0, 1, 1, false, false},
+                          {0, 1, 1, false, false}};
+    for (const auto& s : steps) {
+        PlayerLoop::RunFrame(0.25f);
+        EXPECT_NEAR(image->get_color().a, s.alpha, 1e-4);
+        EXPECT_NEAR(image->get_color().r, s.red, 1e-4);
+        EXPECT_NEAR(group->get_alpha(), s.groupAlpha, 1e-4);
+        EXPECT_EQ(renderer->get_enabled(), s.rendered);
+        EXPECT_EQ(legs->get_gameObject()->get_activeSelf(), s.legsActive);
+    }
 }
 
 TEST_F(AnimationTest, TheAnimationStepRunsAfterUpdateAndBeforeLateUpdate) {

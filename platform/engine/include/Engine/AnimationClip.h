@@ -53,6 +53,7 @@ private:
     std::vector<Binding> bindings_;
     std::vector<AnimationEvent> events_;
     float length_ = -1;
+    float lastKeyTime_ = 0;
     float frameRate_ = 60;
     bool looping_ = false;
 };

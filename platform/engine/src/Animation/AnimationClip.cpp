@@ -49,14 +49,7 @@ std::optional<AnimatedProperty> AnimatedPropertyByName(std::string_view name) {
 }
 
 float AnimationClip::get_length() const {
-    if (length_ >= 0)
-        return length_;
-    float last = 0;
-    for (const auto& b : bindings_) {
-        if (!b.curve.get_keys().empty())
-            last = std::max(last, b.curve.get_keys().back().time);
-    }
-    return last;
+    return length_ >= 0 ? length_ : lastKeyTime_;
 }
 
 void AnimationClip::set_length(float length) {
@@ -79,13 +72,16 @@ bool AnimationClip::get_hasRootCurves() const {
 }
 
 void AnimationClip::SetCurve(std::string relativePath, AnimatedProperty property, AnimationCurve curve) {
-    for (auto& b : bindings_) {
-        if (b.path == relativePath && b.property == property) {
-            b.curve = std::move(curve);
-            return;
-        }
+    auto same = [&](const Binding& b) { return b.path == relativePath && b.property == property; };
+    if (auto it = std::find_if(bindings_.begin(), bindings_.end(), same); it != bindings_.end())
+        it->curve = std::move(curve);
+    else
+        bindings_.push_back({std::move(relativePath), property, std::move(curve)});
+    lastKeyTime_ = 0;
+    for (const auto& b : bindings_) {
+        if (!b.curve.get_keys().empty())
+            lastKeyTime_ = std::max(lastKeyTime_, b.curve.get_keys().back().time);
     }
-    bindings_.push_back({std::move(relativePath), property, std::move(curve)});
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {

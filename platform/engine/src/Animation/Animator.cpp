@@ -206,17 +206,17 @@ int Animator::ParamFor(int id, std::string_view name, ParamType type) const {
     if (!rt)
         return -1;
     const int index = rt->ParamIndex(id);
-    const std::string label = name.empty() ? std::to_string(id) : std::string(name);
+    auto label = [&] { return name.empty() ? std::to_string(id) : std::string(name); };
     if (index < 0) {
-        Warn(Runtime::Format("Parameter '{0}' does not exist.", label));
+        Warn(Runtime::Format("Parameter '{0}' does not exist.", label()));
         return -1;
     }
     const ParamType actual = controller_->Parameters()[static_cast<size_t>(index)].type;
     const bool boolLike = (actual == ParamType::Bool || actual == ParamType::Trigger) &&
                           (type == ParamType::Bool || type == ParamType::Trigger);
     if (actual != type && !boolLike) {
-        Warn(
-            Runtime::Format("Parameter '{0}' is a {1}, not a {2}.", label, TypeName(actual), TypeName(type)));
+        Warn(Runtime::Format("Parameter '{0}' is a {1}, not a {2}.", label(), TypeName(actual),
+                             TypeName(type)));
         return -1;
     }
     return index;

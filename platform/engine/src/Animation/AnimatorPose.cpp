@@ -321,27 +321,33 @@ void AnimatorPose::WriteTarget(const Target& target) {
         return;
     const float* v = value_.data() + target.first;
     const unsigned char* s = set_.data() + target.first;
+    auto any = [&](int from, int count) {
+        return std::any_of(s + from, s + from + count, [](auto b) { return b; });
+    };
     auto merge = [&](auto current, int from, int count) {
-        bool any = false;
         for (int i = 0; i < count; ++i) {
-            if (s[from + i]) {
+            if (s[from + i])
                 current[i] = v[from + i];
-                any = true;
-            }
         }
-        return std::pair{current, any};
+        return current;
     };
     switch (target.kind) {
     case Kind::Transform: {
         auto& t = static_cast<Transform&>(*object);
-        if (auto [p, any] = merge(t.get_localPosition(), 0, 3); any)
-            t.set_localPosition(p);
-        if (auto [q, any] = merge(t.get_localRotation(), 3, 4); any)
-            t.set_localRotation(q.get_normalized());
-        if (auto [e, any] = merge(t.get_localEulerAngles(), 7, 3); any)
-            t.set_localEulerAngles(e);
-        if (auto [k, any] = merge(t.get_localScale(), 10, 3); any)
-            t.set_localScale(k);
+        const bool moved = any(0, 3);
+        const bool turned = any(3, 4);
+        // One change of the world pose for both, as most bones have both.
+        if (moved && turned)
+            t.SetLocalPositionAndRotation(merge(t.get_localPosition(), 0, 3),
+                                          merge(t.get_localRotation(), 3, 4).get_normalized());
+        else if (moved)
+            t.set_localPosition(merge(t.get_localPosition(), 0, 3));
+        else if (turned)
+            t.set_localRotation(merge(t.get_localRotation(), 3, 4).get_normalized());
+        if (any(7, 3))
+            t.set_localEulerAngles(merge(t.get_localEulerAngles(), 7, 3));
+        if (any(10, 3))
+            t.set_localScale(merge(t.get_localScale(), 10, 3));
         break;
     }
     case Kind::Graphic: {

@@ -21,6 +21,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 using namespace Engine;
 using AnimationBundle::Clip;
@@ -220,6 +222,55 @@ TEST_F(AnimationTest, AnExitTimeTransitionLeavesAtItsNormalizedTime) {
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, b);
     PlayerLoop::RunFrame(0.2f);
     EXPECT_NEAR(body->get_localPosition().x, 3, 1e-4);
+}
+
+TEST_F(AnimationTest, AnyStateTransitionsInterruptionsAndOffsets) {
+    // A -> B on "Go" (interruptible, 1 s); B -> C on "Next" into C's middle; any state -> Hit on "Hit".
+    json controller = OneLayer({"A", "B", "C", "Hit"}, {{{"name", "Go"}, {"type", "trigger"}},
+                                                        {{"name", "Next"}, {"type", "trigger"}},
+                                                        {{"name", "Hit"}, {"type", "trigger"}}});
+    auto& states = controller["layers"][0]["states"];
+    states[0]["transitions"] = {
+        {{"to", "B"}, {"duration", 1}, {"interruptible", true}, {"conditions", {{{"parameter", "Go"}}}}}};
+    states[1]["transitions"] = {
+        {{"to", "C"}, {"duration", 0}, {"offset", 0.5}, {"conditions", {{{"parameter", "Next"}}}}}};
+    controller["layers"][0]["anyStateTransitions"] = {
+        {{"to", "Hit"}, {"duration", 0}, {"conditions", {{{"parameter", "Hit"}}}}}};
+    json clips;
+    for (const auto& [name, x] : {std::pair{"A", 0}, {"B", 10}, {"C", 20}, {"Hit", 30}})
+        clips[std::string("Assets/") + name] = Clip({Curve("Body", "localPosition.x", {{0, x}, {1, x + 1}})});
+    Hero(clips, controller);
+    const int c = Animator::StringToHash("C");
+    animator->SetTrigger("Go");
+    PlayerLoop::RunFrame(0.25f);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    animator->SetTrigger("Next");
+    PlayerLoop::RunFrame(0.25f); // B (the destination) leaves for C at once: C from 0.5
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, c);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5);
+    PlayerLoop::RunFrame(0.25f);
+    EXPECT_NEAR(body->get_localPosition().x, 20.75f, 1e-4);
+    animator->SetTrigger("Hit");
+    PlayerLoop::RunFrame(0.25f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash, Animator::StringToHash("Hit"));
+    EXPECT_FALSE(animator->GetBool("Hit"));
+}
+
+TEST_F(AnimationTest, AStateSpeedIsScaledByItsParameterAndTheAnimatorSpeed) {
+    const std::tuple<float, float, float> cases[] = {{1, 1, 0.5f}, {2, 1, 1.0f}, {1, 0.5f, 0.25f}, {0, 1, 0}};
+    for (const auto& [multiplier, speed, y] : cases) {
+        ResetEngine();
+        json controller = OneLayer({"Bob"}, {{{"name", "Mul"}, {"type", "float"}, {"default", 1}}});
+        controller["layers"][0]["states"][0]["speedParameter"] = "Mul";
+        controller["layers"][0]["states"][0]["tag"] = "ground";
+        Hero({{"Assets/Bob", Clip({Curve("Body", "localPosition.y", {{0, 0}, {1, 2}})})}}, controller);
+        animator->SetFloat("Mul", multiplier);
+        animator->set_speed(speed);
+        PlayerLoop::RunFrame(0.25f);
+        EXPECT_NEAR(body->get_localPosition().y, y, 1e-4) << multiplier << " " << speed;
+        EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).tagHash, Animator::StringToHash("ground"));
+    }
 }
 
 TEST_F(AnimationTest, ACrossFadeBlendsTheTwoPosesAtItsMidpoint) {

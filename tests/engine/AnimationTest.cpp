@@ -130,12 +130,14 @@ TEST_F(AnimationTest, ALoopingClipMovesTheChildToTheSampledPositions) {
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.5f, 1e-5);
 }
 
-TEST_F(AnimationTest, ClipsDriveColoursAlphaAndEnabledAndActiveFlags) {
+TEST_F(AnimationTest, ClipsDriveEulerAnglesScalesColoursAlphaAndFlags) {
     Hero({{"Assets/Show", Clip({Curve("Body/Arm", "Graphic.color.a", {{0, 1}, {1, 0}}),
                                 Curve("Body/Arm", "Graphic.color.r", {{0, 0}, {1, 1}}),
                                 Curve("Body", "CanvasGroup.alpha", {{0, 0}, {1, 1}}),
                                 Curve("Body", "Renderer.enabled", {{0, 1}, {0.5, 0}}, "constant"),
-                                Curve("Legs", "GameObject.active", {{0, 1}, {0.5, 0}}, "constant")},
+                                Curve("Legs", "GameObject.active", {{0, 1}, {0.5, 0}}, "constant"),
+                                Curve("Body/Arm", "localEulerAngles.y", {{0, 0}, {1, 90}}),
+                                Curve("Legs", "localScale.x", {{0, 1}, {1, 3}})},
                                false)}},
          OneLayer({"Show"}));
     auto image = body->Find("Arm")->get_gameObject()->AddComponent<Image>();
@@ -158,6 +160,8 @@ TEST_F(AnimationTest, ClipsDriveColoursAlphaAndEnabledAndActiveFlags) {
         EXPECT_NEAR(group->get_alpha(), s.groupAlpha, 1e-4);
         EXPECT_EQ(renderer->get_enabled(), s.rendered);
         EXPECT_EQ(legs->get_gameObject()->get_activeSelf(), s.legsActive);
+        EXPECT_NEAR(body->Find("Arm")->get_localEulerAngles().y, s.red * 90, 1e-3);
+        EXPECT_NEAR(legs->get_localScale().x, 1 + 2 * s.red, 1e-4);
     }
 }
 

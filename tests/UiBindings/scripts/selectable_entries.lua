@@ -43,9 +43,12 @@ for name, object in pairs(objects) do
     end
 end
 
--- The animator has no script class: the member is not bound.
-local ok, value = pcall(function() return objects.Selectable.animator end)
-assert(not ok or value == nil, "animator is not bound")
+-- "animator" is the object's animator, nil when it has none, and read-only.
+assert(objects.Selectable.animator == nil)
+local animator = objects.Selectable.gameObject:AddComponent(Animator.__id)
+assert(objects.Selectable.animator == animator and objects.Selectable.animator.__type == "Animator")
+assert(not pcall(function() objects.Selectable.animator = nil end), "animator refuses a write")
+assert(objects.Selectable.animator == animator)
 
 -- The statics; the count and the list refuse writes.
 assert(type(Selectable.AllSelectablesNoAlloc) == "function")

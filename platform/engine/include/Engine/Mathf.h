@@ -45,6 +45,23 @@ struct Mathf {
     // Halves round to the even neighbour, as the engine rounds.
     static float Round(float v) { return std::nearbyint(v); }
     static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+    // A critically damped spring from current towards target that settles in about smoothTime; never
+    // past the target.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+        smoothTime = std::max(0.0001f, smoothTime);
+        const float omega = 2 / smoothTime;
+        const float x = omega * deltaTime;
+        const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float change = current - target;
+        const float temp = (velocity + omega * change) * deltaTime;
+        velocity = (velocity - omega * temp) * decay;
+        float output = target + (change + temp) * decay;
+        if ((target - current > 0) == (output > target)) {
+            output = target;
+            velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
+        }
+        return output;
+    }
 };
 
 } // namespace Engine

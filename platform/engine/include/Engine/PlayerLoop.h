@@ -10,7 +10,7 @@ namespace Engine {
 
 // The frame loop. Each RunFrame(dt): clocks; fixed steps (FixedUpdate, then the fixed-step hooks); the
 // input hooks; completed asynchronous operations; Start of new script components, Update, due delayed
-// calls, the update hooks; resumable tasks; LateUpdate, the late hooks; the deferred destroys.
+// calls, the update hooks; resumable tasks; the animators; LateUpdate, the late hooks; the deferred destroys.
 // Pause and quit come between frames. Everything here runs on the main thread.
 class PlayerLoop {
 public:

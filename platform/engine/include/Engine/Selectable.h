@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Animator;
 class Graphic;
 class Image;
 struct Vector3;
@@ -57,6 +58,8 @@ public:
     // The target graphic when it is an image; setting it sets the target graphic.
     std::shared_ptr<Image> get_image() const;
     void set_image(std::shared_ptr<Image> image);
+    // The object's animator, which an animation transition drives; null when there is none.
+    std::shared_ptr<Animator> get_animator() const;
 
     bool get_interactable() const { return interactable_; }
     void set_interactable(bool value) { interactable_ = value; }

@@ -1,4 +1,5 @@
 #include "Engine/PlayerLoop.h"
+#include "Animation/AnimatorRegistry.h"
 #include "Engine/AsyncOperation.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
@@ -81,6 +82,8 @@ void PlayerLoop::RunFrame(float deltaTime) {
     InvokeScheduler::Run();
     RunHooks(Phase::Update);
     TaskScheduler::Tick();
+    // Animation sees what the frame's scripts and tasks set, and late updates see the animated pose.
+    AnimatorRegistry::EvaluateAll(Time::get_deltaTime(), Time::get_unscaledDeltaTime());
     CallStarted<&MonoBehaviour::LateUpdate>();
     RunHooks(Phase::LateUpdate);
 

@@ -1,3 +1,4 @@
+#include "Engine/Animator.h"
 #include "Engine/Button.h"
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
@@ -95,6 +96,10 @@ std::shared_ptr<Image> Selectable::get_image() const {
 
 void Selectable::set_image(std::shared_ptr<Image> image) {
     targetGraphic_ = std::move(image);
+}
+
+std::shared_ptr<Animator> Selectable::get_animator() const {
+    return GetComponent<Animator>();
 }
 
 std::shared_ptr<Selectable> Selectable::FindSelectable(const Vector3& direction) const {

@@ -1,5 +1,6 @@
 #include "World/WorldTypes.h"
 
+#include "Animation/AnimationTypes.h"
 #include "Engine/Camera.h"
 #include "Engine/ComponentTypes.h"
 #include "Engine/Physics.h"
@@ -47,6 +48,7 @@ void RegisterWorldTypes() {
         RegisterCameraTypes();
         RegisterPhysicsTypes();
         RegisterPhysics2DTypes();
+        RegisterAnimationTypes();
         return true;
     }();
     (void)once;

@@ -4,6 +4,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Physics.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Physics2D.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Time.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Animator.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_BoxCollider.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Camera.h"
@@ -208,7 +209,7 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"G_Physics", &G_Physics::Bind},
     {"G_Physics2D", &G_Physics2D::Bind},
     {"G_Time", &G_Time::Bind},
-    // {"O_Animator", &O_Animator::Bind},
+    {"O_Animator", &O_Animator::Bind},
     {"O_Behaviour", &O_Behaviour::Bind},
     {"O_BoxCollider", &O_BoxCollider::Bind},
     {"O_Camera", &O_Camera::Bind},

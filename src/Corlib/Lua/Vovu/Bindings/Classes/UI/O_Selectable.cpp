@@ -3,6 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 
+#include "Engine/Animator.h"
 #include "Engine/BaseEventData.h"
 #include "Engine/Graphic.h"
 #include "Engine/Image.h"
@@ -18,7 +19,6 @@ namespace Core {
 
 int32_t O_Selectable::ID = -1;
 
-// The animator of a selectable's animation transition has no script class, so "animator" is not bound.
 void O_Selectable::Bind() {
     using namespace Binder;
     using Engine::Selectable;
@@ -43,6 +43,7 @@ void O_Selectable::Bind() {
         .Property("targetGraphic", Fn<&Selectable::get_targetGraphic>{}, Fn<&Selectable::set_targetGraphic>{})
         .Property("interactable", Fn<&Selectable::get_interactable>{}, Fn<&Selectable::set_interactable>{})
         .Property("image", Fn<&Selectable::get_image>{}, Fn<&Selectable::set_image>{})
+        .Property("animator", Fn<&Selectable::get_animator>{})
         .Method("IsInteractable", Fn<&Selectable::IsInteractable>{})
         .Method("FindSelectable", Fn<&Selectable::FindSelectable>{})
         .Method("FindSelectableOnLeft", Fn<&Selectable::FindSelectableOnLeft>{})

@@ -129,3 +129,7 @@ TEST_F(RendererBindingsTest, FontListsTheOperatingSystemsFontFiles) {
     Engine::Font::SetOSFontDirectories(saved);
     fs::remove_all(root);
 }
+
+TEST_F(RendererBindingsTest, SpriteRendererBoundsFollowItsSizeWhenSlicedOrTiled) {
+    ScriptFile("sprite_bounds");
+}

@@ -2,6 +2,8 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
+#include "Engine/BoneWeight.h"
+#include "Engine/Mesh.h"
 #include "Engine/PlayerLoop.h"
 #include "Engine/VideoClip.h"
 #include "Engine/VideoPlayer.h"
@@ -23,11 +25,18 @@ class VideoRig : public Runtime::Object {
     ORRIN_OBJECT_TYPE(VideoRig)
 };
 int32_t videoRigId = -1;
+
+// Bone weights have no script form; this gives every vertex of a mesh the same two.
+class SkinRig : public Runtime::Object {
+    ORRIN_OBJECT_TYPE(SkinRig)
+};
+int32_t skinRigId = -1;
 std::vector<std::string> videoEvents;
 
 } // namespace
 
 ORRIN_DEFINE_OBJECT_TYPE(VideoRig, "VideoRig", Runtime::Object)
+ORRIN_DEFINE_OBJECT_TYPE(SkinRig, "SkinRig", Runtime::Object)
 
 namespace {
 
@@ -55,6 +64,19 @@ protected:
                                 videoEvents.clear();
                                 return all;
                             })
+            .End();
+        Core::Binder::Class<SkinRig>("SkinRig", "Object", skinRigId)
+            .StaticFunction(
+                "Weigh",
+                [](Engine::Mesh& mesh, int32_t bone0, float weight0, int32_t bone1, float weight1) {
+                    Engine::BoneWeight w;
+                    w.boneIndex0 = bone0;
+                    w.weight0 = weight0;
+                    w.boneIndex1 = bone1;
+                    w.weight1 = weight1;
+                    mesh.set_boneWeights(
+                        std::vector<Engine::BoneWeight>(static_cast<size_t>(mesh.get_vertexCount()), w));
+                })
             .End();
     }
 
@@ -102,6 +124,10 @@ TEST_F(TrailVideoSkinBindingsTest, SkinnedRendererHoldsBonesMeshAndWeights) {
 
 TEST_F(TrailVideoSkinBindingsTest, SkinnedBakeMeshChoosesItsFormAndCopiesTheSharedMesh) {
     ScriptFile("skinned_bake");
+}
+
+TEST_F(TrailVideoSkinBindingsTest, SkinnedBakeMeshAppliesBlendShapesAndBonesAndBoundsFollow) {
+    ScriptFile("skinned_skinning");
 }
 
 TEST_F(TrailVideoSkinBindingsTest, SkinnedAndTrailRenderersAreRenderersAndComponents) {

@@ -117,6 +117,8 @@ protected:
     bool IsEnabledSelf() const override { return enabled_; }
     // What this renderer draws in its own space; empty by default.
     virtual Bounds LocalBounds() const { return {}; }
+    // Carries the local bounds into the world: the object's transform by default.
+    virtual Matrix4x4 LocalBoundsToWorld() const { return get_localToWorldMatrix(); }
 
 private:
     std::vector<std::shared_ptr<Material>> materials_;

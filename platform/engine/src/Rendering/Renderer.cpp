@@ -64,10 +64,7 @@ Bounds Renderer::get_bounds() const {
     if (worldBounds_)
         return *worldBounds_;
     Bounds local = get_localBounds();
-    const GameObject* owner = GetOwner();
-    if (!owner)
-        return local;
-    const Matrix4x4& m = owner->get_transform()->get_localToWorldMatrix();
+    const Matrix4x4 m = LocalBoundsToWorld();
     Vector3 center = m.MultiplyPoint3x4(local.center);
     Vector3 e = local.extents;
     // The world box of the eight corners is the centre plus the absolute matrix times the extents.

@@ -1,4 +1,5 @@
 #include "Engine/Renderer.h"
+#include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
 #include "Engine/Matrix4x4.h"
@@ -20,7 +21,8 @@ void Renderer::set_enabled(bool enabled) {
 
 bool Renderer::get_isVisible() const {
     const GameObject* owner = GetOwner();
-    return enabled_ && !forceRenderingOff_ && owner && owner->get_activeInHierarchy();
+    return enabled_ && !forceRenderingOff_ && owner && owner->get_activeInHierarchy() &&
+           Camera::SeenThisFrame(get_bounds(), owner->get_layer());
 }
 
 std::shared_ptr<Material> Renderer::get_sharedMaterial() const {

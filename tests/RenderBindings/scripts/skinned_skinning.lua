@@ -78,6 +78,15 @@ local cases = {
         mesh:AddBlendShapeFrame("push", 100, array(V3, {Vector3(3, 0, 0), Vector3(3, 0, 0), Vector3(3, 0, 0)}), nil, nil)
         skin:SetBlendShapeWeight(0, 75)
     end, {{3, 1, 0}, {2, 0, 1}}, {{1, 0, 0}, {0, 1, 0}}},
+    {"one frame past its weight", function(go, skin, mesh)
+        mesh:AddBlendShapeFrame("lift", 100, array(V3, {Vector3(0, 0, 2), Vector3(0, 0, 2), Vector3(0, 0, 2)}), nil, nil)
+        skin:SetBlendShapeWeight(0, 150)
+    end, {{1, 1, 3}, {0, 0, 4}}, {{1, 0, 0}, {0, 1, 0}}},
+    {"past the last of two frames", function(go, skin, mesh)
+        mesh:AddBlendShapeFrame("push", 50, array(V3, {Vector3(1, 0, 0), Vector3(1, 0, 0), Vector3(1, 0, 0)}), nil, nil)
+        mesh:AddBlendShapeFrame("push", 100, array(V3, {Vector3(3, 0, 0), Vector3(3, 0, 0), Vector3(3, 0, 0)}), nil, nil)
+        skin:SetBlendShapeWeight(0, 125)
+    end, {{5, 1, 0}, {4, 0, 1}}, {{1, 0, 0}, {0, 1, 0}}},
     {"two shapes add up, normals bent and made unit", function(go, skin, mesh)
         mesh:AddBlendShapeFrame("a", 100, array(V3, {Vector3(0, 1, 0), Vector3(0, 0, 0), Vector3(0, 0, 0)}),
             array(V3, {Vector3(0, 1, 0), Vector3(0, 0, 0), Vector3(0, 0, 0)}), nil)
@@ -107,12 +116,24 @@ for i, c in ipairs(cases) do
     assert(nearV3(mesh.vertices[0], 1, 1, 0), label .. ": the shared mesh stays at rest")
 end
 
--- Bounds lie in the root bone's space: the mesh's own, or the skinned vertices' while updated offscreen.
 local function box(b, minX, minY, minZ, maxX, maxY, maxZ)
     return near(b.minX, minX) and near(b.minY, minY) and near(b.minZ, minZ)
         and near(b.maxX, maxX) and near(b.maxY, maxY) and near(b.maxZ, maxZ)
 end
-local go, skin, mesh = rig("bounded")
+-- The baked mesh's bounds are those of the vertices its triangles use, skinned.
+local go, skin, mesh = rig("baked bounds")
+withBones(skin, mesh, {bone("b", Vector3(1, 2, 3))}, {identity})
+SkinRig.Weigh(mesh, 0, 1, 0, 0)
+local baked = Mesh.New()
+skin:BakeMesh(baked)
+assert(box(baked.bounds, 1, 2, 3, 2, 3, 4), "every vertex used")
+mesh.vertices = array(V3, {Vector3(1, 1, 0), Vector3(0, 0, 1), Vector3(0, 0, 0), Vector3(50, 50, 50)})
+SkinRig.Weigh(mesh, 0, 1, 0, 0)
+skin:BakeMesh(baked)
+assert(baked.vertexCount == 4 and box(baked.bounds, 1, 2, 3, 2, 3, 4), "a vertex no triangle uses is left out")
+
+-- Bounds lie in the root bone's space: the mesh's own, or the skinned vertices' while updated offscreen.
+go, skin, mesh = rig("bounded")
 withBones(skin, mesh, {bone("b", Vector3(1, 2, 3))}, {identity})
 SkinRig.Weigh(mesh, 0, 1, 0, 0)
 assert(box(skin.localBounds, 0, 0, 0, 1, 1, 1) and box(skin.bounds, 0, 0, 0, 1, 1, 1), "the mesh's bounds at rest")

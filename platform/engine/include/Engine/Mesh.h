@@ -134,6 +134,11 @@ public:
     void SetIndices(std::span<const int> indices, MeshTopology topology, int submesh,
                     bool calculateBounds = true, int baseVertex = 0);
     std::vector<int> GetIndices(int submesh, bool applyBaseVertex = true) const;
+    // Every sub-mesh of `source` as it is (indices, topologies, base vertices), and the bounds recalculated
+    // when asked; refused when they refer past this mesh's vertices.
+    void CopySubMeshesFrom(const Mesh& source, bool calculateBounds = true);
+    // Whether the indices use every vertex, so that the bounds are those of all the vertices.
+    bool UsesEveryVertex() const;
     MeshTopology GetTopology(int submesh) const;
     uint32_t GetIndexStart(int submesh) const;
     uint32_t GetIndexCount(int submesh) const;

@@ -2,6 +2,7 @@
 
 #include "Engine/Renderer.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -63,6 +64,11 @@ private:
     std::vector<std::shared_ptr<Transform>> bones_;
     std::shared_ptr<Mesh> sharedMesh_;
     std::map<int, float> blendShapeWeights_;
+    // Whether the shared mesh, at the version seen, uses every vertex: then a baked mesh's bounds are its
+    // vertices' box, with no pass over the indices.
+    mutable const Mesh* usageOf_ = nullptr;
+    mutable uint64_t usageVersion_ = 0;
+    mutable bool usesEveryVertex_ = false;
     bool updateWhenOffscreen_ = false;
     bool forceMatrixRecalculationPerRender_ = false;
     bool skinnedMotionVectors_ = true;

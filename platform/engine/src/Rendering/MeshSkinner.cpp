@@ -16,33 +16,44 @@ Affine AffineOf(const Matrix4x4& a) {
     return {{a.m00, a.m01, a.m02, a.m03, a.m10, a.m11, a.m12, a.m13, a.m20, a.m21, a.m22, a.m23}};
 }
 
-Vector3 Point(const Affine& a, const Vector3& v) {
-    return {a.m[0] * v.x + a.m[1] * v.y + a.m[2] * v.z + a.m[3],
-            a.m[4] * v.x + a.m[5] * v.y + a.m[6] * v.z + a.m[7],
-            a.m[8] * v.x + a.m[9] * v.y + a.m[10] * v.z + a.m[11]};
-}
-
-Vector3 Direction(const Affine& a, const Vector3& v) {
-    return {a.m[0] * v.x + a.m[1] * v.y + a.m[2] * v.z, a.m[4] * v.x + a.m[5] * v.y + a.m[6] * v.z,
-            a.m[8] * v.x + a.m[9] * v.y + a.m[10] * v.z};
-}
-
-Vector3 Normalized(const Vector3& v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return length > 1e-20f ? Vector3{v.x / length, v.y / length, v.z / length} : v;
-}
-
-void Deform(const Affine& a, Vector3& vertex, Vector3* normal, Vector4* tangent) {
-    vertex = Point(a, vertex);
+// Moves the vertex and turns its normal and tangent (made unit again); inlined into the loops, which are
+// the whole cost of skinning.
+inline __attribute__((always_inline)) void Deform(const Affine& a, Vector3& vertex, Vector3* normal,
+                                                  Vector4* tangent) {
+    const float* m = a.m;
+    const Vector3 p = vertex;
+    vertex = {m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3], m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7],
+              m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11]};
+    auto turn = [m](float& x, float& y, float& z) {
+        const float tx = m[0] * x + m[1] * y + m[2] * z, ty = m[4] * x + m[5] * y + m[6] * z,
+                    tz = m[8] * x + m[9] * y + m[10] * z;
+        const float squared = tx * tx + ty * ty + tz * tz;
+        const float scale = squared > 1e-40f ? 1.0f / std::sqrt(squared) : 1.0f;
+        x = tx * scale;
+        y = ty * scale;
+        z = tz * scale;
+    };
     if (normal)
-        *normal = Normalized(Direction(a, *normal));
-    if (tangent) {
-        Vector3 t = Normalized(Direction(a, {tangent->x, tangent->y, tangent->z}));
-        *tangent = {t.x, t.y, t.z, tangent->w};
-    }
+        turn(normal->x, normal->y, normal->z);
+    if (tangent)
+        turn(tangent->x, tangent->y, tangent->z);
 }
 
 } // namespace
+
+Bounds MeshSkinner::BoundsOf(const std::vector<Vector3>& points) {
+    if (points.empty())
+        return Bounds();
+    Vector3 min = points.front(), max = min;
+    // Plain comparisons, which compile to single instructions.
+    for (const Vector3& v : points) {
+        min = {v.x < min.x ? v.x : min.x, v.y < min.y ? v.y : min.y, v.z < min.z ? v.z : min.z};
+        max = {v.x > max.x ? v.x : max.x, v.y > max.y ? v.y : max.y, v.z > max.z ? v.z : max.z};
+    }
+    Bounds b;
+    b.SetMinMax(min, max);
+    return b;
+}
 
 void MeshSkinner::ApplyBlendShape(const Mesh& mesh, int shapeIndex, float weight,
                                   std::vector<Vector3>& vertices, std::vector<Vector3>& normals,
@@ -50,14 +61,16 @@ void MeshSkinner::ApplyBlendShape(const Mesh& mesh, int shapeIndex, float weight
     const int frames = mesh.GetBlendShapeFrameCount(shapeIndex);
     if (frames == 0 || weight == 0)
         return;
-    // Below the first frame the shape grows from nothing to that frame; between two frames (and past the
-    // last, along the last two) it moves from one frame to the next.
+    // A single frame scales by the weight; below the first of several the shape grows from nothing to it;
+    // between two frames (and past the last, along the last two) it moves from one frame to the next.
     int lower = -1;
-    while (lower + 1 < frames && mesh.GetBlendShapeFrameWeight(shapeIndex, lower + 1) <= weight)
-        ++lower;
-    if (lower == frames - 1 && frames > 1)
-        lower = frames - 2;
-    const int upper = lower + 1 < frames ? lower + 1 : lower;
+    if (frames > 1) {
+        while (lower + 1 < frames && mesh.GetBlendShapeFrameWeight(shapeIndex, lower + 1) <= weight)
+            ++lower;
+        if (lower == frames - 1)
+            lower = frames - 2;
+    }
+    const int upper = lower + 1;
     const auto to = mesh.GetBlendShapeFrame(shapeIndex, upper);
     const float fromWeight = lower >= 0 ? mesh.GetBlendShapeFrameWeight(shapeIndex, lower) : 0.0f;
     const float span = to.weight - fromWeight;
@@ -65,12 +78,23 @@ void MeshSkinner::ApplyBlendShape(const Mesh& mesh, int shapeIndex, float weight
     auto add = [&](auto& channel, const std::vector<Vector3>* from, const std::vector<Vector3>& target) {
         if (target.empty() || channel.size() != target.size())
             return;
-        for (size_t i = 0; i < channel.size(); ++i) {
-            const Vector3 base = from && !from->empty() ? (*from)[i] : Vector3();
-            const Vector3 d = base + (target[i] - base) * t;
-            channel[i].x += d.x;
-            channel[i].y += d.y;
-            channel[i].z += d.z;
+        const size_t count = channel.size();
+        const Vector3* end = target.data();
+        if (from && from->size() == count) {
+            // base + (end - base) t = base (1 - t) + end t
+            const Vector3* base = from->data();
+            const float keep = 1 - t;
+            for (size_t i = 0; i < count; ++i) {
+                channel[i].x += base[i].x * keep + end[i].x * t;
+                channel[i].y += base[i].y * keep + end[i].y * t;
+                channel[i].z += base[i].z * keep + end[i].z * t;
+            }
+            return;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            channel[i].x += end[i].x * t;
+            channel[i].y += end[i].y * t;
+            channel[i].z += end[i].z * t;
         }
     };
     if (lower >= 0) {
@@ -104,6 +128,7 @@ MeshSkinner::Result MeshSkinner::Skin(const Mesh& mesh, const std::map<int, floa
         for (size_t i = 0; i < count; ++i)
             Deform(whole, r.vertices[i], hasNormals ? &r.normals[i] : nullptr,
                    hasTangents ? &r.tangents[i] : nullptr);
+        r.bounds = BoundsOf(r.vertices);
         return r;
     }
     // One matrix per bone from its bind pose to the target space; a bone index past the bones or bind poses
@@ -116,6 +141,8 @@ MeshSkinner::Result MeshSkinner::Skin(const Mesh& mesh, const std::map<int, floa
     auto slot = [&](int index) {
         return index >= 0 && static_cast<size_t>(index) < bones ? index : static_cast<int>(bones);
     };
+    // The box of the skinned vertices is gathered on the way.
+    Vector3 min{INFINITY, INFINITY, INFINITY}, max{-INFINITY, -INFINITY, -INFINITY};
     for (size_t i = 0; i < count; ++i) {
         const BoneWeight& w = weights[i];
         const Affine& a0 = skin[static_cast<size_t>(slot(w.boneIndex0))];
@@ -126,9 +153,13 @@ MeshSkinner::Result MeshSkinner::Skin(const Mesh& mesh, const std::map<int, floa
         for (int k = 0; k < 12; ++k)
             blended.m[k] =
                 a0.m[k] * w.weight0 + a1.m[k] * w.weight1 + a2.m[k] * w.weight2 + a3.m[k] * w.weight3;
-        Deform(blended, r.vertices[i], hasNormals ? &r.normals[i] : nullptr,
-               hasTangents ? &r.tangents[i] : nullptr);
+        Vector3& v = r.vertices[i];
+        Deform(blended, v, hasNormals ? &r.normals[i] : nullptr, hasTangents ? &r.tangents[i] : nullptr);
+        min = {v.x < min.x ? v.x : min.x, v.y < min.y ? v.y : min.y, v.z < min.z ? v.z : min.z};
+        max = {v.x > max.x ? v.x : max.x, v.y > max.y ? v.y : max.y, v.z > max.z ? v.z : max.z};
     }
+    if (count > 0)
+        r.bounds.SetMinMax(min, max);
     return r;
 }
 

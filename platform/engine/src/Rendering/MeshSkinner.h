@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Bounds.h"
 #include "Engine/Matrix4x4.h"
 #include "Engine/Vector3.h"
 #include "Engine/Vector4.h"
@@ -21,6 +22,8 @@ public:
         std::vector<Vector3> vertices;
         std::vector<Vector3> normals;
         std::vector<Vector4> tangents;
+        // The box around the skinned vertices.
+        Bounds bounds;
     };
 
     // `boneToWorld` holds each bone's local-to-world matrix (the renderer's own for a missing bone); a
@@ -28,6 +31,9 @@ public:
     static Result Skin(const Mesh& mesh, const std::map<int, float>& blendShapeWeights,
                        std::span<const Matrix4x4> boneToWorld, const Matrix4x4& restToWorld,
                        const Matrix4x4& toTarget);
+
+    // The box around the points; empty at the origin for none.
+    static Bounds BoundsOf(const std::vector<Vector3>& points);
 
     // Adds the shape's deltas at `weight` to the channels (normals and tangents may be empty).
     static void ApplyBlendShape(const Mesh& mesh, int shapeIndex, float weight,

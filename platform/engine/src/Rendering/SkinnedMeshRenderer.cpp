@@ -47,9 +47,7 @@ void SkinnedMeshRenderer::BakeMesh(const std::shared_ptr<Mesh>& mesh, bool useSc
     MeshSkinner::Result skinned;
     std::vector<Vector2> uv;
     std::vector<Color> colors;
-    std::vector<std::vector<int>> subMeshes;
-    std::vector<MeshTopology> topologies;
-    IndexFormat format = IndexFormat::UInt16;
+    std::shared_ptr<Mesh> source;
     if (Object::IsAlive(sharedMesh_)) {
         // The renderer's own space, with or without its scale.
         Matrix4x4 toTarget = get_worldToLocalMatrix();
@@ -60,23 +58,27 @@ void SkinnedMeshRenderer::BakeMesh(const std::shared_ptr<Mesh>& mesh, bool useSc
             MeshSkinner::Skin(*sharedMesh_, blendShapeWeights_, bones, get_localToWorldMatrix(), toTarget);
         uv = sharedMesh_->get_uv();
         colors = sharedMesh_->get_colors();
-        format = sharedMesh_->get_indexFormat();
-        for (int i = 0; i < sharedMesh_->get_subMeshCount(); ++i) {
-            subMeshes.push_back(sharedMesh_->GetIndices(i));
-            topologies.push_back(sharedMesh_->GetTopology(i));
+        source = sharedMesh_ == mesh ? std::make_shared<Mesh>(*sharedMesh_) : sharedMesh_;
+        if (usageOf_ != sharedMesh_.get() || usageVersion_ != sharedMesh_->Version()) {
+            usageOf_ = sharedMesh_.get();
+            usageVersion_ = sharedMesh_->Version();
+            usesEveryVertex_ = sharedMesh_->UsesEveryVertex();
         }
     }
+    const bool everyVertex = source && usesEveryVertex_;
+    const Bounds bounds = skinned.bounds;
     mesh->Clear(false);
-    mesh->set_indexFormat(format);
+    if (source)
+        mesh->set_indexFormat(source->get_indexFormat());
     mesh->set_vertices(std::move(skinned.vertices));
     mesh->set_normals(std::move(skinned.normals));
     mesh->set_tangents(std::move(skinned.tangents));
     mesh->set_uv(std::move(uv));
     mesh->set_colors(std::move(colors));
-    if (!subMeshes.empty())
-        mesh->set_subMeshCount(static_cast<int>(subMeshes.size()));
-    for (size_t i = 0; i < subMeshes.size(); ++i)
-        mesh->SetIndices(subMeshes[i], topologies[i], static_cast<int>(i));
+    if (source)
+        mesh->CopySubMeshesFrom(*source, !everyVertex);
+    if (everyVertex)
+        mesh->set_bounds(bounds);
 }
 
 void SkinnedMeshRenderer::RemapReferences(const ObjectRemap& remap) {
@@ -97,18 +99,9 @@ Bounds SkinnedMeshRenderer::LocalBounds() const {
         return sharedMesh_->get_bounds();
     const Matrix4x4 toBounds = LocalBoundsToWorld().get_inverse();
     const std::vector<Matrix4x4> bones = BoneMatrices();
-    const auto skinned =
-        MeshSkinner::Skin(*sharedMesh_, blendShapeWeights_, bones, get_localToWorldMatrix(), toBounds);
-    if (skinned.vertices.empty())
-        return Bounds();
-    Vector3 min = skinned.vertices.front(), max = min;
-    for (const Vector3& v : skinned.vertices) {
-        min = Vector3::Min(min, v);
-        max = Vector3::Max(max, v);
-    }
-    Bounds b;
-    b.SetMinMax(min, max);
-    return b;
+    return MeshSkinner::BoundsOf(
+        MeshSkinner::Skin(*sharedMesh_, blendShapeWeights_, bones, get_localToWorldMatrix(), toBounds)
+            .vertices);
 }
 
 } // namespace Engine

@@ -154,7 +154,7 @@ VideoDecoder::VideoDecoder(const std::string& path) : impl_(std::make_unique<Imp
         const AVStream* s = opened->streams[i];
         if (s->codecpar->codec_type != AVMEDIA_TYPE_AUDIO)
             continue;
-        AudioTrack track;
+        VideoClip::AudioTrack track;
         if (const AVDictionaryEntry* language = av_dict_get(s->metadata, "language", nullptr, 0))
             track.languageCode = language->value;
         track.channelCount = static_cast<uint16_t>(std::max(0, s->codecpar->ch_layout.nb_channels));

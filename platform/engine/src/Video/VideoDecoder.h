@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Color32.h"
+#include "Engine/VideoClip.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,11 +15,6 @@ namespace Engine {
 // the nearest key frame before them and decoding forward; the next frames follow without a seek.
 class VideoDecoder {
 public:
-    struct AudioTrack {
-        std::string languageCode;
-        uint16_t channelCount = 0;
-        uint32_t sampleRate = 0;
-    };
     struct Info {
         uint32_t width = 0;
         uint32_t height = 0;
@@ -26,7 +22,7 @@ public:
         uint64_t frameCount = 0;
         uint32_t pixelAspectRatioNumerator = 1;
         uint32_t pixelAspectRatioDenominator = 1;
-        std::vector<AudioTrack> audioTracks;
+        std::vector<VideoClip::AudioTrack> audioTracks;
     };
 
     // A missing or unreadable file, or one without a video stream FFmpeg can decode, raises an IO failure

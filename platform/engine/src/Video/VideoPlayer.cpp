@@ -184,7 +184,7 @@ void VideoPlayer::Prepare() {
                 std::make_shared<VideoClip>(info.frameCount, info.frameRate, info.width, info.height);
             opened->SetPixelAspectRatio(info.pixelAspectRatioNumerator, info.pixelAspectRatioDenominator);
             for (const auto& track : info.audioTracks)
-                opened->AddAudioTrack({track.languageCode, track.channelCount, track.sampleRate});
+                opened->AddAudioTrack(track);
             opened->set_originalPath(path);
             playback_.decoder = std::move(decoder);
             playback_.opened = std::move(opened);

@@ -89,6 +89,15 @@ local casts = {
     {"a capsule cast onto a capsule", CapsuleCollider, Vector3(0, -0.6, 0), capsule(0.5, 3, 2),
         function() return Physics.CapsuleCastAll(Vector3(-5, 0, 0), Vector3(-5, 2, 0), 0.5, Vector3(1, 0, 0)) end,
         4.2, {-0.4, -0.3, 0}, {-0.8, 0.6, 0}},
+    {"a box cast face on onto a sphere", SphereCollider, o, function(c) c.radius = 1 end,
+        function() return Physics.BoxCastAll(Vector3(-5, 0, 0), Vector3(0.5, 0.5, 0.5), Vector3(1, 0, 0)) end,
+        3.5, {-1, 0, 0}, {-1, 0, 0}},
+    {"a box's corner cast onto a sphere", SphereCollider, o, function(c) c.radius = 1 end,
+        function() return Physics.BoxCastAll(Vector3(-5, 0.8, 0.8), Vector3(0.5, 0.5, 0.5), Vector3(1, 0, 0)) end,
+        4.5 - math.sqrt(0.82), {-math.sqrt(0.82), 0.3, 0.3}, {-math.sqrt(0.82), 0.3, 0.3}},
+    {"a box's edge cast onto a capsule's cap", CapsuleCollider, o, capsule(0.5, 3, 1),
+        function() return Physics.BoxCastAll(Vector3(-5, 1.8, 0), Vector3(0.5, 0.5, 0.5), Vector3(1, 0, 0)) end,
+        4.1, {-0.4, 1.3, 0}, {-0.8, 0.6, 0}},
 }
 for _, c in ipairs(casts) do
     local label, kind, position, setup, cast, distance, point, normal = table.unpack(c)

@@ -59,8 +59,9 @@ D3 ClosestOnSegment(const D3& p, const D3& a, const D3& b) {
     return a + ab * t;
 }
 
-D3 ClosestOnBox(const D3& p, const Solid& box) {
-    const D3 c(box.a);
+// The box's point nearest to p, the box moved by `shift`.
+D3 ClosestOnBox(const D3& p, const Solid& box, const D3& shift = {}) {
+    const D3 c = D3(box.a) + shift;
     const D3 d = p - c;
     D3 q = c;
     for (int i = 0; i < 3; ++i) {
@@ -105,10 +106,11 @@ void ClosestOfSegments(const D3& p1, const D3& q1, const D3& p2, const D3& q2, D
 
 // The closest points of a segment and a box: the squared distance along the segment is convex, so a
 // golden-section search finds its least.
-void ClosestOfSegmentAndBox(const D3& p, const D3& q, const Solid& box, D3& onSegment, D3& onBox) {
+void ClosestOfSegmentAndBox(const D3& p, const D3& q, const Solid& box, const D3& shift, D3& onSegment,
+                            D3& onBox) {
     auto gap = [&](double t) {
         const D3 x = p + (q - p) * t;
-        const D3 d = x - ClosestOnBox(x, box);
+        const D3 d = x - ClosestOnBox(x, box, shift);
         return Dot(d, d);
     };
     constexpr double ratio = 0.6180339887498949;
@@ -136,27 +138,24 @@ void ClosestOfSegmentAndBox(const D3& p, const D3& q, const Solid& box, D3& onSe
             best = end;
     }
     onSegment = p + (q - p) * best;
-    onBox = ClosestOnBox(onSegment, box);
+    onBox = ClosestOnBox(onSegment, box, shift);
 }
 
-// The closest points of two cores of which at most one is a box.
-void ClosestOfCores(const Solid& a, const Solid& b, D3& onA, D3& onB) {
+// The closest points of two cores of which at most one is a box, a's core moved by `shift`.
+void ClosestOfCores(const Solid& a, const Solid& b, D3& onA, D3& onB, const D3& shift = {}) {
     const bool aBox = a.core == Core::Box, bBox = b.core == Core::Box;
+    const D3 a0 = D3(a.a) + shift, a1 = D3(a.core == Core::Segment ? a.b : a.a) + shift;
     if (aBox || bBox) {
         const Solid& box = aBox ? a : b;
-        const Solid& other = aBox ? b : a;
+        const D3 boxShift = aBox ? shift : D3();
+        const D3 o0 = aBox ? D3(b.a) : a0;
+        const D3 o1 = aBox ? D3(b.core == Core::Segment ? b.b : b.a) : a1;
         D3 onOther, onTheBox;
-        if (other.core == Core::Point) {
-            onOther = D3(other.a);
-            onTheBox = ClosestOnBox(onOther, box);
-        } else {
-            ClosestOfSegmentAndBox(D3(other.a), D3(other.b), box, onOther, onTheBox);
-        }
+        ClosestOfSegmentAndBox(o0, o1, box, boxShift, onOther, onTheBox);
         onA = aBox ? onTheBox : onOther;
         onB = aBox ? onOther : onTheBox;
         return;
     }
-    const D3 a0(a.a), a1(a.core == Core::Segment ? a.b : a.a);
     const D3 b0(b.a), b1(b.core == Core::Segment ? b.b : b.a);
     ClosestOfSegments(a0, a1, b0, b1, onA, onB);
 }
@@ -330,13 +329,14 @@ bool ExactShapes::Ray(const Solid& target, const Vector3& origin, const Vector3&
 
 bool ExactShapes::Sweep(const Solid& probe, const Vector3& direction, float maxDistance, const Solid& target,
                         Hit& hit) {
-    if (!IsRound(probe) || !IsRound(target))
+    if (!IsRound(target))
         return false;
     const D3 d(direction);
     const D3 p0(probe.a), p1 = CoreEnd(probe);
     const D3 t0(target.a), t1 = CoreEnd(target);
+    const bool box = probe.core == Core::Box;
     double t = 0;
-    if (probe.core == Core::Point || Length(p1 - p0) == 0) {
+    if (!box && (probe.core == Core::Point || Length(p1 - p0) == 0)) {
         // A sphere moving is a ray against the target grown by its radius.
         if (!RayGrown(target, probe.radius, p0, d, maxDistance, t))
             return false;
@@ -344,7 +344,7 @@ bool ExactShapes::Sweep(const Solid& probe, const Vector3& direction, float maxD
         hit = HitOn(target, ClosestOnSegment(centre, t0, t1), centre, t);
         return true;
     }
-    if (target.core == Core::Point || Length(t1 - t0) == 0) {
+    if (!box && (target.core == Core::Point || Length(t1 - t0) == 0)) {
         // A capsule moving onto a sphere: the sphere's centre meets the grown capsule coming the other way.
         const double r = static_cast<double>(probe.radius) + target.radius;
         if (!RayCapsule(t0, -d, p0, p1, r, maxDistance, t))
@@ -353,14 +353,15 @@ bool ExactShapes::Sweep(const Solid& probe, const Vector3& direction, float maxD
         hit = HitOn(target, t0, nearest, t);
         return true;
     }
-    // Two capsules: advance by the gap between their axes, which can close no faster than the probe moves.
+    // Two capsules, or a box onto a round shape: advance by the gap between the cores less the radii, which
+    // can close no faster than the probe moves, until it is gone.
     const double radii = static_cast<double>(probe.radius) + target.radius;
     D3 onProbe, onTarget;
-    ClosestOfSegments(p0, p1, t0, t1, onProbe, onTarget);
+    ClosestOfCores(probe, target, onProbe, onTarget);
     if (Length(onProbe - onTarget) <= radii)
         return false;
     for (int step = 0; step < 100000; ++step) {
-        ClosestOfSegments(p0 + d * t, p1 + d * t, t0, t1, onProbe, onTarget);
+        ClosestOfCores(probe, target, onProbe, onTarget, d * t);
         const double gap = Length(onProbe - onTarget) - radii;
         if (gap < 1e-9) {
             hit = HitOn(target, onTarget, onProbe, t);

@@ -5,7 +5,7 @@
 namespace Engine {
 
 // Exact answers for the round shapes and boxes, where Bullet's iterative solvers only come near: the
-// penetration of two solids, and rays and sweeps against spheres and capsules.
+// penetration of two solids, and rays and sweeps of any solid against spheres and capsules.
 //
 // A solid is a core (a point, a segment or a box) grown by a radius: a sphere is a point with a radius, a
 // capsule a segment with one, a box a box with none.
@@ -36,9 +36,9 @@ public:
     static bool Ray(const Solid& target, const Vector3& origin, const Vector3& direction, float maxDistance,
                     Hit& hit);
 
-    // The first contact of `probe`, a sphere or a capsule moved along the unit `direction`, with `target`,
-    // a sphere or a capsule, within `maxDistance`: how far it moved, and the point and normal on the target.
-    // None when they overlap where the probe starts.
+    // The first contact of `probe` moved along the unit `direction` with `target`, a sphere or a capsule,
+    // within `maxDistance`: how far it moved, and the point and normal on the target. None when they
+    // overlap where the probe starts.
     static bool Sweep(const Solid& probe, const Vector3& direction, float maxDistance, const Solid& target,
                       Hit& hit);
 

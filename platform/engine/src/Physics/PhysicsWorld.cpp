@@ -618,7 +618,7 @@ std::vector<RaycastHit> PhysicsWorld::Sweep(const Volume& volume, const Vector3&
         const ExactShapes::Solid* probe;
         const Vector3& direction;
         std::map<const Entry*, RaycastHit> best;
-        // A round probe meets spheres and capsules exactly here, kept from Bullet's iterative sweep.
+        // The probe meets spheres and capsules exactly here, kept from Bullet's iterative sweep.
         mutable std::map<const Entry*, RaycastHit> exact;
         Callback(const Filter& f, const std::set<const Collider*>& in, float len, bool nearest,
                  const ExactShapes::Solid* p, const Vector3& dir)
@@ -659,9 +659,9 @@ std::vector<RaycastHit> PhysicsWorld::Sweep(const Volume& volume, const Vector3&
             return m_closestHitFraction;
         }
     };
-    ExactShapes::Solid round;
-    const bool isRound = SolidOf(*probe.shape, probe.pose, round) && ExactShapes::IsRound(round);
-    Callback callback(filter, inside, length, nearestOnly, isRound ? &round : nullptr, direction);
+    ExactShapes::Solid solid;
+    const bool exact = SolidOf(*probe.shape, probe.pose, solid);
+    Callback callback(filter, inside, length, nearestOnly, exact ? &solid : nullptr, direction);
     impl_->world.convexSweepTest(probe.shape.get(), probe.pose, to, callback);
     for (auto& [entry, hit] : callback.best)
         hits.push_back(hit);

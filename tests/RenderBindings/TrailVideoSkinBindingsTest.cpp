@@ -66,6 +66,12 @@ protected:
                                 TestVideo::Write(path, width, height, frames, fps);
                                 return path;
                             })
+            .StaticFunction("ClipOf",
+                            [](Engine::VideoPlayer& player, std::string path) {
+                                auto clip = std::make_shared<Engine::VideoClip>(1, 1.0, 2, 2);
+                                clip->set_originalPath(path);
+                                player.set_clip(clip);
+                            })
             .StaticFunction("Garbage",
                             [](std::string name) {
                                 videoFiles->Write(name, std::string(4096, '\x5a'));
@@ -301,6 +307,19 @@ TEST_F(TrailVideoSkinBindingsTest, AMissingOrUnreadableFileIsAnErrorAndAFilePlay
 
 TEST_F(TrailVideoSkinBindingsTest, PreparingAFileReadsItsDescription) {
     ScriptFile("video_file");
+}
+
+TEST_F(TrailVideoSkinBindingsTest, AClipThatNamesAFileIsDescribedByTheFile) {
+    Script(R"(
+        local vp = VideoPlayer.New()
+        VideoRig.ClipOf(vp, VideoRig.Write("clip.mkv", 24, 12, 6, 12))
+        assert(vp.frameCount == 1 and vp.width == 2, "the clip's own description before preparing")
+        vp:Prepare()
+        assert(vp.isPrepared and vp.frameCount == 6 and vp.width == 24 and vp.height == 12)
+        assert(near(vp.frameRate, 12) and near(vp.length, 0.5) and vp.audioTrackCount == 2)
+        vp:Stop()
+        assert(vp.frameCount == 1, "stopped, the file is closed")
+    )");
 }
 
 TEST_F(TrailVideoSkinBindingsTest, FramesAreDecodedIntoTheTargetAtThePlayersTime) {

@@ -112,7 +112,7 @@ void MeshSkinner::ApplyBlendShape(const Mesh& mesh, int shapeIndex, float weight
 MeshSkinner::Result MeshSkinner::Skin(const Mesh& mesh, const std::map<int, float>& blendShapeWeights,
                                       std::span<const Matrix4x4> boneToWorld, const Matrix4x4& restToWorld,
                                       const Matrix4x4& toTarget) {
-    Result r{mesh.get_vertices(), mesh.get_normals(), mesh.get_tangents()};
+    Result r{mesh.get_vertices(), mesh.get_normals(), mesh.get_tangents(), Bounds()};
     for (const auto& [shape, weight] : blendShapeWeights) {
         if (shape < mesh.get_blendShapeCount())
             ApplyBlendShape(mesh, shape, weight, r.vertices, r.normals, r.tangents);

@@ -212,7 +212,7 @@ TEST_F(SpriteBindingsTest, SpriteRendererSettingsReachTheEngineComponent) {
     EXPECT_FLOAT_EQ(renderer->get_adaptiveModeThreshold(), 0.25f);
     EXPECT_FLOAT_EQ(renderer->get_color().a, 0.5f);
     EXPECT_TRUE(renderer->get_flipX() && renderer->get_flipY());
-    EXPECT_FLOAT_EQ(renderer->get_bounds().get_size().x, 2.0f) << "the sprite's bounds, 8 pixels at 4 a unit";
+    EXPECT_FLOAT_EQ(renderer->get_bounds().get_size().x, 3.0f) << "a tiled sprite covers its size, 3 units wide";
 
     Script(R"(
         local renderer = GameObject.Find("drawn"):GetComponent(SpriteRenderer.__id)

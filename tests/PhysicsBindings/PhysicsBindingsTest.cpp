@@ -122,3 +122,7 @@ TEST_F(PhysicsBindingsTest, Physics2DCastsMeasureAlongTheirDirection) {
     EXPECT_NEAR(results->Get<Engine::RaycastHit2D>(1).distance, 9.5f, 1e-3f);
     EXPECT_FALSE(results->Get<Engine::RaycastHit2D>(2));
 }
+
+TEST_F(PhysicsBindingsTest, PenetrationAndRoundCastsAreExact) {
+    ScriptFile("physics_exact");
+}

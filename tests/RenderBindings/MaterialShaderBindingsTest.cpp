@@ -208,3 +208,7 @@ TEST_F(MaterialShaderBindingsTest, ShaderGlobalsStartOverWithTheEngine) {
     EXPECT_EQ(Engine::Shader::get_globalMaximumLOD(), -1);
     EXPECT_EQ(Engine::Shader::get_globalRenderPipeline(), "");
 }
+
+TEST_F(MaterialShaderBindingsTest, MaterialTakesItsShadersDeclaredDefaults) {
+    ScriptFile("material_defaults");
+}

@@ -3,6 +3,7 @@
 #include "Corlib/Lua/Misc/LuaSymbol.h"
 #include "Corlib/Lua/Vovu/Binder.h"
 
+#include "Engine/Application.h"
 #include "Engine/Font.h"
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
@@ -128,4 +129,22 @@ TEST_F(RendererBindingsTest, FontListsTheOperatingSystemsFontFiles) {
     Script(R"(assert(Font.GetOSInstalledFontNames().Length == 0 and Font.GetPathsToOSFonts().Length == 0))");
     Engine::Font::SetOSFontDirectories(saved);
     fs::remove_all(root);
+}
+
+TEST_F(RendererBindingsTest, SpriteRendererBoundsFollowItsSizeWhenSlicedOrTiled) {
+    ScriptFile("sprite_bounds");
+}
+
+TEST_F(RendererBindingsTest, RendererIsVisibleWhenInTheViewOfACameraThatRendered) {
+    ScriptFile("renderer_visibility");
+    // The frame's camera pass renders the enabled cameras; a frame without one sees nothing.
+    Engine::Application::RunFrame(0.02f);
+    Script("assert(visibilityProbe.isVisible, 'the camera pass rendered it')");
+    Script("visibilityCamera.enabled = false");
+    Engine::Application::RunFrame(0.02f);
+    Script("assert(not visibilityProbe.isVisible, 'no camera rendered this frame')");
+    Script("visibilityCamera:Render() assert(visibilityProbe.isVisible, 'a render of a disabled camera "
+           "counts')");
+    Engine::Application::RunFrame(0.02f);
+    Script("assert(not visibilityProbe.isVisible)");
 }

@@ -61,7 +61,8 @@ end
 -- Colours and vectors are one family.
 assert(m:GetVectorArray("_ColorA")[1] == Vector4(0, 1, 0, 0.5))
 
--- Texture properties by name and id, as a new array or into a list.
+-- Texture properties by name and id, as a new array or into a list: the one the shader declares and one set.
+m = Material.New(Shader.Find("Unlit/Texture"))
 m:SetTexture("_MainTex", nil)
 m:SetTexture(id("_DetailTex"), nil)
 local names = m:GetTexturePropertyNames()

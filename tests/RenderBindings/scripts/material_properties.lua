@@ -21,7 +21,7 @@ for _, case in ipairs(cases) do
     assert(same(m[get](m, byName), value) and same(m[get](m, id(byName)), value), label .. " by name")
     assert(same(m[get](m, byId), value) and same(m[get](m, id(byId)), value), label .. " by id")
     assert(m[has](m, byName) and m[has](m, id(byId)), label .. ": has it either way")
-    assert(m:HasProperty(byName) and m:HasProperty(id(byId)), label .. ": has a property")
+    assert(not m:HasProperty(byName) and not m:HasProperty(id(byId)), label .. ": the shader declares no such property")
 end
 assert(m:HasVector("_ByName_colour") and m:HasColor("_ByName_vector"), "colours are vectors")
 assert(m:HasFloat("_ByName_int") and not m:HasInteger("_ByName_int"), "ints are floats, not integers")

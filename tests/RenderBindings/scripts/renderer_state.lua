@@ -57,8 +57,12 @@ for _, c in ipairs(bad) do
     assert(r[name] == before or (type(before) == "userdata" and r[name].x == before.x), name .. " kept its value")
 end
 
--- Visibility: enabled on an active object, not forced off.
+-- Visibility: enabled on an active object, not forced off, and seen by a camera that rendered.
+local eye = GameObject("eye")
+eye.transform.position = Vector3(0, 0, -10)
 r.enabled = true
+assert(not r.isVisible, "no camera has rendered")
+eye:AddComponent(Camera.__id):Render()
 r.forceRenderingOff = false
 assert(r.isVisible)
 r.forceRenderingOff = true

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Behaviour.h"
+#include "Engine/Bounds.h"
 #include "Engine/Color.h"
 #include "Engine/Matrix4x4.h"
 #include "Engine/Ray.h"
@@ -55,6 +56,13 @@ public:
     // Writes as many cameras as fit and returns that number.
     static int GetAllCameras(std::span<std::shared_ptr<Camera>> cameras);
     static void SetupCurrent(const std::shared_ptr<Camera>& camera);
+    // The frame's camera pass: every enabled camera renders, in depth order.
+    static void RenderAll();
+    // Whether a camera that rendered in this frame (by Render or the camera pass) had a box of something
+    // on `layer` inside its culling frustum and culling mask.
+    static bool SeenThisFrame(const Bounds& bounds, int layer);
+    // Forgets what the cameras saw.
+    static void ResetViews();
 
     static CameraCallback::Ptr onPreCull;
     static CameraCallback::Ptr onPreRender;

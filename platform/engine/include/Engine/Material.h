@@ -21,8 +21,10 @@ class Texture;
 
 // A shader with values for its properties, by property id (Shader::PropertyToID). Colours and vectors
 // share one family, as the engine keeps them; ints are floats; integers, matrices, textures and the arrays
-// of floats, vectors (and colours) and matrices have their own. A property that was never set reads as
-// zero (a null texture, an empty array); `HasProperty` tells them apart.
+// of floats, vectors (and colours) and matrices have their own. A material starts with every property its
+// shader declares at the shader's default (a texture property with no texture); a property that was never
+// set nor declared reads as zero (a null texture, an empty array). `HasProperty` asks the shader; the
+// queries of one family tell whether the material holds a value of it.
 class Material : public Object {
     ORRIN_OBJECT_TYPE(Material)
 
@@ -33,7 +35,9 @@ public:
     Material(const Material& other);
 
     const std::shared_ptr<Shader>& get_shader() const { return shader_; }
-    void set_shader(std::shared_ptr<Shader> shader) { shader_ = std::move(shader); }
+    // The values of the properties both shaders declare stay; those only the new one declares take its
+    // defaults unless the material already holds them.
+    void set_shader(std::shared_ptr<Shader> shader);
     // "_Color", "_MainTex" and its placement.
     Color get_color() const { return GetColor(ColorId()); }
     void set_color(const Color& value) { SetColor(ColorId(), value); }
@@ -58,6 +62,7 @@ public:
     std::vector<LocalKeyword> get_enabledKeywords() const;
     void set_enabledKeywords(const std::vector<LocalKeyword>& keywords);
 
+    // Whether the shader declares the property; false without a shader.
     bool HasProperty(int id) const;
     bool HasProperty(std::string_view name) const;
     bool HasFloat(int id) const { return floats_.contains(id); }
@@ -167,6 +172,8 @@ public:
     static int MainTexId();
 
 protected:
+    // The shader's default for each property it declares that the material holds no value of.
+    void TakeDefaults();
     std::shared_ptr<Object> CloneAsset() const override;
 
 private:

@@ -89,6 +89,18 @@ public:
     void GetBlendShapeFrameVertices(int shapeIndex, int frameIndex, std::vector<Vector3>* deltaVertices,
                                     std::vector<Vector3>* deltaNormals,
                                     std::vector<Vector3>* deltaTangents) const;
+    // A frame's weight and deltas as the mesh holds them, without a copy (normal and tangent deltas may be
+    // empty); valid until the blend shapes change.
+    struct BlendShapeFrameView {
+        float weight;
+        const std::vector<Vector3>& deltaVertices;
+        const std::vector<Vector3>& deltaNormals;
+        const std::vector<Vector3>& deltaTangents;
+    };
+    BlendShapeFrameView GetBlendShapeFrame(int shapeIndex, int frameIndex) const {
+        const BlendShapeFrame& f = Frame(shapeIndex, frameIndex);
+        return {f.weight, f.deltaVertices, f.deltaNormals, f.deltaTangents};
+    }
     // Adds a frame to the shape of that name, or a new shape; frame weights must rise. The vertex deltas
     // are required; normal and tangent deltas may be missing (empty). Each has the vertex count.
     void AddBlendShapeFrame(const std::string& shapeName, float frameWeight,
@@ -122,6 +134,11 @@ public:
     void SetIndices(std::span<const int> indices, MeshTopology topology, int submesh,
                     bool calculateBounds = true, int baseVertex = 0);
     std::vector<int> GetIndices(int submesh, bool applyBaseVertex = true) const;
+    // Every sub-mesh of `source` as it is (indices, topologies, base vertices), and the bounds recalculated
+    // when asked; refused when they refer past this mesh's vertices.
+    void CopySubMeshesFrom(const Mesh& source, bool calculateBounds = true);
+    // Whether the indices use every vertex, so that the bounds are those of all the vertices.
+    bool UsesEveryVertex() const;
     MeshTopology GetTopology(int submesh) const;
     uint32_t GetIndexStart(int submesh) const;
     uint32_t GetIndexCount(int submesh) const;

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "Engine/Color32.h"
 #include "Engine/Texture.h"
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
 // A texture that cameras and video draw into. Its surfaces exist once it is created (Create, or by being
 // made active or handed out as a temporary); the settings that shape them (size, depth, anti-aliasing,
 // volume depth, mipmaps, random write, multisampled binding) cannot change while they exist: release it
-// first. Nothing is drawn in the headless engine, so the surfaces hold no pixels of their own.
+// first. Cameras draw nothing in the headless engine; the colour surface holds what the video player
+// decodes into it, transparent black otherwise.
 class RenderTexture : public Texture {
     ORRIN_OBJECT_TYPE(RenderTexture)
 
@@ -57,6 +60,10 @@ public:
     bool Create();
     void Release();
     bool IsCreated() const { return created_; }
+    // The colour surface, width times height pixels from the bottom row up; taking it to write creates
+    // the texture. A surface never written reads as transparent black.
+    Color32* WritableSurface();
+    Color32 GetSurfacePixel(int x, int y) const;
     // There is nothing drawn to discard or to resolve; the surfaces stay as they are.
     void DiscardContents() {}
     void DiscardContents(bool, bool) {}
@@ -110,6 +117,7 @@ private:
     bool created_ = false;
     bool temporary_ = false;
     bool pooled_ = false;
+    std::vector<Color32> surface_;
 };
 
 } // namespace Engine

@@ -32,7 +32,8 @@ public:
 
     bool get_enabled() const { return enabled_; }
     void set_enabled(bool enabled);
-    // Enabled on an active object with something to draw; a headless engine sees everything it draws.
+    // Enabled on an active object, not forced off, and with its bounds inside the view of a camera that
+    // rendered in this frame.
     bool get_isVisible() const;
 
     std::shared_ptr<Material> get_sharedMaterial() const;
@@ -117,6 +118,8 @@ protected:
     bool IsEnabledSelf() const override { return enabled_; }
     // What this renderer draws in its own space; empty by default.
     virtual Bounds LocalBounds() const { return {}; }
+    // Carries the local bounds into the world: the object's transform by default.
+    virtual Matrix4x4 LocalBoundsToWorld() const { return get_localToWorldMatrix(); }
 
 private:
     std::vector<std::shared_ptr<Material>> materials_;

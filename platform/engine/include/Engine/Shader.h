@@ -83,6 +83,7 @@ public:
     // The declared properties, in declaration order. An index outside them raises an
     // argument-out-of-range failure, and a default asked of a property of another kind an argument failure.
     int GetPropertyCount() const { return static_cast<int>(properties_.size()); }
+    const std::vector<Property>& Properties() const { return properties_; }
     // The index of the property of that name, or -1.
     int FindPropertyIndex(std::string_view propertyName) const;
     const std::string& GetPropertyName(int propertyIndex) const;

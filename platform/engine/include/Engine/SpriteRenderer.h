@@ -30,7 +30,7 @@ public:
     void set_sprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
     SpriteDrawMode get_drawMode() const { return drawMode_; }
     void set_drawMode(SpriteDrawMode mode) { drawMode_ = mode; }
-    // The size a sliced or tiled sprite is drawn at, in world units.
+    // The size a sliced or tiled sprite is drawn at, in world units; in those modes the bounds cover it.
     const Vector2& get_size() const { return size_; }
     void set_size(const Vector2& size) { size_ = size; }
     float get_adaptiveModeThreshold() const { return adaptiveModeThreshold_; }

@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-// A video's description as a player sees it: its frames, rate, picture size and audio tracks. The
-// headless engine holds no pictures or sound.
+// A video's description as a player sees it: its frames, rate, picture size and audio tracks, and the
+// file its pictures come from, if any (a player that prepares the clip reads the file's own description).
 class VideoClip : public Object {
     ORRIN_OBJECT_TYPE(VideoClip)
 
@@ -38,6 +38,9 @@ public:
         pixelAspectRatioDenominator_ = denominator;
     }
 
+    const std::string& get_originalPath() const { return originalPath_; }
+    void set_originalPath(std::string path) { originalPath_ = std::move(path); }
+
     const std::vector<AudioTrack>& AudioTracks() const { return audioTracks_; }
     void AddAudioTrack(AudioTrack track) { audioTracks_.push_back(std::move(track)); }
 
@@ -52,6 +55,7 @@ private:
     uint32_t pixelAspectRatioNumerator_ = 1;
     uint32_t pixelAspectRatioDenominator_ = 1;
     std::vector<AudioTrack> audioTracks_;
+    std::string originalPath_;
 };
 
 } // namespace Engine

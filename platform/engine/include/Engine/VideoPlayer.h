@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -14,7 +15,9 @@ class Camera;
 class Renderer;
 class RenderTexture;
 class Texture;
+class Texture2D;
 class VideoClip;
+class VideoDecoder;
 class VideoPlayer;
 
 // What a player plays: a clip asset, or the file or stream at its URL.
@@ -30,11 +33,14 @@ using VideoPlayerFrameReadyEventHandler =
 using VideoPlayerTimeEventHandler =
     Runtime::Callback<"VideoPlayer_TimeEventHandler", void(std::shared_ptr<VideoPlayer>, double)>;
 
-// Plays a video onto a camera, a render texture or a renderer's material. The headless engine decodes
-// nothing: preparing succeeds at once for any source, and playing advances the time with the engine's
-// frames (game time, times the playback speed), from the first frame after Play. A clip gives the
-// frame count, rate, size and audio tracks; a URL's are unknown (0), so its time runs on without end and
-// its frame stays where it was set. At the end of a clip the player loops or stops there.
+// Plays a video onto a camera, a render texture or a renderer's material. Preparing opens the file at the
+// URL (a path, or a "file://" URL), or the file of a clip that names one, with FFmpeg: it gives the frame
+// count, rate, size and audio tracks, and a missing or unreadable file is reported to errorReceived and
+// leaves the player unprepared. A clip that names no file gives its own description and no pictures.
+// Playing advances the time with the engine's frames (game time, times the playback speed), from the first
+// frame after Play; each frame shown is decoded into the target render texture, or else into a texture the
+// player sets on the target renderer's material under the target property. At the end the player loops or
+// stops there.
 //
 // A player on a scene object plays while the object is active and the player enabled; one on no scene
 // object plays whenever it is playing. A clone copies the settings, not the playback or the listeners.
@@ -71,7 +77,8 @@ public:
     void set_targetMaterialProperty(std::string name) { settings_.targetProperty = std::move(name); }
     float get_targetCameraAlpha() const { return settings_.targetCameraAlpha; }
     void set_targetCameraAlpha(float alpha) { settings_.targetCameraAlpha = alpha; }
-    // The texture the frames land in: the target render texture, or null.
+    // The texture the frames land in: the target render texture, else the one set on the target material,
+    // or null.
     std::shared_ptr<Texture> get_texture() const;
 
     bool get_isPrepared() const { return playback_.prepared; }
@@ -182,6 +189,9 @@ private:
         std::array<float, MAX_CONTROLLED_AUDIO_TRACKS> trackVolume = Filled(1.0f);
     };
     struct Playback {
+        std::shared_ptr<VideoDecoder> decoder;
+        // The opened file's description, which the source's properties come from while it is open.
+        std::shared_ptr<VideoClip> opened;
         bool prepared = false;
         bool playing = false;
         bool paused = false;
@@ -207,11 +217,16 @@ private:
     // The frame shown at the current time, from a known rate; else the frame as it is.
     int64_t FrameAtTime() const;
     void ShowFrame(int64_t frame);
+    // Decodes the current frame into the target.
+    void Present();
+    // The file the source names: the URL's path, or the clip's file; empty for none.
+    std::string SourcePath() const;
     void Seeked();
     void ReportError(const std::string& message);
 
     Settings settings_;
     Playback playback_;
+    std::shared_ptr<Texture2D> materialTexture_;
 };
 
 } // namespace Engine

@@ -1,14 +1,17 @@
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
+#include "Engine/GeometryUtility.h"
 #include "Engine/Mathf.h"
 #include "Engine/RenderTexture.h"
 #include "Engine/Screen.h"
 #include "Engine/Shader.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/Vector4.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -22,6 +25,18 @@ namespace {
 std::vector<Camera*>& Enabled() {
     static std::vector<Camera*> cameras;
     return cameras;
+}
+
+// What a camera saw when it rendered: its frustum and culling mask, in the frame it rendered in.
+struct View {
+    int frame;
+    std::array<Plane, 6> planes;
+    int cullingMask;
+};
+
+std::vector<View>& Views() {
+    static std::vector<View> views;
+    return views;
 }
 
 std::shared_ptr<Camera> Shared(Camera* camera) {
@@ -322,10 +337,41 @@ void Camera::RenderInto(const std::shared_ptr<RenderTexture>& texture, bool rest
     } guard{*this, current_, rendering_, restore};
     current_ = self;
     rendering_ = texture;
-    for (const auto* stage : {&onPreCull, &onPreRender, &onPostRender}) {
+    // Culling comes after the pre-cull callbacks, which may still move the camera.
+    if (auto callback = onPreCull)
+        callback->Invoke(self);
+    auto& views = Views();
+    const int frame = Time::get_frameCount();
+    std::erase_if(views, [frame](const View& v) { return v.frame != frame; });
+    views.push_back({frame, GeometryUtility::CalculateFrustumPlanes(get_cullingMatrix()), cullingMask_});
+    for (const auto* stage : {&onPreRender, &onPostRender}) {
         if (auto callback = *stage)
             callback->Invoke(self);
     }
+}
+
+void Camera::RenderAll() {
+    auto cameras = get_allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const auto& a, const auto& b) { return a->get_depth() < b->get_depth(); });
+    for (const auto& camera : cameras) {
+        if (Object::IsAlive(camera) && camera->get_isActiveAndEnabled())
+            camera->Render();
+    }
+}
+
+bool Camera::SeenThisFrame(const Bounds& bounds, int layer) {
+    const int frame = Time::get_frameCount();
+    for (const View& view : Views()) {
+        if (view.frame == frame && ((static_cast<unsigned>(view.cullingMask) >> layer) & 1u) &&
+            GeometryUtility::TestPlanesAABB(view.planes, bounds))
+            return true;
+    }
+    return false;
+}
+
+void Camera::ResetViews() {
+    Views().clear();
 }
 
 void Camera::RenderWithShader(const std::shared_ptr<Shader>&, const std::string&) {

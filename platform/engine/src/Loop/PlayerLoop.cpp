@@ -1,6 +1,7 @@
 #include "Engine/PlayerLoop.h"
 #include "Animation/AnimatorRegistry.h"
 #include "Engine/AsyncOperation.h"
+#include "Engine/Camera.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
@@ -86,6 +87,9 @@ void PlayerLoop::RunFrame(float deltaTime) {
     AnimatorRegistry::EvaluateAll(Time::get_deltaTime(), Time::get_unscaledDeltaTime());
     CallStarted<&MonoBehaviour::LateUpdate>();
     RunHooks(Phase::LateUpdate);
+    // The cameras render once everything has moved for the frame, as the engine renders after the late
+    // updates; what they see is what Renderer.isVisible answers until the next frame.
+    Guarded([] { Camera::RenderAll(); });
 
     // Destroy hooks may destroy more; those due now go in the same frame, within reason.
     auto& s = State();

@@ -1,4 +1,5 @@
 #include "Physics/PhysicsWorld.h"
+#include "Physics/ExactShapes.h"
 
 #include "Engine/BoxCollider.h"
 #include "Engine/CapsuleCollider.h"
@@ -39,6 +40,47 @@ float MaxAbs(float a, float b) {
 
 // Rays start this close past their origin, so a ray from inside a shape does not report it.
 constexpr float START_EPSILON = 1e-5f;
+
+// The collider's shape placed at `pose` as a solid the exact answers take; false for a mesh.
+bool SolidOf(const btCollisionShape& shape, const btTransform& pose, ExactShapes::Solid& solid) {
+    using Core = ExactShapes::Solid::Core;
+    const btMatrix3x3& basis = pose.getBasis();
+    solid.a = solid.b = Vec(pose.getOrigin());
+    switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+        const auto& box = static_cast<const btBoxShape&>(shape);
+        solid.core = Core::Box;
+        solid.half = Vec(box.getHalfExtentsWithoutMargin());
+        for (int i = 0; i < 3; ++i)
+            solid.axes[i] = Vec(basis.getColumn(i));
+        return true;
+    }
+    case SPHERE_SHAPE_PROXYTYPE:
+        solid.core = Core::Point;
+        solid.radius = static_cast<float>(static_cast<const btSphereShape&>(shape).getRadius());
+        return true;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        const btVector3 half = basis.getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+        solid.core = Core::Segment;
+        solid.a = Vec(pose.getOrigin() - half);
+        solid.b = Vec(pose.getOrigin() + half);
+        solid.radius = static_cast<float>(capsule.getRadius());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+RaycastHit ExactHit(const ExactShapes::Hit& exact, const Collider& collider) {
+    RaycastHit hit;
+    hit.point = exact.point;
+    hit.normal = exact.normal;
+    hit.distance = exact.distance;
+    hit.colliderInstanceID = collider.GetInstanceID();
+    return hit;
+}
 
 } // namespace
 
@@ -374,9 +416,25 @@ std::vector<RaycastHit> PhysicsWorld::Raycast(const Query& query, bool nearestOn
             m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
         }
 
+        // Spheres and capsules are met exactly here and kept from Bullet's iterative ray test.
+        mutable std::map<const Entry*, RaycastHit> exact;
+
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             const auto* e = static_cast<const Entry*>(object->getUserPointer());
+            if (!Wanted(e))
+                return false;
+            ExactShapes::Solid solid;
+            if (!SolidOf(*object->getCollisionShape(), object->getWorldTransform(), solid) ||
+                !ExactShapes::IsRound(solid))
+                return true;
+            ExactShapes::Hit hit;
+            if (ExactShapes::Ray(solid, query.origin, query.direction, length, hit))
+                exact.insert_or_assign(e, ExactHit(hit, *e->collider));
+            return false;
+        }
+
+        bool Wanted(const Entry* e) const {
             if (!e || !Object::IsAlive(e->collider))
                 return false;
             if (query.only)
@@ -448,6 +506,8 @@ std::vector<RaycastHit> PhysicsWorld::Raycast(const Query& query, bool nearestOn
     Callback callback(query, Bt(startPoint), Bt(endPoint), length, nearestOnly);
     impl_->world.rayTest(Bt(startPoint), Bt(endPoint), callback);
     for (auto& [entry, hit] : callback.best)
+        hits.push_back(hit);
+    for (auto& [entry, hit] : callback.exact)
         hits.push_back(hit);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance < b.distance ||
@@ -555,13 +615,27 @@ std::vector<RaycastHit> PhysicsWorld::Sweep(const Volume& volume, const Vector3&
         const std::set<const Collider*>& inside;
         float length;
         bool nearestOnly;
+        const ExactShapes::Solid* probe;
+        const Vector3& direction;
         std::map<const Entry*, RaycastHit> best;
-        Callback(const Filter& f, const std::set<const Collider*>& in, float len, bool nearest)
-            : filter(f), inside(in), length(len), nearestOnly(nearest) {}
+        // The probe meets spheres and capsules exactly here, kept from Bullet's iterative sweep.
+        mutable std::map<const Entry*, RaycastHit> exact;
+        Callback(const Filter& f, const std::set<const Collider*>& in, float len, bool nearest,
+                 const ExactShapes::Solid* p, const Vector3& dir)
+            : filter(f), inside(in), length(len), nearestOnly(nearest), probe(p), direction(dir) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             const auto* e = static_cast<const Entry*>(object->getUserPointer());
-            return Impl::Accepts(e, filter) && !inside.contains(e->collider);
+            if (!Impl::Accepts(e, filter) || inside.contains(e->collider))
+                return false;
+            ExactShapes::Solid solid;
+            if (!probe || !SolidOf(*object->getCollisionShape(), object->getWorldTransform(), solid) ||
+                !ExactShapes::IsRound(solid))
+                return true;
+            ExactShapes::Hit hit;
+            if (ExactShapes::Sweep(*probe, direction, length, solid, hit))
+                exact.insert_or_assign(e, ExactHit(hit, *e->collider));
+            return false;
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             const auto* e = static_cast<const Entry*>(r.m_hitCollisionObject->getUserPointer());
@@ -585,9 +659,13 @@ std::vector<RaycastHit> PhysicsWorld::Sweep(const Volume& volume, const Vector3&
             return m_closestHitFraction;
         }
     };
-    Callback callback(filter, inside, length, nearestOnly);
+    ExactShapes::Solid solid;
+    const bool exact = SolidOf(*probe.shape, probe.pose, solid);
+    Callback callback(filter, inside, length, nearestOnly, exact ? &solid : nullptr, direction);
     impl_->world.convexSweepTest(probe.shape.get(), probe.pose, to, callback);
     for (auto& [entry, hit] : callback.best)
+        hits.push_back(hit);
+    for (auto& [entry, hit] : callback.exact)
         hits.push_back(hit);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance < b.distance ||
@@ -622,11 +700,17 @@ bool PhysicsWorld::ComputePenetration(const Collider& colliderA, const Vector3& 
     Impl::Entry* b = impl_->Placed(colliderB);
     if (!a || !b)
         return false;
+    const btTransform poseA = Impl::PoseAt(*a, positionA, rotationA);
+    const btTransform poseB = Impl::PoseAt(*b, positionB, rotationB);
+    ExactShapes::Solid solidA, solidB;
+    if (SolidOf(*a->shape, poseA, solidA) && SolidOf(*b->shape, poseB, solidB))
+        return ExactShapes::Penetration(solidA, solidB, direction, distance);
+    // Meshes: Bullet's contact search.
     btCollisionObject objectA, objectB;
     objectA.setCollisionShape(a->shape.get());
-    objectA.setWorldTransform(Impl::PoseAt(*a, positionA, rotationA));
+    objectA.setWorldTransform(poseA);
     objectB.setCollisionShape(b->shape.get());
-    objectB.setWorldTransform(Impl::PoseAt(*b, positionB, rotationB));
+    objectB.setWorldTransform(poseB);
 
     // The deepest contact; Bullet's normal points from the second object of a contact to the first.
     struct Callback : btCollisionWorld::ContactResultCallback {

@@ -25,6 +25,37 @@ constexpr Vector4 NoPlacement{0, 0, 1, 1};
 Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {
     if (shader_)
         Object::set_name(shader_->get_name());
+    TakeDefaults();
+}
+
+void Material::set_shader(std::shared_ptr<Shader> shader) {
+    shader_ = std::move(shader);
+    TakeDefaults();
+}
+
+void Material::TakeDefaults() {
+    if (!shader_)
+        return;
+    using Kind = Shader::PropertyKind;
+    for (const Shader::Property& p : shader_->Properties()) {
+        const int id = Id(p.name);
+        switch (p.kind) {
+        case Kind::Color:
+        case Kind::Vector:
+            vectors_.try_emplace(id, p.defaultVector);
+            break;
+        case Kind::Float:
+        case Kind::Range:
+            floats_.try_emplace(id, p.defaultFloat);
+            break;
+        case Kind::Int:
+            integers_.try_emplace(id, p.defaultInt);
+            break;
+        case Kind::Texture:
+            textures_.try_emplace(id, nullptr);
+            break;
+        }
+    }
 }
 
 Material::Material(const Material& other)
@@ -81,10 +112,14 @@ void Material::set_shaderKeywords(const std::vector<std::string>& keywords) {
 }
 
 bool Material::HasProperty(int id) const {
-    return HasFloat(id) || HasInteger(id) || HasVector(id) || HasMatrix(id) || HasTexture(id);
+    if (!shader_)
+        return false;
+    const auto& declared = shader_->Properties();
+    return std::any_of(declared.begin(), declared.end(),
+                       [&](const Shader::Property& p) { return Id(p.name) == id; });
 }
 bool Material::HasProperty(std::string_view name) const {
-    return HasProperty(Id(name));
+    return shader_ && shader_->FindPropertyIndex(name) >= 0;
 }
 bool Material::HasFloat(std::string_view name) const {
     return HasFloat(Id(name));

@@ -429,6 +429,29 @@ std::vector<int> Mesh::GetTriangles(int submesh, bool applyBaseVertex) const {
     return sub.topology == MeshTopology::Triangles ? Applied(sub, applyBaseVertex) : std::vector<int>{};
 }
 
+void Mesh::CopySubMeshesFrom(const Mesh& source, bool calculateBounds) {
+    // The source's indices lie inside its own vertices, so only a smaller mesh needs them looked at.
+    if (source.get_vertexCount() > get_vertexCount() && source.MaxIndex() >= get_vertexCount())
+        Refuse("The sub-meshes refer to vertices this mesh does not have.");
+    subMeshes_ = source.subMeshes_;
+    ++version_;
+    if (calculateBounds)
+        RecalculateBounds();
+}
+
+bool Mesh::UsesEveryVertex() const {
+    std::vector<uint8_t> used(vertices_.size());
+    size_t count = 0;
+    for (const auto& sub : subMeshes_) {
+        for (int index : sub.indices) {
+            uint8_t& mark = used[static_cast<size_t>(index + sub.baseVertex)];
+            count += mark == 0;
+            mark = 1;
+        }
+    }
+    return count == vertices_.size();
+}
+
 void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int submesh, bool calculateBounds,
                       int baseVertex) {
     CheckSubmesh(submesh);
@@ -490,9 +513,14 @@ void Mesh::RecalculateBounds() {
     for (const auto& sub : subMeshes_) {
         for (int index : sub.indices) {
             const Vector3& v = vertices_[static_cast<size_t>(index + sub.baseVertex)];
-            min = any ? Vector3::Min(min, v) : v;
-            max = any ? Vector3::Max(max, v) : v;
-            any = true;
+            if (!any) {
+                min = max = v;
+                any = true;
+            }
+            // Plain comparisons, which compile to single instructions: a mesh rebuilt every frame (a baked
+            // skin) pays for this each time.
+            min = {v.x < min.x ? v.x : min.x, v.y < min.y ? v.y : min.y, v.z < min.z ? v.z : min.z};
+            max = {v.x > max.x ? v.x : max.x, v.y > max.y ? v.y : max.y, v.z > max.z ? v.z : max.z};
         }
     }
     if (!any) {

@@ -151,6 +151,18 @@ bool RenderTexture::Create() {
 
 void RenderTexture::Release() {
     created_ = false;
+    surface_.clear();
+}
+
+Color32* RenderTexture::WritableSurface() {
+    Create();
+    surface_.resize(static_cast<size_t>(get_width()) * static_cast<size_t>(get_height()));
+    return surface_.data();
+}
+
+Color32 RenderTexture::GetSurfacePixel(int x, int y) const {
+    const size_t index = static_cast<size_t>(y) * static_cast<size_t>(get_width()) + static_cast<size_t>(x);
+    return x >= 0 && y >= 0 && x < get_width() && index < surface_.size() ? surface_[index] : Color32();
 }
 
 void RenderTexture::SetGlobalShaderProperty(std::string_view propertyName) {

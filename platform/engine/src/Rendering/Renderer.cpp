@@ -1,4 +1,5 @@
 #include "Engine/Renderer.h"
+#include "Engine/Camera.h"
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
 #include "Engine/Matrix4x4.h"
@@ -20,7 +21,8 @@ void Renderer::set_enabled(bool enabled) {
 
 bool Renderer::get_isVisible() const {
     const GameObject* owner = GetOwner();
-    return enabled_ && !forceRenderingOff_ && owner && owner->get_activeInHierarchy();
+    return enabled_ && !forceRenderingOff_ && owner && owner->get_activeInHierarchy() &&
+           Camera::SeenThisFrame(get_bounds(), owner->get_layer());
 }
 
 std::shared_ptr<Material> Renderer::get_sharedMaterial() const {
@@ -64,10 +66,7 @@ Bounds Renderer::get_bounds() const {
     if (worldBounds_)
         return *worldBounds_;
     Bounds local = get_localBounds();
-    const GameObject* owner = GetOwner();
-    if (!owner)
-        return local;
-    const Matrix4x4& m = owner->get_transform()->get_localToWorldMatrix();
+    const Matrix4x4 m = LocalBoundsToWorld();
     Vector3 center = m.MultiplyPoint3x4(local.center);
     Vector3 e = local.extents;
     // The world box of the eight corners is the centre plus the absolute matrix times the extents.

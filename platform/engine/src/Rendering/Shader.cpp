@@ -35,17 +35,28 @@ Shader::Property Declared(std::string name, std::string description, Kind kind,
     return p;
 }
 
-Shader::Property ColorProperty(std::string name, std::string description) {
-    Shader::Property p = Declared(std::move(name), std::move(description), Kind::Color);
-    p.defaultVector = {1, 1, 1, 1};
+Shader::Property ColorProperty(std::string name, std::string description, Vector4 value = {1, 1, 1, 1},
+                               std::vector<std::string> attributes = {}) {
+    Shader::Property p =
+        Declared(std::move(name), std::move(description), Kind::Color, std::move(attributes));
+    p.defaultVector = value;
+    return p;
+}
+
+Shader::Property VectorProperty(std::string name, std::string description, Vector4 value,
+                                std::vector<std::string> attributes = {}) {
+    Shader::Property p =
+        Declared(std::move(name), std::move(description), Kind::Vector, std::move(attributes));
+    p.defaultVector = value;
     return p;
 }
 
 Shader::Property TextureProperty(std::string name, std::string description,
-                                 std::vector<std::string> attributes = {}) {
+                                 std::vector<std::string> attributes = {},
+                                 std::string defaultName = "white") {
     Shader::Property p =
         Declared(std::move(name), std::move(description), Kind::Texture, std::move(attributes));
-    p.textureDefaultName = "white";
+    p.textureDefaultName = std::move(defaultName);
     return p;
 }
 
@@ -66,22 +77,56 @@ Shader::Property FloatProperty(std::string name, std::string description, float 
     return p;
 }
 
-// The built-in shaders with the properties their materials set most.
+// The built-in shaders with the properties their materials are made with: what game scripts and imported
+// materials set on them by name.
 struct Registry {
     std::map<std::string, std::shared_ptr<Shader>, std::less<>> byName;
     Registry() {
-        Add("Standard", {ColorProperty("_Color", "Color"), TextureProperty("_MainTex", "Albedo"),
+        Add("Standard", {ColorProperty("_Color", "Color"),
+                         TextureProperty("_MainTex", "Albedo"),
                          RangeProperty("_Cutoff", "Alpha Cutoff", 0.5f, 0, 1),
                          RangeProperty("_Glossiness", "Smoothness", 0.5f, 0, 1),
-                         RangeProperty("_Metallic", "Metallic", 0, 0, 1, {"Gamma"})});
+                         RangeProperty("_GlossMapScale", "Smoothness Scale", 1, 0, 1),
+                         FloatProperty("_SmoothnessTextureChannel", "Smoothness texture channel", 0,
+                                       {"Enum(Metallic Alpha,0,Albedo Alpha,1)"}),
+                         RangeProperty("_Metallic", "Metallic", 0, 0, 1, {"Gamma"}),
+                         TextureProperty("_MetallicGlossMap", "Metallic"),
+                         FloatProperty("_SpecularHighlights", "Specular Highlights", 1, {"ToggleOff"}),
+                         FloatProperty("_GlossyReflections", "Glossy Reflections", 1, {"ToggleOff"}),
+                         FloatProperty("_BumpScale", "Scale", 1),
+                         TextureProperty("_BumpMap", "Normal Map", {"Normal"}, "bump"),
+                         RangeProperty("_Parallax", "Height Scale", 0.02f, 0.005f, 0.08f),
+                         TextureProperty("_ParallaxMap", "Height Map", {}, "black"),
+                         RangeProperty("_OcclusionStrength", "Strength", 1, 0, 1),
+                         TextureProperty("_OcclusionMap", "Occlusion"),
+                         ColorProperty("_EmissionColor", "Color", {0, 0, 0, 1}, {"HDR"}),
+                         TextureProperty("_EmissionMap", "Emission"),
+                         TextureProperty("_DetailMask", "Detail Mask"),
+                         TextureProperty("_DetailAlbedoMap", "Detail Albedo x2", {}, "grey"),
+                         FloatProperty("_DetailNormalMapScale", "Scale", 1),
+                         TextureProperty("_DetailNormalMap", "Normal Map", {"Normal"}, "bump"),
+                         FloatProperty("_UVSec", "UV Set for secondary textures", 0, {"Enum(UV0,0,UV1,1)"}),
+                         FloatProperty("_Mode", "__mode", 0, {"HideInInspector"}),
+                         FloatProperty("_SrcBlend", "__src", 1, {"HideInInspector"}),
+                         FloatProperty("_DstBlend", "__dst", 0, {"HideInInspector"}),
+                         FloatProperty("_ZWrite", "__zw", 1, {"HideInInspector"})});
         Add("Unlit/Color", {ColorProperty("_Color", "Main Color")});
         Add("Unlit/Texture", {TextureProperty("_MainTex", "Base (RGB)")});
-        Add("Sprites/Default", {TextureProperty("_MainTex", "Sprite Texture", {"PerRendererData"}),
-                                ColorProperty("_Color", "Tint"),
-                                FloatProperty("PixelSnap", "Pixel snap", 0, {"MaterialToggle"})});
-        Add("UI/Default", {TextureProperty("_MainTex", "Sprite Texture", {"PerRendererData"}),
-                           ColorProperty("_Color", "Tint"), FloatProperty("_Stencil", "Stencil ID", 0),
-                           FloatProperty("_ColorMask", "Color Mask", 15)});
+        Add("Sprites/Default",
+            {TextureProperty("_MainTex", "Sprite Texture", {"PerRendererData"}),
+             ColorProperty("_Color", "Tint"), FloatProperty("PixelSnap", "Pixel snap", 0, {"MaterialToggle"}),
+             ColorProperty("_RendererColor", "RendererColor", {1, 1, 1, 1}, {"HideInInspector"}),
+             VectorProperty("_Flip", "Flip", {1, 1, 1, 1}, {"HideInInspector"}),
+             TextureProperty("_AlphaTex", "External Alpha", {"PerRendererData"}),
+             FloatProperty("_EnableExternalAlpha", "Enable External Alpha", 0, {"PerRendererData"})});
+        Add("UI/Default",
+            {TextureProperty("_MainTex", "Sprite Texture", {"PerRendererData"}),
+             ColorProperty("_Color", "Tint"), FloatProperty("_StencilComp", "Stencil Comparison", 8),
+             FloatProperty("_Stencil", "Stencil ID", 0), FloatProperty("_StencilOp", "Stencil Operation", 0),
+             FloatProperty("_StencilWriteMask", "Stencil Write Mask", 255),
+             FloatProperty("_StencilReadMask", "Stencil Read Mask", 255),
+             FloatProperty("_ColorMask", "Color Mask", 15),
+             FloatProperty("_UseUIAlphaClip", "Use Alpha Clip", 0, {"Toggle"})});
     }
     void Add(const char* name, std::vector<Shader::Property> properties) {
         auto shader = std::make_shared<Shader>(name);

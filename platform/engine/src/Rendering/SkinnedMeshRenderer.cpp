@@ -2,6 +2,7 @@
 #include "Engine/Mesh.h"
 #include "Engine/ObjectRemap.h"
 #include "Engine/Transform.h"
+#include "Rendering/MeshSkinner.h"
 #include "Runtime/Exception.h"
 
 #include <string>
@@ -29,47 +30,55 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float value) {
     blendShapeWeights_[index] = value;
 }
 
+std::vector<Matrix4x4> SkinnedMeshRenderer::BoneMatrices() const {
+    std::vector<Matrix4x4> matrices;
+    matrices.reserve(bones_.size());
+    const Matrix4x4 own = get_localToWorldMatrix();
+    for (const auto& bone : bones_)
+        matrices.push_back(Object::IsAlive(bone) ? bone->get_localToWorldMatrix() : own);
+    return matrices;
+}
+
 void SkinnedMeshRenderer::BakeMesh(const std::shared_ptr<Mesh>& mesh, bool useScale) const {
     if (!mesh)
         throw Runtime::Exception("Value cannot be null.\nParameter name: mesh",
                                  Runtime::ExceptionKind::ArgumentNull);
     // The source is read before the target is cleared: they may be one mesh.
-    std::vector<Vector3> vertices;
-    std::vector<Vector3> normals;
-    std::vector<Vector4> tangents;
+    MeshSkinner::Result skinned;
     std::vector<Vector2> uv;
     std::vector<Color> colors;
-    std::vector<std::vector<int>> subMeshes;
-    std::vector<MeshTopology> topologies;
-    IndexFormat format = IndexFormat::UInt16;
+    std::shared_ptr<Mesh> source;
     if (Object::IsAlive(sharedMesh_)) {
-        vertices = sharedMesh_->get_vertices();
-        normals = sharedMesh_->get_normals();
-        tangents = sharedMesh_->get_tangents();
+        // The renderer's own space, with or without its scale.
+        Matrix4x4 toTarget = get_worldToLocalMatrix();
+        if (useScale && GetOwner())
+            toTarget = Matrix4x4::Scale(get_transform()->get_lossyScale()) * toTarget;
+        const std::vector<Matrix4x4> bones = BoneMatrices();
+        skinned =
+            MeshSkinner::Skin(*sharedMesh_, blendShapeWeights_, bones, get_localToWorldMatrix(), toTarget);
         uv = sharedMesh_->get_uv();
         colors = sharedMesh_->get_colors();
-        format = sharedMesh_->get_indexFormat();
-        for (int i = 0; i < sharedMesh_->get_subMeshCount(); ++i) {
-            subMeshes.push_back(sharedMesh_->GetIndices(i));
-            topologies.push_back(sharedMesh_->GetTopology(i));
+        source = sharedMesh_ == mesh ? std::make_shared<Mesh>(*sharedMesh_) : sharedMesh_;
+        if (usageOf_ != sharedMesh_.get() || usageVersion_ != sharedMesh_->Version()) {
+            usageOf_ = sharedMesh_.get();
+            usageVersion_ = sharedMesh_->Version();
+            usesEveryVertex_ = sharedMesh_->UsesEveryVertex();
         }
     }
-    if (useScale && GetOwner()) {
-        const Vector3 scale = get_transform()->get_lossyScale();
-        for (Vector3& v : vertices)
-            v = Vector3::Scale(v, scale);
-    }
+    const bool everyVertex = source && usesEveryVertex_;
+    const Bounds bounds = skinned.bounds;
     mesh->Clear(false);
-    mesh->set_indexFormat(format);
-    mesh->set_vertices(std::move(vertices));
-    mesh->set_normals(std::move(normals));
-    mesh->set_tangents(std::move(tangents));
+    if (source)
+        mesh->set_indexFormat(source->get_indexFormat());
+    mesh->set_vertices(std::move(skinned.vertices));
+    mesh->set_normals(std::move(skinned.normals));
+    mesh->set_tangents(std::move(skinned.tangents));
     mesh->set_uv(std::move(uv));
     mesh->set_colors(std::move(colors));
-    if (!subMeshes.empty())
-        mesh->set_subMeshCount(static_cast<int>(subMeshes.size()));
-    for (size_t i = 0; i < subMeshes.size(); ++i)
-        mesh->SetIndices(subMeshes[i], topologies[i], static_cast<int>(i));
+    if (source)
+        mesh->CopySubMeshesFrom(*source, !everyVertex);
+    if (everyVertex)
+        mesh->set_bounds(bounds);
 }
 
 void SkinnedMeshRenderer::RemapReferences(const ObjectRemap& remap) {
@@ -79,8 +88,20 @@ void SkinnedMeshRenderer::RemapReferences(const ObjectRemap& remap) {
         remap.Remap(bone);
 }
 
+Matrix4x4 SkinnedMeshRenderer::LocalBoundsToWorld() const {
+    return Object::IsAlive(rootBone_) ? rootBone_->get_localToWorldMatrix() : Renderer::LocalBoundsToWorld();
+}
+
 Bounds SkinnedMeshRenderer::LocalBounds() const {
-    return Object::IsAlive(sharedMesh_) ? sharedMesh_->get_bounds() : Bounds();
+    if (!Object::IsAlive(sharedMesh_))
+        return Bounds();
+    if (!updateWhenOffscreen_)
+        return sharedMesh_->get_bounds();
+    const Matrix4x4 toBounds = LocalBoundsToWorld().get_inverse();
+    const std::vector<Matrix4x4> bones = BoneMatrices();
+    return MeshSkinner::BoundsOf(
+        MeshSkinner::Skin(*sharedMesh_, blendShapeWeights_, bones, get_localToWorldMatrix(), toBounds)
+            .vertices);
 }
 
 } // namespace Engine

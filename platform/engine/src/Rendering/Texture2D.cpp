@@ -349,9 +349,12 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
     const int blockHeight = static_cast<int>(h);
     Level level = LevelOf(0);
     CheckBlock(level, destX, destY, blockWidth, blockHeight);
-    for (int row = destY; row < destY + blockHeight; ++row) {
-        for (int column = destX; column < destX + blockWidth; ++column)
-            At(level, column, row) = Color32(0, 0, 0, 0);
+    // The screen shows nothing in the headless engine; a render texture gives what was drawn into it.
+    for (int row = 0; row < blockHeight; ++row) {
+        for (int column = 0; column < blockWidth; ++column)
+            At(level, destX + column, destY + row) =
+                active ? active->GetSurfacePixel(static_cast<int>(x) + column, static_cast<int>(y) + row)
+                       : Color32(0, 0, 0, 0);
     }
     if (recalculateMipMaps)
         BuildMipmaps();

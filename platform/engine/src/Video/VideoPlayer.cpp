@@ -1,12 +1,15 @@
 #include "Engine/VideoPlayer.h"
 #include "Engine/Camera.h"
+#include "Engine/Material.h"
 #include "Engine/ObjectRemap.h"
 #include "Engine/PlayerLoop.h"
 #include "Engine/RenderTexture.h"
 #include "Engine/Renderer.h"
+#include "Engine/Texture2D.h"
 #include "Engine/Time.h"
 #include "Engine/VideoClip.h"
 #include "Runtime/Exception.h"
+#include "Video/VideoDecoder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,12 +52,15 @@ void VideoPlayer::set_targetTexture(std::shared_ptr<RenderTexture> texture) {
 }
 
 std::shared_ptr<Texture> VideoPlayer::get_texture() const {
-    return settings_.targetTexture;
+    if (settings_.targetTexture)
+        return settings_.targetTexture;
+    return materialTexture_;
 }
 
 void VideoPlayer::set_time(double seconds) {
     playback_.time = seconds;
     playback_.frame = FrameAtTime();
+    Present();
     Seeked();
 }
 
@@ -62,13 +68,52 @@ void VideoPlayer::set_frame(int64_t frame) {
     playback_.frame = frame;
     if (const double rate = get_frameRate(); rate > 0)
         playback_.time = static_cast<double>(frame) / rate;
+    Present();
     Seeked();
 }
 
 const VideoClip* VideoPlayer::SourceClip() const {
+    if (playback_.opened)
+        return playback_.opened.get();
     return settings_.source == VideoSource::VideoClip && Object::IsAlive(settings_.clip)
                ? settings_.clip.get()
                : nullptr;
+}
+
+std::string VideoPlayer::SourcePath() const {
+    if (settings_.source == VideoSource::Url) {
+        constexpr std::string_view scheme = "file://";
+        const std::string& url = settings_.url;
+        return url.starts_with(scheme) ? url.substr(scheme.size()) : url;
+    }
+    return Object::IsAlive(settings_.clip) ? settings_.clip->get_originalPath() : std::string();
+}
+
+void VideoPlayer::Present() {
+    if (!playback_.decoder || playback_.frame < 0)
+        return;
+    if (const auto& target = settings_.targetTexture) {
+        playback_.decoder->Decode(playback_.frame, target->get_width(), target->get_height(),
+                                  target->WritableSurface());
+        return;
+    }
+    const auto& renderer = settings_.targetRenderer;
+    if (!Object::IsAlive(renderer))
+        return;
+    const auto material = renderer->get_sharedMaterial();
+    if (!Object::IsAlive(material))
+        return;
+    const VideoClip& clip = *playback_.opened;
+    const int width = static_cast<int>(clip.get_width()), height = static_cast<int>(clip.get_height());
+    if (!materialTexture_ || materialTexture_->get_width() != width ||
+        materialTexture_->get_height() != height)
+        materialTexture_ = std::make_shared<Texture2D>(width, height, false);
+    std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (playback_.decoder->Decode(playback_.frame, width, height, pixels.data())) {
+        materialTexture_->SetPixels32(pixels);
+        materialTexture_->Apply(false);
+    }
+    material->SetTexture(settings_.targetProperty, materialTexture_);
 }
 
 bool VideoPlayer::HasSource() const {
@@ -130,6 +175,23 @@ void VideoPlayer::Prepare() {
         ReportError(settings_.source == VideoSource::Url ? "The video player has no URL to play."
                                                          : "The video player has no clip to play.");
         return;
+    }
+    if (const std::string path = SourcePath(); !path.empty()) {
+        try {
+            auto decoder = std::make_shared<VideoDecoder>(path);
+            const auto& info = decoder->GetInfo();
+            auto opened =
+                std::make_shared<VideoClip>(info.frameCount, info.frameRate, info.width, info.height);
+            opened->SetPixelAspectRatio(info.pixelAspectRatioNumerator, info.pixelAspectRatioDenominator);
+            for (const auto& track : info.audioTracks)
+                opened->AddAudioTrack(track);
+            opened->set_originalPath(path);
+            playback_.decoder = std::move(decoder);
+            playback_.opened = std::move(opened);
+        } catch (const Runtime::Exception& e) {
+            ReportError(e.Message());
+            return;
+        }
     }
     playback_.prepared = true;
     if (prepareCompleted)
@@ -274,6 +336,7 @@ void VideoPlayer::ShowFrame(int64_t frame) {
     if (frame == playback_.frame)
         return;
     playback_.frame = frame;
+    Present();
     if (settings_.sendFrameReadyEvents && frameReady)
         frameReady->Invoke(Self(), frame);
 }

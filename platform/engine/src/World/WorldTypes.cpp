@@ -64,6 +64,7 @@ void ResetWorldState() {
     Camera::onPreRender.reset();
     Camera::onPostRender.reset();
     Camera::SetupCurrent(nullptr);
+    Camera::ResetViews();
     RenderSettings::Reset();
 }
 

@@ -92,6 +92,18 @@ void PrepareDataDir(const std::filesystem::path& dir) {
     ::unlink(probe.c_str());
 }
 
+// A zip archive begins with a local file header, or with the end record when it is empty.
+bool LooksLikeZip(const std::filesystem::path& path) {
+    char magic[4] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    size_t n = std::fread(magic, 1, sizeof magic, file);
+    std::fclose(file);
+    return n == 4 && magic[0] == 'P' && magic[1] == 'K' &&
+           ((magic[2] == 3 && magic[3] == 4) || (magic[2] == 5 && magic[3] == 6));
+}
+
 // What the scripted console wrote while a line of the input script ran, as lines for standard output:
 // the prompts dropped, code page 936 back to UTF-8.
 void PrintConsoleOutput(const std::string& written) {
@@ -114,9 +126,12 @@ void PrintConsoleOutput(const std::string& written) {
 
 int Runner::Run() {
     namespace fs = std::filesystem;
-    fs::path package = fs::absolute(options_.packageDir);
-    if (!fs::is_directory(package / "assets" / "assets")) {
-        std::fprintf(stderr, "orrin: %s has no assets/assets\n", options_.packageDir.c_str());
+    fs::path package = fs::absolute(options_.packageDir).lexically_normal();
+    // A package that is one zip archive is read in place, as a device reads its application package.
+    const bool archive = fs::is_regular_file(package);
+    if (archive ? !LooksLikeZip(package) : !fs::is_directory(package / "assets" / "assets")) {
+        std::fprintf(stderr, "orrin: %s is neither a directory with assets/assets nor a zip archive\n",
+                     options_.packageDir.c_str());
         return 2;
     }
     PrepareDataDir(options_.dataDir);

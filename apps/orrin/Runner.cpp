@@ -6,6 +6,7 @@
 #include "Game.h"
 #include "InputScript.h"
 #include "Prepare/UI/PrepareWindow.h"
+#include "Sandbox/SandboxComponentTypes.h"
 #include "SdkStandIn.h"
 
 #include "Engine/AndroidBridge.h"
@@ -161,6 +162,8 @@ int Runner::Run() {
     camera->AddComponent<Engine::Camera>();
     auto uiRoot = Engine::GameObject::Create("UIRoot");
     Engine::GameObject::Create("Prepare")->get_transform()->SetParent(uiRoot->get_transform(), false);
+    // The world map's sample component joins the host's scene components, for templates that carry it.
+    SandboxComponentTypes::Register();
     auto boot = Engine::GameObject::Create("Boot")->AddComponent<Boot>();
 
     // The developer console: on the terminal when asked for. Otherwise the input script's console lines

@@ -217,8 +217,11 @@ Engine::Task Prepare::Install() {
     co_await CheckAndCreateDirectory("/local/cache");
     co_await CopyFiles("/data/script", "/local/assets/script", {}, [](float p) { Window().SetProgress(p); });
     co_await CopyFile("/data/asset.json", "/local/assets/asset.json");
-    // Last, so that an install cut short leaves no installed app.json and runs again at the next start.
+    // Last, so that an install cut short leaves no installed app.json and runs again at the next start;
+    // and only once the rest is on the device, so that a crash cannot leave the record without the files.
+    co_await FlushToDevice("/local");
     co_await CopyFile("/data/app.json", "/local/assets/app.json");
+    co_await FlushToDevice("/local");
 }
 
 Engine::Task Prepare::LoadLocalAssetConfig() {
@@ -352,6 +355,12 @@ Engine::Task Prepare::CopyFile(std::string sourceFile, std::string destFile) {
             Format("CopyFile失败. sourceFile={0}, destFile={1}, error={2}", sourceFile, destFile, *error),
             Format("拷贝文件失败. sourceFile={0}, destFile={1}", sourceFile, destFile));
     co_await NextFrame{};
+}
+
+Engine::Task Prepare::FlushToDevice(std::string path) {
+    std::string disk = FileSystem::ResolveDiskPath(path);
+    if (auto error = Attempt([&] { ReplacingFile::Flush(disk); }))
+        co_await FatalError(Format("FlushToDevice失败. path={0}, error={1}", disk, *error), "更新游戏失败.");
 }
 
 Engine::Task Prepare::CopyFiles(std::string sourceDir, std::string destDir,
@@ -488,7 +497,9 @@ Engine::Task Prepare::UpdatePatch() {
         co_await DeleteFile(patchPath);
         co_await DeleteFile(patchUncompressPath);
 
-        // Recorded only now that the patch is wholly applied: a start after an interruption repeats it.
+        // Recorded only now that the patch is wholly applied and on the device: a start after an
+        // interruption repeats it.
+        co_await FlushToDevice("/local");
         version = nextVersion;
         AppConfig::SetVersion(nextVersion);
         AppConfig::Save(FileSystem::ResolveDiskPath("/local/assets/app.json"));

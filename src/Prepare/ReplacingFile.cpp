@@ -101,8 +101,6 @@ void ReplacingFile::CopyFrom(const std::string& sourcePath, void* buffer, size_t
 }
 
 void ReplacingFile::Commit() {
-    if (::fsync(fd_) != 0)
-        Fail("flush");
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 || std::rename(temporary_.c_str(), path_.c_str()) != 0) {
@@ -111,6 +109,18 @@ void ReplacingFile::Commit() {
         errno = error;
         Fail("replace");
     }
+}
+
+void ReplacingFile::Flush(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    bool flushed = fd >= 0 && ::syncfs(fd) == 0;
+    int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!flushed)
+        throw Runtime::Exception(
+            Runtime::Format("Could not flush '{0}' to the device: {1}.", path, std::strerror(error)),
+            Runtime::ExceptionKind::IO);
 }
 
 void ReplacingFile::RemoveStale(const std::string& directory) {

@@ -6,8 +6,10 @@
 namespace Orrin {
 
 // A file written beside its destination under a temporary name and renamed over it only once all of it
-// is on the device, so a full disk or a kill never leaves a torn or empty file at the destination. An
-// uncommitted file is removed when the object goes. Failures raise IO exceptions naming the path.
+// was written, so a full disk or a kill never leaves a torn or empty file at the destination. An
+// uncommitted file is removed when the object goes. Failures raise IO exceptions naming the path. What
+// makes a batch of such files durable is one Flush of their file system before the record that says
+// they are in place is written, rather than one wait for the device per file.
 class ReplacingFile {
 public:
     // The marker of the temporary names, "<name>.orrin-XXXXXX"; a start sweeps names of this form.
@@ -21,8 +23,10 @@ public:
     void Write(const void* data, size_t size);
     // Appends the whole of a disk file, in the kernel where it can (copy_file_range), else through `buffer`.
     void CopyFrom(const std::string& sourcePath, void* buffer, size_t bufferSize);
-    // Flushes to the device and renames over the destination.
+    // Closes the file and renames it over the destination.
     void Commit();
+    // Flushes everything written to the file system that holds `path` to the device.
+    static void Flush(const std::string& path);
 
     // Removes what interrupted runs left in `directory` and below: this writer's temporaries, and the
     // decoder's "patch_*.zip.XXXXXX" outputs. Nothing for a missing directory; failures are ignored.

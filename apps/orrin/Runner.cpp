@@ -86,8 +86,8 @@ void PrepareDataDir(const std::filesystem::path& dir) {
     std::string probe = (dir / ".orrin-probe-XXXXXX").string();
     int fd = mkstemp(probe.data());
     if (fd < 0)
-        throw Runtime::Exception(Runtime::Format("the data directory {0} cannot be written: {1}", dir.string(),
-                                                 std::strerror(errno)),
+        throw Runtime::Exception(Runtime::Format("the data directory {0} cannot be written: {1}",
+                                                 dir.string(), std::strerror(errno)),
                                  Runtime::ExceptionKind::IO);
     ::close(fd);
     ::unlink(probe.c_str());
@@ -215,6 +215,11 @@ int Runner::Run() {
         // Nothing else can happen once the start-up has failed for good.
         if (boot && (failure = boot->StartupFailure()))
             break;
+        // Nor when a box waits that nobody can answer: no --yes and no input script to click it.
+        if ((boxShown_ || noticeShown_) && !Game::IsInit() && !options_.autoConfirm && input.Empty()) {
+            unanswered_ = true;
+            break;
+        }
         if (paced) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
             std::this_thread::sleep_until(next);
@@ -234,6 +239,13 @@ int Runner::Run() {
     // A box that the game started after was answered, such as the size confirmation of a patch.
     if (started)
         std::printf("orrin: the game ran and quit\n");
+    else if (unanswered_ && !boxShown_)
+        std::printf("orrin: the start-up waits at the notice, which nothing confirms (--yes or an input "
+                    "script would)\n");
+    else if (unanswered_)
+        std::printf("orrin: the start-up waits at a message box that nothing answers (--yes or an input "
+                    "script would): %s\n",
+                    boxMessage_.c_str());
     else if (failed_)
         std::printf("orrin: the start-up stopped at a message box: %s\n", boxMessage_.c_str());
     else

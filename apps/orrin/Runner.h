@@ -39,7 +39,8 @@ private:
     bool noticeShown_ = false;
     bool boxShown_ = false;
     bool failed_ = false;
-    std::string boxMessage_; // the last message box shown before the game started
+    bool unanswered_ = false; // a box was shown that nothing could answer
+    std::string boxMessage_;  // the last message box shown before the game started
 };
 
 } // namespace Orrin

@@ -83,11 +83,13 @@ void ReplacingFile::CopyFrom(const std::string& sourcePath, void* buffer, size_t
     } closeIn{in};
     bool kernel = true;
     for (;;) {
-        ssize_t n = kernel ? ::copy_file_range(in, nullptr, fd_, nullptr, 1 << 30, 0) : ::read(in, buffer, bufferSize);
+        ssize_t n = kernel ? ::copy_file_range(in, nullptr, fd_, nullptr, 1 << 30, 0)
+                           : ::read(in, buffer, bufferSize);
         if (n < 0 && errno == EINTR)
             continue;
         // Filesystems and kernels that cannot copy between these files say so before anything moved.
-        if (n < 0 && kernel && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+        if (n < 0 && kernel &&
+            (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
             kernel = false;
             continue;
         }

@@ -22,8 +22,9 @@ void TestTween::Start() {
         Diagnostics::LogError("TestTween: no character template at {0}", CHARACTER_PATH);
         return;
     }
-    Tween::FadeFrom(character_, 0, 1,
-                    Tween::OnCompletedFunc::Create([](bool success) { Diagnostics::Log("FadeFrom success={0}", success); }));
+    Tween::FadeFrom(character_, 0, 1, Tween::OnCompletedFunc::Create([](bool success) {
+                        Diagnostics::Log("FadeFrom success={0}", success);
+                    }));
 }
 
 void TestTween::Update() {

@@ -137,10 +137,10 @@ void HttpResponse::Run() {
     if (!receiving || !onEnd || abort_)
         return;
     if (stalled_) {
-        onEnd(std::make_exception_ptr(Runtime::Exception(
-            Runtime::Format("The download received nothing for {0} seconds. url={1}", request_.stallSeconds,
-                            request_.url),
-            Runtime::ExceptionKind::Timeout)));
+        onEnd(std::make_exception_ptr(
+            Runtime::Exception(Runtime::Format("The download received nothing for {0} seconds. url={1}",
+                                               request_.stallSeconds, request_.url),
+                               Runtime::ExceptionKind::Timeout)));
         return;
     }
     // A body cut short reads as ended; the download judges it by the announced length.
@@ -193,7 +193,8 @@ int HttpResponse::OnProgress(void* self, int64_t, int64_t, int64_t, int64_t) {
     // within that second. Its own low-speed check averages over a window and gave up some seconds late.
     int64_t last = r->lastArrival_;
     if (last != 0) {
-        auto idle = std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(last);
+        auto idle =
+            std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(last);
         if (idle >= std::chrono::seconds(r->request_.stallSeconds)) {
             r->stalled_ = true;
             return 1;

@@ -45,7 +45,8 @@ Result RunOrrin(const std::vector<std::string>& arguments, const RunOptions& opt
         if (options.fileSizeLimit) {
             // A write past the limit then fails as on a full disk, instead of killing the program.
             signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{static_cast<rlim_t>(*options.fileSizeLimit), static_cast<rlim_t>(*options.fileSizeLimit)};
+            rlimit limit{static_cast<rlim_t>(*options.fileSizeLimit),
+                         static_cast<rlim_t>(*options.fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
         execv(argv[0], argv.data());
@@ -65,7 +66,8 @@ Result RunOrrin(const std::vector<std::string>& arguments, const RunOptions& opt
     bool killed = false;
     char buffer[65536];
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             kill(pid, SIGKILL);
             killed = true;
@@ -135,7 +137,8 @@ Game::Game() {
     for (const auto& [path, text] : Scripts("1.0.0"))
         Write("script/" + path, text);
     server_.Serve("/server.json", R"({"res_server_url":")" + server_.Url("/res") + R"(","notice_url":")" +
-                                      server_.Url("/notice.json") + R"(","game_ip":"127.0.0.1","game_port":7000})");
+                                      server_.Url("/notice.json") +
+                                      R"(","game_ip":"127.0.0.1","game_port":7000})");
     server_.Serve("/notice.json", R"({"content":"welcome"})");
     server_.Serve("/res/version.json", R"({"latest_version":"1.0.0"})");
 }
@@ -161,13 +164,14 @@ std::map<std::string, std::string> Game::Scripts(const std::string& version, siz
     for (uint32_t x = 12345; filler.size() < padding; x = x * 1103515245u + 12345u)
         filler += static_cast<char>('a' + (x >> 16) % 26);
     return {
-        {"main.lua", "local tag = require(\"game.tag\")\n"
+        {"main.lua",
+         "local tag = require(\"game.tag\")\n"
 
-                     "local function awake() print(\"game: version \" .. tag.version) end\n"
-                     "local function destroy() print(\"game: destroy\") end\n"
-                     "local frames = 0\n"
-                     "local function update() frames = frames + 1 if frames == 5 then Application.Quit() end end\n"
-                     "return awake, destroy, update, nil, nil, nil, nil\n"},
+         "local function awake() print(\"game: version \" .. tag.version) end\n"
+         "local function destroy() print(\"game: destroy\") end\n"
+         "local frames = 0\n"
+         "local function update() frames = frames + 1 if frames == 5 then Application.Quit() end end\n"
+         "return awake, destroy, update, nil, nil, nil, nil\n"},
         {"game/tag.lua", "return { version = \"" + version + "\", filler = \"" + filler + "\" }\n"},
     };
 }
@@ -190,8 +194,9 @@ void Game::OfferPatch() {
 }
 
 std::vector<std::string> Game::RunArguments(int frames) const {
-    return {"run",    PackageDir().string(), "--data-dir", DataDir().string(), "--yes", "--fixed-step", "0.02",
-            "--frames", std::to_string(frames)};
+    return {
+        "run",      PackageDir().string(), "--data-dir", DataDir().string(), "--yes", "--fixed-step", "0.02",
+        "--frames", std::to_string(frames)};
 }
 
 } // namespace OrrinRun

@@ -16,7 +16,7 @@ namespace OrrinRun {
 
 // What one run of the real program gave.
 struct Result {
-    int exitCode = -1; // -1 when it had to be killed
+    int exitCode = -1;  // -1 when it had to be killed
     std::string output; // standard output and standard error, as they came
     std::string LastLine() const;
     bool Contains(const std::string& text) const { return output.find(text) != std::string::npos; }

@@ -50,5 +50,6 @@ TEST(OrrinPackage, AFileThatIsNotAZipArchiveIsRefused) {
     args[1] = (game.Root() / "game.zip").string();
     Result result = RunOrrin(args);
     EXPECT_EQ(result.exitCode, 2) << result.output;
-    EXPECT_NE(result.LastLine().find("neither a directory with assets/assets nor a zip archive"), std::string::npos);
+    EXPECT_NE(result.LastLine().find("neither a directory with assets/assets nor a zip archive"),
+              std::string::npos);
 }

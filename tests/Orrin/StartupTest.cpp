@@ -23,17 +23,20 @@ struct FailureCase {
 // would end the run.
 TEST(OrrinStartup, FailuresEndTheRunWithTheirCause) {
     const FailureCase cases[] = {
-        {"no entry script", [](Game& g, auto&) { fs::remove(g.PackageDir() / "assets/assets/script/main.lua"); },
+        {"no entry script",
+         [](Game& g, auto&) { fs::remove(g.PackageDir() / "assets/assets/script/main.lua"); },
          "failed execute file(/script/main.lua)"},
         {"syntax error", [](Game& g, auto&) { g.Write("script/main.lua", "local function (\n"); },
          "failed execute file(/script/main.lua)"},
         {"no functions", [](Game& g, auto&) { g.Write("script/main.lua", "return\n"); },
          "The entry script returned no awake function"},
-        {"not a function", [](Game& g, auto&) { g.Write("script/main.lua", "return 42\n"); }, "Assert failed"},
+        {"not a function", [](Game& g, auto&) { g.Write("script/main.lua", "return 42\n"); },
+         "Assert failed"},
         {"unknown routine",
          [](Game& g, auto&) {
              g.Write("app.json", R"({"version":"1.0.0","release_version":"r1","routine":"elsewhere",)"
-                                 R"("server_config_url":")" + g.server_.Url("/server.json") + "\"}");
+                                 R"("server_config_url":")" +
+                                     g.server_.Url("/server.json") + "\"}");
          },
          "routine=elsewhere"},
         {"no start-up window",
@@ -41,6 +44,15 @@ TEST(OrrinStartup, FailuresEndTheRunWithTheirCause) {
              std::ofstream(g.PackageDir() / "Resources/bundle.json") << R"({"name":"builtin","assets":{}})";
          },
          "PrepareWindow"},
+        {"a box nobody can answer",
+         [](Game& g, std::vector<std::string>& args) {
+             g.server_.Serve("/notice.json", "not json");
+             std::erase(args, std::string("--yes"));
+         },
+         "下载文件失败. 路径:"},
+        {"a notice nobody confirms",
+         [](Game&, std::vector<std::string>& args) { std::erase(args, std::string("--yes")); },
+         "the start-up waits at the notice"},
         {"data directory cannot be made",
          [](Game& g, std::vector<std::string>& args) {
              std::ofstream(g.Root() / "a-file") << "x";
@@ -115,7 +127,8 @@ TEST(OrrinStartup, TheConsoleRunsTypedLinesInTheGame) {
     Result result = RunOrrin(args, {.input = "print('typed: ' .. (6 * 7))\n--help\n--loglevel\n"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_TRUE(result.Contains("typed: 42")) << result.output;
-    EXPECT_TRUE(result.Contains("usage: [--help] [--clear] [--packet arg] [--loglevel arg]")) << result.output;
+    EXPECT_TRUE(result.Contains("usage: [--help] [--clear] [--packet arg] [--loglevel arg]"))
+        << result.output;
     EXPECT_TRUE(result.Contains("Invalid log level")) << result.output;
 }
 

@@ -3,10 +3,10 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <filesystem>
 #include <system_error>
 
 namespace nvk {
@@ -145,8 +145,8 @@ bool MountTable::Read(const Resolved& resolved, std::string& content) {
         return !file.bad();
     }
     int error = 0;
-    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(resolved.archivePath.c_str(), ZIP_RDONLY, &error),
-                                                     [](zip_t* z) { zip_discard(z); });
+    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(
+        zip_open(resolved.archivePath.c_str(), ZIP_RDONLY, &error), [](zip_t* z) { zip_discard(z); });
     if (!archive)
         return false;
     zip_stat_t stat;

@@ -170,6 +170,13 @@ int Runner::Run() {
     // are typed at a scripted console, read by the console's own reader as a developer's would be, and
     // what the console answers them is printed.
     std::unique_ptr<Terminal::ScriptedConsolePort> scripted;
+    // The console and its reader stop before the port they read goes, however the run ends.
+    struct ConsoleSession {
+        ~ConsoleSession() {
+            ScriptConsole::Shutdown();
+            Terminal::ConsolePort::SetCurrent(nullptr);
+        }
+    } consoleSession;
     bool typed = false;
     if (options_.console) {
         ScriptConsole::Init();
@@ -177,6 +184,9 @@ int Runner::Run() {
         scripted = std::make_unique<Terminal::ScriptedConsolePort>();
         Terminal::ConsolePort::SetCurrent(scripted.get());
         ScriptConsole::Init();
+    }
+    // A console that failed to start has reported why; its lines then run as they are typed.
+    if (scripted && ScriptConsole::IsRunning()) {
         scripted->WaitForReads(1);
         input.SetConsole([&scripted, &typed](const std::string& line) {
             int reads = scripted->ReadsStarted();
@@ -227,7 +237,6 @@ int Runner::Run() {
     }
     bool started = Game::IsInit();
     ScriptConsole::Shutdown();
-    Terminal::ConsolePort::SetCurrent(nullptr);
     Engine::PlayerLoop::Quit();
     // Nothing of the scene may outlive the engine's own tables.
     Engine::PlayerLoop::Reset();

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -32,8 +33,20 @@ bool IsStale(const std::string& name) {
     if (auto mark = view.rfind(ReplacingFile::TEMPORARY_MARK); mark != std::string_view::npos && mark > 0)
         return IsTemporarySuffix(view.substr(mark + std::strlen(ReplacingFile::TEMPORARY_MARK)));
     // The LZMA decoder writes "<archive>.zip" beside itself as "<archive>.zip.XXXXXX".
-    return view.size() > 11 && view.starts_with("patch_") && view.substr(view.size() - 11, 5) == ".zip." &&
-           IsTemporarySuffix(view.substr(view.size() - 6));
+    if (view.size() > 11 && view.starts_with("patch_") && view.substr(view.size() - 11, 5) == ".zip." &&
+        IsTemporarySuffix(view.substr(view.size() - 6)))
+        return true;
+    // The configuration writer saves "<name>.json" as "<name>.json.<process id>.tmp" first.
+    if (!view.ends_with(".tmp"))
+        return false;
+    std::string_view rest = view.substr(0, view.size() - 4);
+    size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == rest.size())
+        return false;
+    for (char c : rest.substr(dot + 1))
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return rest.substr(0, dot).ends_with(".json");
 }
 
 } // namespace

@@ -28,8 +28,9 @@ public:
     // Flushes everything written to the file system that holds `path` to the device.
     static void Flush(const std::string& path);
 
-    // Removes what interrupted runs left in `directory` and below: this writer's temporaries, and the
-    // decoder's "patch_*.zip.XXXXXX" outputs. Nothing for a missing directory; failures are ignored.
+    // Removes what interrupted runs left in `directory` and below: this writer's temporaries, the
+    // decoder's "patch_*.zip.XXXXXX" outputs and the configuration writer's "*.json.<pid>.tmp" files.
+    // Nothing for a missing directory; failures are ignored.
     static void RemoveStale(const std::string& directory);
 
 private:

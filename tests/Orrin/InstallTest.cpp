@@ -62,11 +62,13 @@ TEST(OrrinInstall, AStartRemovesStaleTemporaries) {
         download / "patch_1_0_0_to_1_0_1.zip.Ab3dE9",
         download / "patch_1_0_0_to_1_0_1_dir/script/main.lua.orrin-x1Y2z3",
         game.Installed("script/game/tag.lua.orrin-Q9w8E7"),
+        game.Installed("app.json.4242.tmp"),
     };
     const fs::path kept[] = {
         download / "patch_1_0_0_to_1_0_1.zip.keep",
         download / "notes.zip.Ab3dE9",
         game.Installed("script/game/Stage.prefab"),
+        game.Installed("script/notes.4242.tmp"),
     };
     for (const auto& path : stale)
         std::ofstream(path) << std::string(4096, 'x');

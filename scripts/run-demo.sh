@@ -5,6 +5,7 @@
 # package with the start-up window answered, and stops the server.
 #
 #   scripts/run-demo.sh <orrin> <orrin-demo-server> <work-dir> [orrin options...]
+#   ORRIN_DEMO_ZIP=1 scripts/run-demo.sh ...   runs the package as one zip archive
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 orrin=$1 server_bin=$2 work=$3
@@ -60,4 +61,11 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
-"$orrin" run "$work/package" --data-dir "$work/data" --yes --frames "${ORRIN_DEMO_FRAMES:-900}" "$@"
+# With ORRIN_DEMO_ZIP set, the package is run as one zip archive, as a device holds its application.
+package="$work/package"
+if [ -n "${ORRIN_DEMO_ZIP:-}" ]; then
+    (cd "$work/package" && zip -q -r -X "$work/package.zip" .)
+    package="$work/package.zip"
+fi
+
+"$orrin" run "$package" --data-dir "$work/data" --yes --frames "${ORRIN_DEMO_FRAMES:-900}" "$@"

@@ -26,12 +26,18 @@ namespace Orrin {
 void Boot::Awake() {
     // The scene components must be known before the first template is read.
     SceneComponentTypes::Register();
-    GameThreadQueue::Init();
-    ErrorReport::Init();
-    Core::Corlib::Init();
+    try {
+        GameThreadQueue::Init();
+        ErrorReport::Init();
+        Core::Corlib::Init();
+    } catch (...) {
+        startupFailure_ = std::current_exception();
+        throw;
+    }
     try {
         OnAwakeImpl();
     } catch (const std::exception& e) {
+        startupFailure_ = std::current_exception();
         Diagnostics::LogError("Exception caught when startup application.\n    exception={0}\n    stack={1}",
                               Runtime::FullTextOf(e), Diagnostics::StackTraceOf(e));
         Core::FileSystem::Shutdown();
@@ -40,7 +46,24 @@ void Boot::Awake() {
     }
     running_ = true;
     prepare_ = Prepare::CreateInstance();
-    StartCoroutine(prepare_->Run([] { Game::Init(); }));
+    StartCoroutine(Watch(prepare_->Run([this] {
+        try {
+            Game::Init();
+        } catch (...) {
+            // The notice's button logs this and goes on; the game stays not initialised for good.
+            startupFailure_ = std::current_exception();
+            throw;
+        }
+    })));
+}
+
+Engine::Task Boot::Watch(Engine::Task process) {
+    try {
+        co_await std::move(process);
+    } catch (...) {
+        startupFailure_ = std::current_exception();
+        throw;
+    }
 }
 
 void Boot::OnAwakeImpl() {

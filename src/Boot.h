@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Engine/MonoBehaviour.h"
+#include "Engine/Task.h"
+
+#include <exception>
 
 #include <memory>
 
@@ -22,7 +25,13 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    // Why the game cannot start, once nothing else can happen: the start-up sequence failed, the
+    // install process ended with an exception, or the game's initialisation failed. None otherwise.
+    std::exception_ptr StartupFailure() const noexcept { return startupFailure_; }
+
 private:
+    Engine::Task Watch(Engine::Task process);
+
     void OnAwakeImpl();
     static void InitializeFileSystem();
     void OnDestroyImpl();
@@ -31,6 +40,7 @@ private:
     // Set once the framework is up; the per-frame steps touch nothing after a failed start-up.
     bool running_ = false;
     std::shared_ptr<Prepare> prepare_;
+    std::exception_ptr startupFailure_;
 };
 
 } // namespace Orrin

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace Orrin {
 
@@ -80,9 +81,16 @@ InputScript InputScript::Load(const std::filesystem::path& path, std::shared_ptr
                 Engine::Input::InjectTouch(touch);
             });
         } else if (command == "key") {
-            std::string name, state;
-            if (!(line >> name >> state) || (state != "down" && state != "up"))
+            // A key's name may be several words ("left alt"); the last word is the state.
+            std::vector<std::string> words;
+            for (std::string word; line >> word;)
+                words.push_back(word);
+            std::string state = words.empty() ? std::string() : words.back();
+            if (words.size() < 2 || (state != "down" && state != "up"))
                 Bad(path, number, "key <key name> <down|up>");
+            std::string name = words[0];
+            for (size_t i = 1; i + 1 < words.size(); ++i)
+                name += " " + words[i];
             auto key = Engine::KeyCodeFromName(name);
             if (!key)
                 Bad(path, number, "no key is named '" + name + "'");
@@ -104,7 +112,13 @@ InputScript InputScript::Load(const std::filesystem::path& path, std::shared_ptr
         } else if (command == "console") {
             std::string content;
             std::getline(line >> std::ws, content);
-            script.actions_.emplace(frame, [content] { ScriptConsole::OnConsoleInput(content); });
+            script.hasConsoleLines_ = true;
+            script.actions_.emplace(frame, [content, console = script.console_] {
+                if (*console)
+                    (*console)(content);
+                else
+                    ScriptConsole::OnConsoleInput(content);
+            });
         } else if (command == "pause" || command == "resume") {
             script.actions_.emplace(frame,
                                     [paused = command == "pause"] { Engine::PlayerLoop::SetPaused(paused); });

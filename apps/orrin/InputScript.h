@@ -19,7 +19,7 @@ class SdkStandIn;
 //   touch <finger> <x> <y> <began|moved|stationary|ended|canceled>
 //                                      a finger that has begun stays down, reported as stationary in
 //                                      the frames between its lines, until it ends or is canceled
-//   key <key name> <down|up>
+//   key <key name> <down|up>             the name may be several words ("left alt")
 //   click <scene object path>          presses the button on that object
 //   console <text>                     a line typed at the developer console
 //   pause | resume | quit
@@ -38,6 +38,10 @@ public:
     bool Empty() const noexcept { return actions_.empty(); }
     bool AnswersSdkInit() const noexcept { return answersSdkInit_; }
     bool AnswersSdkLogin() const noexcept { return answersSdkLogin_; }
+    bool HasConsoleLines() const noexcept { return hasConsoleLines_; }
+    // Where the console lines go; without one they run as lines of the developer console, on the main
+    // thread, when their frame comes.
+    void SetConsole(std::function<void(const std::string& line)> console) { *console_ = std::move(console); }
 
 private:
     // The fingers that are down, as the device last reported them.
@@ -50,6 +54,9 @@ private:
     std::shared_ptr<Fingers> fingers_ = std::make_shared<Fingers>();
     bool answersSdkInit_ = false;
     bool answersSdkLogin_ = false;
+    bool hasConsoleLines_ = false;
+    std::shared_ptr<std::function<void(const std::string&)>> console_ =
+        std::make_shared<std::function<void(const std::string&)>>();
 };
 
 } // namespace Orrin

@@ -1,9 +1,12 @@
 #include "Runner.h"
 
 #include "Boot.h"
+#include "Console/ScriptConsole.h"
+#include "Foundation/Diagnostics.h"
 #include "Game.h"
 #include "InputScript.h"
 #include "Prepare/UI/PrepareWindow.h"
+#include "Sandbox/SandboxComponentTypes.h"
 #include "SdkStandIn.h"
 
 #include "Engine/AndroidBridge.h"
@@ -18,8 +21,18 @@
 #include "Engine/Transform.h"
 #include "Engine/Vector3.h"
 
+#include "Runtime/Exception.h"
+#include "Runtime/TextEncoding.h"
+#include "Terminal/ConsolePort.h"
+#include "Terminal/ScriptedConsolePort.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -41,22 +54,94 @@ public:
     }
 };
 
+// The cause of a failure, with the causes it wraps: "what: why".
+std::string CauseOf(std::exception_ptr failure) {
+    std::string text;
+    while (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            std::string message = Diagnostics::MessageOf(e);
+            if (!message.empty() && text.find(message) == std::string::npos)
+                text += (text.empty() ? "" : ": ") + message;
+            auto* own = dynamic_cast<const Runtime::Exception*>(&e);
+            failure = own ? own->InnerException() : nullptr;
+        } catch (...) {
+            text += text.empty() ? "unknown exception" : "";
+            failure = nullptr;
+        }
+    }
+    return text;
+}
+
+// The data directory is made and tried with a file before anything starts, so a directory the game
+// could never install into ends the run at once with the reason.
+void PrepareDataDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec)
+        throw Runtime::Exception(
+            Runtime::Format("the data directory {0} cannot be created: {1}", dir.string(), ec.message()),
+            Runtime::ExceptionKind::IO);
+    std::string probe = (dir / ".orrin-probe-XXXXXX").string();
+    int fd = mkstemp(probe.data());
+    if (fd < 0)
+        throw Runtime::Exception(Runtime::Format("the data directory {0} cannot be written: {1}",
+                                                 dir.string(), std::strerror(errno)),
+                                 Runtime::ExceptionKind::IO);
+    ::close(fd);
+    ::unlink(probe.c_str());
+}
+
+// A zip archive begins with a local file header, or with the end record when it is empty.
+bool LooksLikeZip(const std::filesystem::path& path) {
+    char magic[4] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    size_t n = std::fread(magic, 1, sizeof magic, file);
+    std::fclose(file);
+    return n == 4 && magic[0] == 'P' && magic[1] == 'K' &&
+           ((magic[2] == 3 && magic[3] == 4) || (magic[2] == 5 && magic[3] == 6));
+}
+
+// What the scripted console wrote while a line of the input script ran, as lines for standard output:
+// the prompts dropped, code page 936 back to UTF-8.
+void PrintConsoleOutput(const std::string& written) {
+    std::string text = Runtime::TextEncoding::Cp936ToUtf8(written);
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? text.size() + 1 : end + 1;
+        while (!line.empty() && (line.back() == '\r'))
+            line.pop_back();
+        size_t first = line.find_first_not_of('>');
+        if (first == std::string::npos)
+            continue;
+        std::printf("[console] %s\n", line.c_str() + first);
+    }
+}
+
 } // namespace
 
 int Runner::Run() {
     namespace fs = std::filesystem;
-    fs::path package = fs::absolute(options_.packageDir);
-    if (!fs::is_directory(package / "assets" / "assets")) {
-        std::fprintf(stderr, "orrin: %s has no assets/assets\n", options_.packageDir.c_str());
+    fs::path package = fs::absolute(options_.packageDir).lexically_normal();
+    // A package that is one zip archive is read in place, as a device reads its application package.
+    const bool archive = fs::is_regular_file(package);
+    if (archive ? !LooksLikeZip(package) : !fs::is_directory(package / "assets" / "assets")) {
+        std::fprintf(stderr, "orrin: %s is neither a directory with assets/assets nor a zip archive\n",
+                     options_.packageDir.c_str());
         return 2;
     }
-    fs::create_directories(options_.dataDir);
+    PrepareDataDir(options_.dataDir);
     Engine::Application::set_dataPath(package.string());
     // Files of the package are reached as the device reaches its application archive's "assets".
     Engine::Application::set_streamingAssetsPath((package / "assets").string());
     Engine::Application::set_persistentDataPath(fs::absolute(options_.dataDir).string());
     Engine::Application::set_temporaryCachePath(fs::absolute(options_.dataDir).string());
-    Engine::Application::set_internetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    Engine::Application::set_internetReachability(options_.network);
     Engine::Resources::SetDirectory((package / "Resources").string());
     Engine::AndroidBridge::Register("com.quorvel.q274.error.ErrorReport",
                                     std::make_shared<CrashReporterStandIn>());
@@ -77,7 +162,42 @@ int Runner::Run() {
     camera->AddComponent<Engine::Camera>();
     auto uiRoot = Engine::GameObject::Create("UIRoot");
     Engine::GameObject::Create("Prepare")->get_transform()->SetParent(uiRoot->get_transform(), false);
-    Engine::GameObject::Create("Boot")->AddComponent<Boot>();
+    // The world map's sample component joins the host's scene components, for templates that carry it.
+    SandboxComponentTypes::Register();
+    auto boot = Engine::GameObject::Create("Boot")->AddComponent<Boot>();
+
+    // The developer console: on the terminal when asked for. Otherwise the input script's console lines
+    // are typed at a scripted console, read by the console's own reader as a developer's would be, and
+    // what the console answers them is printed.
+    std::unique_ptr<Terminal::ScriptedConsolePort> scripted;
+    // The console and its reader stop before the port they read goes, however the run ends.
+    struct ConsoleSession {
+        ~ConsoleSession() {
+            ScriptConsole::Shutdown();
+            Terminal::ConsolePort::SetCurrent(nullptr);
+        }
+    } consoleSession;
+    bool typed = false;
+    if (options_.console) {
+        ScriptConsole::Init();
+    } else if (input.HasConsoleLines()) {
+        scripted = std::make_unique<Terminal::ScriptedConsolePort>();
+        Terminal::ConsolePort::SetCurrent(scripted.get());
+        ScriptConsole::Init();
+    }
+    // A console that failed to start has reported why; its lines then run as they are typed.
+    if (scripted && ScriptConsole::IsRunning()) {
+        scripted->WaitForReads(1);
+        input.SetConsole([&scripted, &typed](const std::string& line) {
+            int reads = scripted->ReadsStarted();
+            scripted->Type(Runtime::TextEncoding::Utf8ToCp936(line + "\n"));
+            // Once the reader asks for the next line, this one waits on the main thread's queue, which
+            // the frame about to run drains.
+            scripted->WaitForReads(reads + 1);
+            typed = true;
+        });
+    }
+    std::exception_ptr failure;
 
     // A fixed step runs as fast as the machine allows; otherwise the loop keeps to the frame rate.
     const bool paced = options_.fixedStep <= 0;
@@ -96,21 +216,50 @@ int Runner::Run() {
             break;
         Engine::Application::RunFrame(static_cast<float>(frameTime.count()));
         ShowWindow();
+        if (scripted) {
+            if (typed)
+                PrintConsoleOutput(scripted->WrittenText());
+            scripted->ClearWritten();
+            typed = false;
+        }
+        // Nothing else can happen once the start-up has failed for good.
+        if (boot && (failure = boot->StartupFailure()))
+            break;
+        // Nor when a box waits that nobody can answer: no --yes and no input script to click it.
+        if ((boxShown_ || noticeShown_) && !Game::IsInit() && !options_.autoConfirm && input.Empty()) {
+            unanswered_ = true;
+            break;
+        }
         if (paced) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
             std::this_thread::sleep_until(next);
         }
     }
     bool started = Game::IsInit();
+    ScriptConsole::Shutdown();
     Engine::PlayerLoop::Quit();
     // Nothing of the scene may outlive the engine's own tables.
     Engine::PlayerLoop::Reset();
-    if (started && !failed_)
+    std::fflush(stdout);
+    if (failure) {
+        std::fprintf(stderr, "orrin: the game cannot start: %s\n", CauseOf(failure).c_str());
+        return 1;
+    }
+    // A box that the game started after was answered, such as the size confirmation of a patch.
+    if (started)
         std::printf("orrin: the game ran and quit\n");
+    else if (unanswered_ && !boxShown_)
+        std::printf("orrin: the start-up waits at the notice, which nothing confirms (--yes or an input "
+                    "script would)\n");
+    else if (unanswered_)
+        std::printf("orrin: the start-up waits at a message box that nothing answers (--yes or an input "
+                    "script would): %s\n",
+                    boxMessage_.c_str());
+    else if (failed_)
+        std::printf("orrin: the start-up stopped at a message box: %s\n", boxMessage_.c_str());
     else
-        std::printf("orrin: %s\n",
-                    failed_ ? "the start-up stopped at a message box" : "the game did not start");
-    return started && !failed_ ? 0 : 1;
+        std::printf("orrin: the game did not start\n");
+    return started ? 0 : 1;
 }
 
 void Runner::ShowWindow() {
@@ -133,7 +282,10 @@ void Runner::ShowWindow() {
     bool box = window->MessageBoxPanel && window->MessageBoxPanel->get_activeSelf();
     if (box && !boxShown_) {
         std::printf("[start-up] message: %s\n", window->MessageBoxContent->get_text().c_str());
-        failed_ = failed_ || !Game::IsInit();
+        if (!Game::IsInit()) {
+            failed_ = true;
+            boxMessage_ = window->MessageBoxContent->get_text();
+        }
     }
     boxShown_ = box;
     std::fflush(stdout);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/NetworkReachability.h"
+
 #include <filesystem>
 #include <string>
 
@@ -19,10 +21,13 @@ public:
         float fixedStep = 0; // seconds per frame without pacing; 0 keeps to the frame rate
         bool autoConfirm = false;
         std::filesystem::path inputScript; // what the user does, by frame; none when empty
+        bool console = false;              // the developer console on the terminal
+        Engine::NetworkReachability network = Engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     };
 
     explicit Runner(Options options) : options_(std::move(options)) {}
-    // The exit code: 0 when the game started and ran, 1 when the start-up stopped at a message box.
+    // The exit code: 0 when the game started and ran, 1 when the start-up stopped at a message box or
+    // the game cannot start, whose cause is then the last line printed.
     int Run();
 
 private:
@@ -34,6 +39,8 @@ private:
     bool noticeShown_ = false;
     bool boxShown_ = false;
     bool failed_ = false;
+    bool unanswered_ = false; // a box was shown that nothing could answer
+    std::string boxMessage_;  // the last message box shown before the game started
 };
 
 } // namespace Orrin

@@ -10,6 +10,7 @@
 #include "Engine/ComponentTypes.h"
 #include "Engine/TemplateFormat.h"
 #include "Graphics/LineMeshRenderer.h"
+#include "Tween/TestTween.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,7 @@ void SceneComponentTypes::Register() {
         Engine::ComponentTypes::Register<QuillLinkClick>();
         Engine::ComponentTypes::Register<OrrinEventListener>();
         Engine::ComponentTypes::Register<LineMeshRenderer>();
+        Engine::ComponentTypes::Register<TestTween>();
 
         // "dbase": {"key": reference, ...}, each reference a path from the template's root as the template
         // format resolves it; the keys keep the file's order.

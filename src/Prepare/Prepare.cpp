@@ -1,6 +1,7 @@
 #include "Prepare/Prepare.h"
 
 #include "Prepare/Impl/ReleasePrepare.h"
+#include "Prepare/ReplacingFile.h"
 #include "Prepare/UI/PrepareWindow.h"
 
 #include "Config/AppConfig.h"
@@ -187,10 +188,22 @@ Engine::Task Prepare::InitEnv() {
     std::optional<std::string> releaseVersion;
     if (packageApp && packageApp->ContainsKey("release_version"))
         releaseVersion = packageApp->Get<std::string>("release_version");
+    // What interrupted runs left behind is of no use to this one.
+    ReplacingFile::RemoveStale(FileSystem::ResolveDiskPath("/cache"));
+    ReplacingFile::RemoveStale(FileSystem::ResolveDiskPath("/local"));
     if (FileSystem::FileExist("/local/assets/app.json")) {
-        co_await LoadLocalAppConfig();
-        if (releaseVersion && AppConfig::ReleaseVersion() == releaseVersion)
-            co_return;
+        // A torn or unreadable installed app.json is an install cut short: it is installed again.
+        if (auto error =
+                Attempt([] { AppConfig::Load(FileSystem::ResolveDiskPath("/local/assets/app.json")); })) {
+            Diagnostics::LogWarn("The installed app.json cannot be read, so the game is installed again. "
+                                 "error={0}",
+                                 *error);
+        } else {
+            co_await NextFrame{};
+            // Compared as texts: a package without a release version matches an install without one.
+            if (AppConfig::ReleaseVersion() == releaseVersion)
+                co_return;
+        }
     }
     co_await Install();
 }
@@ -204,8 +217,11 @@ Engine::Task Prepare::Install() {
     co_await CheckAndCreateDirectory("/local/cache");
     co_await CopyFiles("/data/script", "/local/assets/script", {}, [](float p) { Window().SetProgress(p); });
     co_await CopyFile("/data/asset.json", "/local/assets/asset.json");
-    // Last, so that an install cut short leaves no installed app.json and runs again at the next start.
+    // Last, so that an install cut short leaves no installed app.json and runs again at the next start;
+    // and only once the rest is on the device, so that a crash cannot leave the record without the files.
+    co_await FlushToDevice("/local");
     co_await CopyFile("/data/app.json", "/local/assets/app.json");
+    co_await FlushToDevice("/local");
 }
 
 Engine::Task Prepare::LoadLocalAssetConfig() {
@@ -317,28 +333,34 @@ Engine::Task Prepare::CopyFile(std::string sourceFile, std::string destFile) {
             std::string parent = PathUtil::GetParentPath(destFile, 1);
             if (!parent.empty() && !FileSystem::DirectoryExist(parent))
                 FileSystem::CreateDirectory(parent);
-            auto in = FileSystem::OpenRead(sourceFile);
-            if (!in)
-                throw Runtime::Exception(Format("Could not find file '{0}'.", sourceFile),
-                                         Runtime::ExceptionKind::FileNotFound);
-            // A destination with no stream fails at the first write, so an empty source copies as nothing.
-            auto out = FileSystem::OpenWrite(destFile);
-            for (size_t n; (n = in->Read(BUFFER.data(), BUFFER.size())) > 0;) {
-                if (!out)
-                    throw Runtime::Exception(Format("Could not open file '{0}' for writing.", destFile),
-                                             Runtime::ExceptionKind::IO);
-                out->Write(BUFFER.data(), n);
+            // Written beside the destination and renamed over it, so a full disk leaves the old file or
+            // none, never a torn one.
+            ReplacingFile out(FileSystem::ResolveDiskPath(destFile));
+            std::string sourceDisk = FileSystem::ResolveDiskPath(sourceFile);
+            if (std::filesystem::is_regular_file(sourceDisk)) {
+                out.CopyFrom(sourceDisk, BUFFER.data(), BUFFER.size());
+            } else {
+                // A file inside an archive bundle has no disk file of its own.
+                auto in = FileSystem::OpenRead(sourceFile);
+                if (!in)
+                    throw Runtime::Exception(Format("Could not find file '{0}'.", sourceFile),
+                                             Runtime::ExceptionKind::FileNotFound);
+                for (size_t n; (n = in->Read(BUFFER.data(), BUFFER.size())) > 0;)
+                    out.Write(BUFFER.data(), n);
+                in->Close();
             }
-            if (out) {
-                out->Flush();
-                out->Close();
-            }
-            in->Close();
+            out.Commit();
         }))
         co_await FatalError(
             Format("CopyFile失败. sourceFile={0}, destFile={1}, error={2}", sourceFile, destFile, *error),
             Format("拷贝文件失败. sourceFile={0}, destFile={1}", sourceFile, destFile));
     co_await NextFrame{};
+}
+
+Engine::Task Prepare::FlushToDevice(std::string path) {
+    std::string disk = FileSystem::ResolveDiskPath(path);
+    if (auto error = Attempt([&] { ReplacingFile::Flush(disk); }))
+        co_await FatalError(Format("FlushToDevice失败. path={0}, error={1}", disk, *error), "更新游戏失败.");
 }
 
 Engine::Task Prepare::CopyFiles(std::string sourceDir, std::string destDir,
@@ -475,7 +497,9 @@ Engine::Task Prepare::UpdatePatch() {
         co_await DeleteFile(patchPath);
         co_await DeleteFile(patchUncompressPath);
 
-        // Recorded only now that the patch is wholly applied: a start after an interruption repeats it.
+        // Recorded only now that the patch is wholly applied and on the device: a start after an
+        // interruption repeats it.
+        co_await FlushToDevice("/local");
         version = nextVersion;
         AppConfig::SetVersion(nextVersion);
         AppConfig::Save(FileSystem::ResolveDiskPath("/local/assets/app.json"));
@@ -577,10 +601,10 @@ Engine::Task Prepare::Unzip(std::string sourcePath, std::string destPath, Progre
                 std::string target = PathUtil::Combine(dest, entry->Name());
                 CreateParentDirectory(target);
                 auto in = archive->GetReadStream(entry);
-                Runtime::FileStream out(target, Runtime::FileMode::Create, Runtime::FileAccess::Write);
+                ReplacingFile out(target);
                 for (size_t n; (n = Runtime::CheckNotNull(in).Read(BUFFER.data(), BUFFER.size())) > 0;)
                     out.Write(BUFFER.data(), n);
-                out.Close();
+                out.Commit();
                 in->Close();
             }))
             co_await FatalError(Format("解压zip文件失败. sourcePath={0}, destPath={1}, file={2}, error={3}",

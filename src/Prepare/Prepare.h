@@ -84,6 +84,10 @@ private:
     Engine::Task Fetch(std::string url, std::shared_ptr<Runtime::Stream> stream, ProgressCallback onProgress,
                        std::function<std::string(const std::string& error)> logLine);
 
+    // Flushes what the process wrote to the file system of `path` to the device; a failure ends in
+    // FatalError.
+    Engine::Task FlushToDevice(std::string path);
+
 protected:
     // The copy buffer of every copy of the process.
     std::vector<uint8_t> BUFFER;

@@ -70,6 +70,8 @@ void HttpResponse::ReceiveBody(BlockHandler onBlock, EndHandler onEnd) {
                                  Runtime::ExceptionKind::InvalidOperation);
     onBlock_ = std::move(onBlock);
     onEnd_ = std::move(onEnd);
+    // The stall clock starts when the body may flow, not while the caller was looking at the headers.
+    lastArrival_ = std::chrono::steady_clock::now().time_since_epoch().count();
     phase_ = Phase::Receiving;
     changed_.notify_all();
 }
@@ -101,8 +103,6 @@ void HttpResponse::Run() {
         curl_easy_setopt(c, CURLOPT_TCP_KEEPALIVE, 1L);
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request_.timeoutMs));
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request_.stallSeconds));
         curl_easy_setopt(c, CURLOPT_BUFFERSIZE, 524288L);
         curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &HttpResponse::OnHeader);
@@ -136,6 +136,13 @@ void HttpResponse::Run() {
     lock.unlock();
     if (!receiving || !onEnd || abort_)
         return;
+    if (stalled_) {
+        onEnd(std::make_exception_ptr(
+            Runtime::Exception(Runtime::Format("The download received nothing for {0} seconds. url={1}",
+                                               request_.stallSeconds, request_.url),
+                               Runtime::ExceptionKind::Timeout)));
+        return;
+    }
     // A body cut short reads as ended; the download judges it by the announced length.
     onEnd(code == CURLE_OK || code == CURLE_PARTIAL_FILE || stopped
               ? nullptr
@@ -170,6 +177,7 @@ size_t HttpResponse::OnWrite(char* data, size_t size, size_t count, void* self) 
     size_t n = size * count;
     if (r->abort_ || !r->onBlock_)
         return 0;
+    r->lastArrival_ = std::chrono::steady_clock::now().time_since_epoch().count();
     if (!r->onBlock_(reinterpret_cast<const uint8_t*>(data), n)) {
         r->stoppedByHandler_ = true;
         return 0;
@@ -178,7 +186,21 @@ size_t HttpResponse::OnWrite(char* data, size_t size, size_t count, void* self) 
 }
 
 int HttpResponse::OnProgress(void* self, int64_t, int64_t, int64_t, int64_t) {
-    return static_cast<HttpResponse*>(self)->abort_ ? 1 : 0;
+    auto* r = static_cast<HttpResponse*>(self);
+    if (r->abort_)
+        return 1;
+    // The client calls this at least about once a second while nothing arrives, so the limit holds to
+    // within that second. Its own low-speed check averages over a window and gave up some seconds late.
+    int64_t last = r->lastArrival_;
+    if (last != 0) {
+        auto idle =
+            std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(last);
+        if (idle >= std::chrono::seconds(r->request_.stallSeconds)) {
+            r->stalled_ = true;
+            return 1;
+        }
+    }
+    return 0;
 }
 
 } // namespace Orrin

@@ -74,6 +74,9 @@ private:
     EndHandler onEnd_;
     std::atomic<bool> abort_{false};
     bool stoppedByHandler_ = false;
+    // When the last block arrived (steady clock ticks), 0 before the body; and whether that was too long ago.
+    std::atomic<int64_t> lastArrival_{0};
+    std::atomic<bool> stalled_{false};
     void* handle_ = nullptr; // the curl handle while the transfer runs, for the header callback
     std::thread worker_;
 };

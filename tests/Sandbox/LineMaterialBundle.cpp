@@ -35,7 +35,9 @@ LineMaterialBundle::LineMaterialBundle() {
     std::filesystem::create_directories(folder);
     std::ofstream manifest(folder / "bundle.json");
     manifest << R"({"assets": {")" << Address()
-             << R"(": {"type": "Material", "shader": "Unlit/Color", "colors": {"_Color": [1, 1, 0, 1]}}}})";
+             << R"(": {"type": "Material", "shader": "Unlit/Color", "colors": {"_Color": [1, 1, 0, 1]}}, ")"
+             << Runtime::Format(ResourceManager::ADDRESS_FORMAT, SPRITE_NAME)
+             << R"(": {"type": "Sprite", "size": [16, 8], "color": [0, 1, 0, 1]}}})";
     manifest.close();
     if (!manifest)
         throw std::runtime_error("cannot write the line material's manifest");
@@ -65,6 +67,8 @@ void LineMaterialBundle::Install() {
     bundles->Set(Runtime::Value(std::string(BUNDLE)), Runtime::Value::From(bundle));
     auto assets = AssetConfig::CreateAssets();
     assets->Set(Runtime::Value(Address()), Runtime::Value(std::string(BUNDLE)));
+    assets->Set(Runtime::Value(Runtime::Format(ResourceManager::ADDRESS_FORMAT, SPRITE_NAME)),
+                Runtime::Value(std::string(BUNDLE)));
     AssetConfig::SetBundles(std::move(bundles));
     AssetConfig::SetAssets(std::move(assets));
     ResourceManager::Reset();

@@ -5,10 +5,12 @@
 namespace Orrin {
 
 // The resource manager as the host has it after start-up, with one bundle on disk that holds the
-// border's line material. Made once per process; the destructor takes the bundle and the tables away.
+// border's line material and the sample map's sprite. Made once per process; the destructor takes the bundle
+// and the tables away.
 class LineMaterialBundle {
 public:
     static constexpr const char* MATERIAL_NAME = "Material/LineRenderMaterial.mat";
+    static constexpr const char* SPRITE_NAME = "Texture/Map/Grass.png";
 
     LineMaterialBundle();
     ~LineMaterialBundle();

@@ -309,8 +309,9 @@ TEST_F(HttpRequestTest, StalledBodyFailsAndDisposeStopsTheWorker) {
     // The stall limit is a minute in production; the response layer takes it as a parameter.
     HttpResponse::Request request;
     request.url = server_.Url("/stall");
-    request.stallSeconds = 1;
+    request.stallSeconds = 2;
     auto response = HttpResponse::Send(request);
+    auto started = std::chrono::steady_clock::now();
     std::mutex m;
     std::condition_variable cv;
     std::exception_ptr end;
@@ -327,6 +328,11 @@ TEST_F(HttpRequestTest, StalledBodyFailsAndDisposeStopsTheWorker) {
         ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return ended; }));
     }
     EXPECT_NE(end, nullptr);
+    // The limit is what it says: the one byte came at once, and the body gives up within a second of
+    // the limit (a second of slack for a loaded machine), not after a low-speed average has caught up.
+    auto waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GE(waited, 2.0);
+    EXPECT_LT(waited, 4.0);
     response->Close();
 
     // Disposing a download whose body is still arriving returns after its worker has stopped.

@@ -41,6 +41,18 @@ int32_t Decode(const std::string& in, const std::string& out) {
     return nvkLzma_DecodeFile(in.c_str(), out.c_str(), nullptr);
 }
 
+// Runs a script file by its path and reads its one result as text; empty when it failed.
+std::string ExecuteFile(const char* path) {
+    int32_t mark = nvkLua_BeginExecute();
+    std::string result;
+    const char* text = nullptr;
+    int32_t length = 0;
+    if (nvkLua_Execute(path) && nvkLua_GetString(-1, &text, &length) && text)
+        result.assign(text, static_cast<size_t>(length));
+    nvkLua_EndExecute(mark);
+    return result;
+}
+
 using Files = CorlibTest;
 
 TEST_F(Files, RequireLoadsModulesThroughTheMountUnderTheRootPath) {
@@ -54,13 +66,7 @@ TEST_F(Files, RequireLoadsModulesThroughTheMountUnderTheRootPath) {
     EXPECT_STREQ(nvkLua_GetRootPath(), "/script");
 
     EXPECT_EQ(String("select(2, require('a.c'))"), "/script/a/c/init.lua") << "the loader data is the path";
-    int32_t mark = nvkLua_BeginExecute();
-    ASSERT_TRUE(nvkLua_Execute("main.lua"));
-    const char* text = nullptr;
-    int32_t length = 0;
-    EXPECT_TRUE(nvkLua_GetString(-1, &text, &length));
-    EXPECT_EQ(std::string(text, length), "bc");
-    nvkLua_EndExecute(mark);
+    EXPECT_EQ(ExecuteFile("main.lua"), "bc");
     EXPECT_FALSE(Run("require('missing')"));
     EXPECT_TRUE(Logged("no file '/script/missing.lua'"));
 
@@ -68,6 +74,31 @@ TEST_F(Files, RequireLoadsModulesThroughTheMountUnderTheRootPath) {
         EXPECT_FALSE(nvkLua_Execute(path)) << path;
     EXPECT_FALSE(Run("require('a/../../secret')"));
     EXPECT_TRUE(nvkLua_Execute("/script/a/../main.lua")) << "'..' inside the mount is fine";
+    nvkLua_SetTop(0);
+}
+
+// A folder inside a zip archive is mounted as a directory is, so `require` loads through the archive.
+TEST_F(Files, RequireLoadsModulesThroughAMountedArchive) {
+    TempDir dir;
+    dir.Write("tree/assets/assets/script/main.lua", "return require('a.b').name .. require('a.c').name");
+    dir.Write("tree/assets/assets/script/a/b.lua", "return { name = 'b' }");
+    dir.Write("tree/assets/assets/script/a/c/init.lua", "return { name = 'c' }");
+    dir.Write("tree/assets/assets/secret.lua", "return 'escaped'");
+    ASSERT_EQ(Spawn({"/bin/sh", "-c", "cd '" + (dir / "tree") + "' && zip -q -r -X ../game.zip ."}), 0);
+    dir.Write("not-a-zip", "plain text");
+
+    ASSERT_TRUE(nvkFileSystem_Mount((dir / "game.zip/assets/assets/script").c_str(), "/script", 0));
+    nvkLua_SetRootPath("/script");
+    EXPECT_EQ(String("select(2, require('a.c'))"), "/script/a/c/init.lua");
+    EXPECT_EQ(ExecuteFile("main.lua"), "bc");
+    EXPECT_FALSE(Run("require('missing')"));
+    EXPECT_FALSE(Run("require('a/../../secret')")) << "'..' never climbs above the mounted folder";
+
+    // The whole archive mounted, a path under no file, and a file that is not an archive.
+    EXPECT_TRUE(nvkFileSystem_Mount((dir / "game.zip").c_str(), "/whole", 0));
+    EXPECT_EQ(String("require('/whole/assets/assets/script/a/b').name"), "b");
+    EXPECT_FALSE(nvkFileSystem_Mount((dir / "none.zip/assets").c_str(), "/m", 0));
+    EXPECT_FALSE(nvkFileSystem_Mount((dir / "not-a-zip/assets").c_str(), "/m", 0));
     nvkLua_SetTop(0);
 }
 

@@ -92,27 +92,37 @@ bool PosixConsolePort::ReadConsole(Handle input, void* buffer, uint32_t size, ui
     read = 0;
     if (input != INPUT_HANDLE || !inputOpen_)
         return Fail(ERROR_INVALID_HANDLE);
-    // Wait in short slices so that freeing the console ends a pending read, as it does on the desktop.
-    for (;;) {
-        if (!allocated_ || !inputOpen_)
-            return Fail(ERROR_PIPE_NOT_CONNECTED);
-        pollfd fd{STDIN_FILENO, POLLIN, 0};
-        int ready = ::poll(&fd, 1, 100);
-        if (ready > 0)
-            break;
-        if (ready < 0 && errno != EINTR)
-            return Fail(static_cast<uint32_t>(errno));
+    // One line per read, as a console in line mode gives them: input from a pipe or a file arrives in
+    // blocks of several lines, and each must run as a line of its own.
+    size_t newline;
+    while ((newline = pending_.find('\n')) == std::string::npos && !ended_) {
+        // Wait in short slices so that freeing the console ends a pending read, as it does on the desktop.
+        for (;;) {
+            if (!allocated_ || !inputOpen_)
+                return Fail(ERROR_PIPE_NOT_CONNECTED);
+            pollfd fd{STDIN_FILENO, POLLIN, 0};
+            int ready = ::poll(&fd, 1, 100);
+            if (ready > 0)
+                break;
+            if (ready < 0 && errno != EINTR)
+                return Fail(static_cast<uint32_t>(errno));
+        }
+        char block[1024];
+        ssize_t n;
+        do {
+            n = ::read(STDIN_FILENO, block, sizeof block);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0)
+            return Fail(errno == EBADF ? ERROR_PIPE_NOT_CONNECTED : static_cast<uint32_t>(errno));
+        if (!inputOpen_)
+            return Fail(ERROR_ACCESS_DENIED);
+        if (n == 0)
+            ended_ = true;
+        pending_.append(block, static_cast<size_t>(n));
     }
-    std::string utf8(size, '\0');
-    ssize_t n;
-    do {
-        n = ::read(STDIN_FILENO, utf8.data(), utf8.size());
-    } while (n < 0 && errno == EINTR);
-    if (n < 0)
-        return Fail(errno == EBADF ? ERROR_PIPE_NOT_CONNECTED : static_cast<uint32_t>(errno));
-    if (!inputOpen_)
-        return Fail(ERROR_ACCESS_DENIED);
-    utf8.resize(static_cast<size_t>(n));
+    size_t take = newline == std::string::npos ? pending_.size() : newline + 1;
+    std::string utf8 = pending_.substr(0, take);
+    pending_.erase(0, take);
     std::string bytes = Runtime::TextEncoding::Utf8ToCp936(utf8);
     read = static_cast<uint32_t>(std::min<size_t>(bytes.size(), size));
     std::memcpy(buffer, bytes.data(), read);

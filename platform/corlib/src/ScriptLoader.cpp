@@ -4,8 +4,6 @@
 
 #include <cstring>
 #include <exception>
-#include <fstream>
-#include <iterator>
 
 namespace nvk {
 
@@ -21,14 +19,6 @@ void ScriptLoader::InstallSearcher(lua_State* L) {
     lua_pop(L, 2);
 }
 
-bool ScriptLoader::ReadFile(const std::string& path, std::string& content) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
-
 bool ScriptLoader::LoadFile(lua_State* L, const char* path) noexcept {
     try {
         Framework* framework = Framework::Instance();
@@ -39,7 +29,7 @@ bool ScriptLoader::LoadFile(lua_State* L, const char* path) noexcept {
             lua_pushfstring(L, "cannot resolve script path %s", path);
             return false;
         }
-        if (!ReadFile(resolved->diskPath, content)) {
+        if (!MountTable::Read(*resolved, content)) {
             lua_pushfstring(L, "cannot open script %s", resolved->virtualPath.c_str());
             return false;
         }
@@ -67,7 +57,7 @@ int ScriptLoader::FindModule(lua_State* L, const char* name) noexcept {
             std::optional<MountTable::Resolved> resolved =
                 framework->Mounts().Resolve(relative + pattern, framework->RootPath());
             std::string content;
-            if (!resolved || !ReadFile(resolved->diskPath, content)) {
+            if (!resolved || !MountTable::Read(*resolved, content)) {
                 notes += "\n\tno file '" + (resolved ? resolved->virtualPath : relative + pattern) + "'";
                 continue;
             }

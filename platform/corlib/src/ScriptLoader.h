@@ -20,7 +20,6 @@ private:
     static int Searcher(lua_State* L);
     // Pushes the loader and its path (2), or a "no file" note (1), or an error message (-1).
     static int FindModule(lua_State* L, const char* name) noexcept;
-    static bool ReadFile(const std::string& path, std::string& content);
 };
 
 } // namespace nvk

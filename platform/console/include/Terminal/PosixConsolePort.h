@@ -3,6 +3,7 @@
 #include "Terminal/ConsolePort.h"
 
 #include <atomic>
+#include <string>
 
 namespace Terminal {
 
@@ -37,6 +38,9 @@ private:
     std::atomic<bool> inputOpen_{false};
     std::atomic<bool> outputOpen_{false};
     static thread_local uint32_t lastError_;
+    // Input read but not yet handed out (the reader thread's own), and whether the input has ended.
+    std::string pending_;
+    bool ended_ = false;
 };
 
 } // namespace Terminal

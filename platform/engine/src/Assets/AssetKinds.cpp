@@ -1,7 +1,11 @@
 #include "Engine/AssetKinds.h"
+#include "Engine/Color.h"
 #include "Engine/GameObject.h"
+#include "Engine/Rect.h"
+#include "Engine/Sprite.h"
 #include "Engine/TemplateFormat.h"
 #include "Engine/TextAsset.h"
+#include "Engine/Texture2D.h"
 #include "Runtime/Exception.h"
 #include "World/WorldTypes.h"
 
@@ -34,11 +38,35 @@ std::shared_ptr<Object> LoadText(const AssetSource& source) {
     return std::make_shared<TextAsset>(source.ReadFile(entry.at("file").get<std::string>()));
 }
 
+// A sprite of one colour: "size" [width, height] in pixels, "color" [r, g, b, a] (white when absent),
+// "pixelsPerUnit" (100 when absent); the pivot is its centre.
+std::shared_ptr<Object> LoadSprite(const AssetSource& source) {
+    const auto& entry = source.Entry();
+    const auto& size = entry.at("size");
+    int width = size.at(0).get<int>();
+    int height = size.at(1).get<int>();
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
+        throw Runtime::Exception("Sprite '" + source.AssetName() + "' needs a size of 1 to 4096 pixels",
+                                 Runtime::ExceptionKind::Argument);
+    Color color(1, 1, 1, 1);
+    if (entry.contains("color")) {
+        const auto& c = entry["color"];
+        color = Color(c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
+                      c.size() > 3 ? c.at(3).get<float>() : 1.0f);
+    }
+    auto texture = std::make_shared<Texture2D>(width, height, false);
+    texture->SetPixels(std::vector<Color>(static_cast<size_t>(width) * static_cast<size_t>(height), color));
+    texture->Apply();
+    return Sprite::Create(texture, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)),
+                          Vector2(0.5f, 0.5f), entry.value("pixelsPerUnit", 100.0f));
+}
+
 struct Kinds {
     std::mutex mutex;
     std::map<std::string, AssetKinds::Loader, std::less<>> loaders{
         {"GameObject", LoadTemplate},
         {"TextAsset", LoadText},
+        {"Sprite", LoadSprite},
     };
 };
 

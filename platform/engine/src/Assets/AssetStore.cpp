@@ -19,14 +19,17 @@ constexpr int MAX_DEPTH = 16;
 
 class ArchiveFiles : public AssetStore::Files {
 public:
-    explicit ArchiveFiles(const std::string& path) : archive_(path) {}
+    // `directory` is the folder inside the archive that the files are read from; empty for its root.
+    explicit ArchiveFiles(const std::string& path, std::string directory = {})
+        : archive_(path), prefix_(directory.empty() ? std::string() : directory + "/") {}
     std::string Read(std::string_view path) const override {
         AssetStore::CheckRelativePath(path);
-        return archive_.Read(path);
+        return archive_.Read(prefix_ + std::string(path));
     }
 
 private:
     ZipArchive archive_;
+    std::string prefix_;
 };
 
 class DirectoryFiles : public AssetStore::Files {
@@ -99,6 +102,12 @@ void AssetStore::CheckRelativePath(std::string_view path) {
 
 std::unique_ptr<AssetStore> AssetStore::OpenArchive(const std::string& path) {
     return std::make_unique<AssetStore>(std::make_unique<ArchiveFiles>(path), path);
+}
+
+std::unique_ptr<AssetStore> AssetStore::OpenArchiveDirectory(const std::string& path,
+                                                             const std::string& directory) {
+    return std::make_unique<AssetStore>(std::make_unique<ArchiveFiles>(path, directory),
+                                        path + "/" + directory);
 }
 
 std::unique_ptr<AssetStore> AssetStore::OpenDirectory(const std::string& directory) {

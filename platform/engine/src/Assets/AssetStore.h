@@ -34,6 +34,9 @@ public:
     // Both raise IO or argument failures for a missing container or a bad manifest.
     static std::unique_ptr<AssetStore> OpenArchive(const std::string& path);
     static std::unique_ptr<AssetStore> OpenDirectory(const std::string& directory);
+    // The folder `directory` inside the archive at `path`.
+    static std::unique_ptr<AssetStore> OpenArchiveDirectory(const std::string& path,
+                                                            const std::string& directory);
 
     AssetStore(std::unique_ptr<Files> files, const std::string& origin);
 

@@ -1,5 +1,6 @@
 #include "Engine/Resources.h"
 #include "Assets/AssetStore.h"
+#include "Assets/ZipArchive.h"
 #include "Engine/Application.h"
 #include "Engine/AssetBundle.h"
 #include "Engine/Debug.h"
@@ -31,12 +32,16 @@ AssetStore* Store() {
     if (!s.opened) {
         s.opened = true;
         std::string dir = Resources::GetDirectory();
-        if (std::filesystem::exists(dir + "/bundle.json")) {
-            try {
+        // The built-in resources of an application packaged as one archive are a folder inside it.
+        auto [archive, inner] = std::filesystem::is_directory(dir) ? std::pair<std::string, std::string>()
+                                                                   : ZipArchive::SplitArchivePath(dir);
+        try {
+            if (!archive.empty() && ZipArchive(archive).Contains(inner + "/bundle.json"))
+                s.store = AssetStore::OpenArchiveDirectory(archive, inner);
+            else if (std::filesystem::exists(dir + "/bundle.json"))
                 s.store = AssetStore::OpenDirectory(dir);
-            } catch (const std::exception& e) {
-                Debug::LogError("The built-in resources in " + dir + " cannot be read: " + e.what());
-            }
+        } catch (const std::exception& e) {
+            Debug::LogError("The built-in resources in " + dir + " cannot be read: " + e.what());
         }
     }
     return s.store.get();

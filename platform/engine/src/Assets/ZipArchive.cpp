@@ -3,22 +3,60 @@
 
 #include <zip.h>
 
+#include <filesystem>
+
 namespace Engine {
 
 void ZipArchive::Closer::operator()(zip* archive) const {
     zip_discard(archive);
 }
 
+namespace {
+
+[[noreturn]] void CannotOpen(const std::string& path, zip_error_t* error) {
+    std::string text = zip_error_strerror(error);
+    zip_error_fini(error);
+    throw Runtime::Exception("Unable to open archive file: " + path + " (" + text + ")",
+                             Runtime::ExceptionKind::IO);
+}
+
+} // namespace
+
+std::pair<std::string, std::string> ZipArchive::SplitArchivePath(const std::string& path) {
+    std::error_code ec;
+    for (size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0;
+         slash = path.rfind('/', slash - 1)) {
+        std::string candidate = path.substr(0, slash);
+        if (std::filesystem::is_regular_file(candidate, ec))
+            return {candidate, path.substr(slash + 1)};
+    }
+    return {};
+}
+
 ZipArchive::ZipArchive(const std::string& path) : path_(path) {
+    zip_error_t ze;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        if (auto [outer, inner] = SplitArchivePath(path); !outer.empty()) {
+            data_ = ZipArchive(outer).Read(inner);
+            zip_error_init(&ze);
+            zip_source_t* source = zip_source_buffer_create(data_.data(), data_.size(), 0, &ze);
+            zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &ze) : nullptr;
+            if (!archive) {
+                if (source)
+                    zip_source_free(source);
+                CannotOpen(path, &ze);
+            }
+            zip_error_fini(&ze);
+            archive_.reset(archive);
+            return;
+        }
+    }
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
     if (!archive) {
-        zip_error_t ze;
         zip_error_init_with_code(&ze, error);
-        std::string text = zip_error_strerror(&ze);
-        zip_error_fini(&ze);
-        throw Runtime::Exception("Unable to open archive file: " + path + " (" + text + ")",
-                                 Runtime::ExceptionKind::IO);
+        CannotOpen(path, &ze);
     }
     archive_.reset(archive);
 }

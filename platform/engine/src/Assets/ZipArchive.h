@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct zip;
@@ -12,8 +13,13 @@ namespace Engine {
 // A zip archive open for reading (libzip), closed with its owner.
 class ZipArchive {
 public:
-    // Raises an IO failure when the file is missing or not a zip archive.
+    // Raises an IO failure when the file is missing or not a zip archive. A path inside an archive
+    // ("package.zip/assets/x.bundle") names an archive stored in that archive, read into memory.
     explicit ZipArchive(const std::string& path);
+
+    // The archive file a path lies in and the name inside it ("package.zip" and "assets/x.bundle"); two
+    // empty texts when no existing file begins the path.
+    static std::pair<std::string, std::string> SplitArchivePath(const std::string& path);
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
@@ -29,6 +35,7 @@ private:
     };
     std::unique_ptr<zip, Closer> archive_;
     std::string path_;
+    std::string data_; // the bytes of an archive stored in another one
 };
 
 } // namespace Engine

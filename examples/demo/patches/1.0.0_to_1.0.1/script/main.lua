@@ -26,6 +26,12 @@ local function update()
     if frames % 60 == 0 then
         print(string.format("demo: frame %d, %.2f s of game time", frames, Time.time))
     end
+    -- What the game made goes a frame before the end: the world map is disposed, and a full collection
+    -- lets go of the callbacks handed to the host, which the host frees on its next frame.
+    if frames == tuning.quitAfterFrames - 1 then
+        stage.dispose()
+        collectgarbage("collect")
+    end
     if frames == tuning.quitAfterFrames then
         print("demo: quitting after " .. frames .. " frames")
         Application.Quit()

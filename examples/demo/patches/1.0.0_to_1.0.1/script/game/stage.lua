@@ -4,7 +4,7 @@ local tuning = require("game.tuning")
 
 local M = {}
 
-local root, marker, world
+local root, marker, world, samples
 
 function M.build()
     local request = ResourceManager.Load("Prefab/Stage.prefab.json", GameObject.__id)
@@ -47,7 +47,24 @@ function M.shake(target)
         end))
 end
 
+-- The two sample components, from a template of the bundle: a character faded in by TestTween and a
+-- large world map kept by TestGridMap. They come late and go before the end, as the sample tween
+-- component drives every tween and stops them all when it goes.
+local function showSamples(frames)
+    if frames == 300 then
+        local request = ResourceManager.Load("Prefab/Samples.prefab.json", GameObject.__id)
+        samples = request:Instantiate()
+        request:Dispose()
+        print("demo: made " .. samples.name .. " with TestTween and TestGridMap")
+    elseif frames == 380 and samples then
+        OrrinObject.Destroy(samples)
+        samples = nil
+        print("demo: samples gone")
+    end
+end
+
 function M.update(frames)
+    showSamples(frames)
     -- Another block opens every two seconds; the outline follows on the next update.
     if world and frames % 120 == 0 then
         local block = frames // 120

@@ -1,6 +1,7 @@
 // A frame's work of a script over 10,000 transforms through the Transform binding, each against
-// hand-written native functions doing the same work through the same corlib entry points: (a) reading
-// `position`, (b) writing it, (c) `Translate` by a Vector3.
+// hand-written native functions doing the same work through the same corlib entry points, and against plain
+// Lua: lua_CFunctions on a bare lua_State over a table of full userdata holding the transforms' pointers.
+// (a) reading `position`, (b) writing it, (c) `Translate` by a Vector3.
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Misc/LuaClassId.h"
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BestRunReporter.h"
+#include <lua.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -195,6 +197,92 @@ void RawTranslateLoop(benchmark::State& state) {
     Run<RawTransform>(state, TRANSLATE);
 }
 
+// Plain Lua: a function returning the position's three numbers, a writer and a translation taking a full
+// userdata of three floats, over a table of full userdata each holding a transform's pointer.
+struct PlainVector3 {
+    float x, y, z;
+};
+
+Engine::Transform& PlainTransform(lua_State* L) {
+    return **static_cast<Engine::Transform**>(luaL_checkudata(L, 1, "Transform"));
+}
+
+Engine::Vector3 PlainVector(lua_State* L, int index) {
+    auto* v = static_cast<PlainVector3*>(luaL_checkudata(L, index, "Vector3"));
+    return Engine::Vector3(v->x, v->y, v->z);
+}
+
+int PlainPosition(lua_State* L) {
+    Engine::Vector3 p = PlainTransform(L).get_position();
+    lua_pushnumber(L, p.x);
+    lua_pushnumber(L, p.y);
+    lua_pushnumber(L, p.z);
+    return 3;
+}
+
+int PlainSetPosition(lua_State* L) {
+    PlainTransform(L).set_position(PlainVector(L, 2));
+    return 0;
+}
+
+int PlainTranslate(lua_State* L) {
+    PlainTransform(L).Translate(PlainVector(L, 2));
+    return 0;
+}
+
+void RunPlain(benchmark::State& state, const std::string& body) {
+    Engine::Application::ResetEngine();
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    luaL_newmetatable(L, "Transform");
+    luaL_newmetatable(L, "Vector3");
+    lua_pop(L, 2);
+    const luaL_Reg functions[] = {
+        {"position", &PlainPosition}, {"setposition", &PlainSetPosition}, {"translate", &PlainTranslate}, {}};
+    lua_pushglobaltable(L);
+    luaL_setfuncs(L, functions, 0);
+    lua_pop(L, 1);
+    std::vector<std::shared_ptr<Engine::Transform>> owned;
+    lua_createtable(L, OBJECTS, 0);
+    for (int i = 0; i < OBJECTS; ++i) {
+        owned.push_back(std::make_shared<Engine::Transform>());
+        *static_cast<Engine::Transform**>(lua_newuserdatauv(L, sizeof(Engine::Transform*), 0)) = owned.back().get();
+        luaL_setmetatable(L, "Transform");
+        lua_rawseti(L, -2, i);
+    }
+    int transforms = luaL_ref(L, LUA_REGISTRYINDEX);
+    std::string chunk = "local ts, v = ... local s = 0 for i = 0, " + std::to_string(OBJECTS - 1) +
+                        " do local t = ts[i] " + body + " end return s";
+    luaL_loadstring(L, chunk.c_str());
+    int loop = luaL_ref(L, LUA_REGISTRYINDEX);
+    for (auto _ : state) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, loop);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, transforms);
+        *static_cast<PlainVector3*>(lua_newuserdatauv(L, sizeof(PlainVector3), 0)) = {0.001f, 0, 0};
+        luaL_setmetatable(L, "Vector3");
+        if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
+            state.SkipWithError(lua_tostring(L, -1));
+            break;
+        }
+        benchmark::DoNotOptimize(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+    }
+    state.SetItemsProcessed(state.iterations() * OBJECTS);
+    lua_close(L);
+    owned.clear();
+    Engine::Application::ResetEngine();
+}
+
+void PlainReadPosition(benchmark::State& state) {
+    RunPlain(state, "local x = position(t) s = s + x");
+}
+void PlainWritePosition(benchmark::State& state) {
+    RunPlain(state, "setposition(t, v)");
+}
+void PlainTranslateLoop(benchmark::State& state) {
+    RunPlain(state, "translate(t, v)");
+}
+
 // Each side runs five times; the ratios take each side's fastest run.
 BENCHMARK(BoundReadPosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(RawReadPosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -202,6 +290,9 @@ BENCHMARK(BoundWritePosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(RawWritePosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BoundTranslate)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(RawTranslateLoop)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(PlainReadPosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(PlainWritePosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(PlainTranslateLoop)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
@@ -212,6 +303,9 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("BoundReadPosition", "RawReadPosition", 1.5);
     reporter.PrintRatio("BoundWritePosition", "RawWritePosition", 1.5);
     reporter.PrintRatio("BoundTranslate", "RawTranslateLoop", 2.0);
+    reporter.PrintRatio("BoundReadPosition", "PlainReadPosition", 4.0);
+    reporter.PrintRatio("BoundWritePosition", "PlainWritePosition", "against plain Lua");
+    reporter.PrintRatio("BoundTranslate", "PlainTranslateLoop", "against plain Lua");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Script loops through bound members, each against a hand-written native function that does the same
-// work through the same corlib entry points: (a) an int property read, (b) a Vector3 property write,
-// (c) an overloaded method whose third signature is the one taken.
+// work through the same corlib entry points, and against plain Lua: the same loop on a bare lua_State whose
+// lua_CFunctions reach the object through a full userdata holding its pointer. (a) an int property read,
+// (b) a Vector3 property write, (c) an overloaded method whose third signature is the one taken.
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Misc/LuaClassId.h"
@@ -17,9 +18,11 @@
 #include <benchmark/benchmark.h>
 
 #include "BestRunReporter.h"
+#include <lua.hpp>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -245,6 +248,99 @@ void RawThirdOverload(benchmark::State& state) {
     Run<RawProbe>(state, THIRD_OVERLOAD);
 }
 
+// Plain Lua: the object is a full userdata holding its pointer, the vector a full userdata of three floats.
+// Its __index answers the property and the method table, as a hand-written binding on Lua's own API does,
+// and the method tests its argument kinds in the same order as the binder's third overload.
+struct PlainVector3 {
+    float x, y, z;
+};
+
+Probe& PlainProbe(lua_State* L) {
+    return **static_cast<Probe**>(luaL_checkudata(L, 1, "Probe"));
+}
+
+int PlainPick(lua_State* L) {
+    Probe& probe = PlainProbe(L);
+    if (lua_gettop(L) != 2)
+        return luaL_error(L, "Argument missmatch.");
+    if (lua_isinteger(L, 2)) {
+        lua_pushinteger(L, probe.Pick(static_cast<int32_t>(lua_tointeger(L, 2))));
+    } else if (lua_type(L, 2) == LUA_TSTRING) {
+        lua_pushinteger(L, probe.Pick(std::string(lua_tostring(L, 2))));
+    } else if (auto* v = static_cast<PlainVector3*>(luaL_testudata(L, 2, "Vector3"))) {
+        lua_pushinteger(L, probe.Pick(Engine::Vector3(v->x, v->y, v->z)));
+    } else {
+        return luaL_error(L, "Argument missmatch.");
+    }
+    return 1;
+}
+
+int PlainIndex(lua_State* L) {
+    Probe& probe = PlainProbe(L);
+    const char* key = luaL_checkstring(L, 2);
+    if (std::strcmp(key, "count") == 0) {
+        lua_pushinteger(L, probe.get_count());
+        return 1;
+    }
+    if (std::strcmp(key, "Pick") == 0) {
+        lua_pushcfunction(L, &PlainPick);
+        return 1;
+    }
+    return 0;
+}
+
+int PlainNewIndex(lua_State* L) {
+    Probe& probe = PlainProbe(L);
+    const char* key = luaL_checkstring(L, 2);
+    if (std::strcmp(key, "position") != 0)
+        return luaL_error(L, "Probe has no writable member %s", key);
+    auto* v = static_cast<PlainVector3*>(luaL_checkudata(L, 3, "Vector3"));
+    probe.set_position(Engine::Vector3(v->x, v->y, v->z));
+    return 0;
+}
+
+void RunPlain(benchmark::State& state, const std::string& body) {
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    luaL_newmetatable(L, "Probe");
+    lua_pushcfunction(L, &PlainIndex);
+    lua_setfield(L, -2, "__index");
+    lua_pushcfunction(L, &PlainNewIndex);
+    lua_setfield(L, -2, "__newindex");
+    luaL_newmetatable(L, "Vector3");
+    lua_pop(L, 2);
+    std::string chunk = "local p, v = ... local s = 0 for i = 1, " + std::to_string(CALLS) + " do " + body +
+                        " end return s";
+    luaL_loadstring(L, chunk.c_str());
+    int loop = luaL_ref(L, LUA_REGISTRYINDEX);
+    Probe probe;
+    for (auto _ : state) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, loop);
+        *static_cast<Probe**>(lua_newuserdatauv(L, sizeof(Probe*), 0)) = &probe;
+        luaL_setmetatable(L, "Probe");
+        *static_cast<PlainVector3*>(lua_newuserdatauv(L, sizeof(PlainVector3), 0)) = {1, 2, 3};
+        luaL_setmetatable(L, "Vector3");
+        if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
+            state.SkipWithError(lua_tostring(L, -1));
+            break;
+        }
+        benchmark::DoNotOptimize(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+    }
+    state.SetItemsProcessed(state.iterations() * CALLS);
+    lua_close(L);
+}
+
+void PlainReadInt(benchmark::State& state) {
+    RunPlain(state, READ_INT);
+}
+void PlainWriteVector3(benchmark::State& state) {
+    RunPlain(state, WRITE_VECTOR3);
+}
+void PlainThirdOverload(benchmark::State& state) {
+    RunPlain(state, THIRD_OVERLOAD);
+}
+
 // Each side runs five times; the ratios take each side's fastest run.
 BENCHMARK(BinderReadInt)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(RawReadInt)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -252,6 +348,9 @@ BENCHMARK(BinderWriteVector3)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(RawWriteVector3)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BinderThirdOverload)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(RawThirdOverload)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(PlainReadInt)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(PlainWriteVector3)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(PlainThirdOverload)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
@@ -262,6 +361,9 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("BinderReadInt", "RawReadInt", 1.5);
     reporter.PrintRatio("BinderWriteVector3", "RawWriteVector3", 1.5);
     reporter.PrintRatio("BinderThirdOverload", "RawThirdOverload", 2.0);
+    reporter.PrintRatio("BinderReadInt", "PlainReadInt", 1.5);
+    reporter.PrintRatio("BinderWriteVector3", "PlainWriteVector3", "against plain Lua");
+    reporter.PrintRatio("BinderThirdOverload", "PlainThirdOverload", 2.5);
     benchmark::Shutdown();
     return 0;
 }

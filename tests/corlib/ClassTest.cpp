@@ -62,6 +62,19 @@ int32_t WriteCount(void*) {
     return 0;
 }
 
+// An object's writer gets the object and the value alone.
+int32_t WriteSize(void*) {
+    int32_t value = 0;
+    if (nvkLua_GetTop() != 2 || !nvkLua_GetInt32(2, &value))
+        nvkLua_RaiseException("size takes the object and an integer");
+    return 0;
+}
+
+int32_t ReadBroken(void*) {
+    nvkLua_RaiseException("broken reader");
+    return 0;
+}
+
 int32_t IndexRead(void*) {
     int64_t index = 0;
     nvkLua_GetInt64(2, &index);
@@ -100,6 +113,8 @@ protected:
         ASSERT_TRUE(nvkLua_RegisterFunction("__event_eq", &ComponentEquals));
         ASSERT_TRUE(nvkLua_RegisterVariable("name", &ReadName, nullptr));
         ASSERT_TRUE(nvkLua_RegisterVariable("arity", &ReadCount, nullptr));
+        ASSERT_TRUE(nvkLua_RegisterVariable("size", &ReadCount, &WriteSize));
+        ASSERT_TRUE(nvkLua_RegisterVariable("broken", &ReadBroken, nullptr));
         ASSERT_TRUE(nvkLua_RegisterIndexopr(&IndexRead, nullptr));
         nvkLua_EndObjectMethod();
 
@@ -150,6 +165,20 @@ TEST_F(Classes, VariablesReadWriteAndRefuseWritesToReadOnlyOnes) {
     EXPECT_FALSE(Run("Button.New().unknown = 1"));
     EXPECT_FALSE(Run("Button.New()[1] = 1")) << "no index writer registered";
     EXPECT_TRUE(Run("Button.extra = 1 assert(rawget(Button, 'extra') == 1)"));
+}
+
+// Object readers and writers run on the index events' own frames: what they raise still reaches the script,
+// and a failed one leaves the next access working.
+TEST_F(Classes, ObjectReadersAndWritersRaiseThroughTheIndexEvents) {
+    EXPECT_TRUE(Run("local b = Button.New() b.size = 3 assert(b.size == 1)"));
+    EXPECT_FALSE(Run("Button.New().size = 'x'"));
+    EXPECT_TRUE(Logged("size takes the object and an integer"));
+    EXPECT_TRUE(Run(R"lua(
+        local b = Button.New()
+        local ok, message = pcall(function() return b.broken end)
+        assert(not ok and message:find("broken reader"), tostring(message))
+        assert(b.name == "widget" and b.arity == 1)
+    )lua"));
 }
 
 TEST_F(Classes, ClosingTheVmRunsEveryPendingFinalizer) {

@@ -1,6 +1,7 @@
 #include "ClassEvents.h"
 
 #include "ClassRegistry.h"
+#include "HostCall.h"
 #include "UserDataLayout.h"
 #include "Vm.h"
 
@@ -23,10 +24,10 @@ bool IsEvent(const char* name) {
 }
 
 bool IsIntegralKey(lua_State* L, int index) {
-    if (lua_isinteger(L, index))
-        return true;
     if (lua_type(L, index) != LUA_TNUMBER)
         return false;
+    if (lua_isinteger(L, index))
+        return true;
     lua_Integer unused;
     return lua_numbertointeger(lua_tonumber(L, index), &unused) != 0;
 }
@@ -43,10 +44,15 @@ bool IsOwnStatic(lua_State* L, int index) {
     return std::strcmp(key, "New") == 0 || std::strcmp(key, "__id") == 0 || std::strcmp(key, "__type") == 0;
 }
 
-// Copies every entry of the table at `from` into the table at `to`.
-void CopyInto(lua_State* L, int from, int to) {
+// Copies every member reader or writer of the table at `from` into the table at `to`, keeping a host function
+// as its bare address: the index events then call it on their own frame instead of calling its closure.
+void CopyAccessorsInto(lua_State* L, int from, int to) {
     lua_pushnil(L);
     while (lua_next(L, from) != 0) {
+        if (nvkLuaFunction function = HostCall::FunctionOf(L, -1)) {
+            lua_pop(L, 1);
+            lua_pushlightuserdata(L, reinterpret_cast<void*>(function));
+        }
         lua_pushvalue(L, -2);
         lua_insert(L, -2);
         lua_rawset(L, to);
@@ -148,7 +154,13 @@ int ClassEvents::ObjectIndex(lua_State* L) {
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL)
         return 1;
     lua_pushvalue(L, 2);
-    if (lua_rawget(L, lua_upvalueindex(2)) == LUA_TFUNCTION) {
+    int type = lua_rawget(L, lua_upvalueindex(2));
+    if (type == LUA_TLIGHTUSERDATA) {
+        auto reader = reinterpret_cast<nvkLuaFunction>(lua_touserdata(L, -1));
+        lua_settop(L, 1);
+        return HostCall::Call(L, reader);
+    }
+    if (type == LUA_TFUNCTION) {
         lua_pushvalue(L, 1);
         lua_call(L, 1, 1);
         return 1;
@@ -170,6 +182,13 @@ int ClassEvents::ObjectNewIndex(lua_State* L) {
     }
     lua_pushvalue(L, 2);
     int type = lua_rawget(L, lua_upvalueindex(1));
+    if (type == LUA_TLIGHTUSERDATA) {
+        auto writer = reinterpret_cast<nvkLuaFunction>(lua_touserdata(L, -1));
+        lua_settop(L, 3);
+        lua_remove(L, 2);
+        HostCall::Call(L, writer);
+        return 0;
+    }
     if (type == LUA_TFUNCTION) {
         lua_pushvalue(L, 1);
         lua_pushvalue(L, 3);
@@ -194,7 +213,7 @@ int ClassEvents::BuildMetatable(lua_State* L) {
     lua_createtable(L, 0, 0); // 4: methods
     lua_createtable(L, 0, 0); // 5: readers
     lua_createtable(L, 0, 0); // 6: writers
-    lua_createtable(L, 0, 8); // 7: metatable
+    lua_createtable(L, 1, 8); // 7: metatable
     lua_pushnil(L);           // 8: index reader
     lua_pushnil(L);           // 9: index writer
     for (lua_Integer level = 1; level <= count; ++level) {
@@ -220,13 +239,13 @@ int ClassEvents::BuildMetatable(lua_State* L) {
             }
         }
         lua_rawgeti(L, entry, 2);
-        CopyInto(L, lua_gettop(L), 5);
+        CopyAccessorsInto(L, lua_gettop(L), 5);
         lua_rawgeti(L, entry, 3);
-        CopyInto(L, lua_gettop(L), 6);
+        CopyAccessorsInto(L, lua_gettop(L), 6);
         lua_settop(L, 9);
     }
     lua_pushvalue(L, 1);
-    lua_rawsetp(L, 7, &UserDataLayout::ClassKey);
+    lua_rawseti(L, 7, UserDataLayout::CLASS_SLOT);
     lua_pushvalue(L, 2);
     lua_setfield(L, 7, "__name");
     lua_pushvalue(L, 4);

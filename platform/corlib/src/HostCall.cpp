@@ -15,9 +15,21 @@ bool HostCall::IsHostClosure(lua_State* L, int index) {
     return lua_tocfunction(L, index) == &HostCall::Trampoline;
 }
 
+nvkLuaFunction HostCall::FunctionOf(lua_State* L, int index) {
+    if (!IsHostClosure(L, index) || lua_getupvalue(L, index, 1) == nullptr)
+        return nullptr;
+    auto function = reinterpret_cast<nvkLuaFunction>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    return function;
+}
+
 // Holds no C++ object: lua_error may unwind it.
 int HostCall::Trampoline(lua_State* L) {
-    auto function = reinterpret_cast<nvkLuaFunction>(lua_touserdata(L, lua_upvalueindex(1)));
+    return Call(L, reinterpret_cast<nvkLuaFunction>(lua_touserdata(L, lua_upvalueindex(1))));
+}
+
+// Holds no C++ object: lua_error may unwind it.
+int HostCall::Call(lua_State* L, nvkLuaFunction function) {
     int results = Invoke(L, function);
     if (results >= 0)
         return results;

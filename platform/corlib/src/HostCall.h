@@ -25,6 +25,11 @@ public:
     // Pushes the closure for `function`.
     static void Push(lua_State* L, nvkLuaFunction function);
     static bool IsHostClosure(lua_State* L, int index);
+    // The host function of the closure at `index`, or null when it is no host closure.
+    static nvkLuaFunction FunctionOf(lua_State* L, int index);
+    // Runs `function` on the current frame's stack as the trampoline would: a member reader called from the
+    // index event needs no closure call of its own.
+    static int Call(lua_State* L, nvkLuaFunction function);
 
 private:
     static int Trampoline(lua_State* L);

@@ -74,9 +74,9 @@ const MathKinds::Kind* MathKinds::Find(int32_t classId) noexcept {
 void MathKinds::Install(lua_State* L) {
     for (lua_Integer k = 0; k < static_cast<lua_Integer>(sizeof KINDS / sizeof KINDS[0]); ++k) {
         const Kind& kind = KINDS[k];
-        lua_createtable(L, 0, 12);
+        lua_createtable(L, 1, 12);
         lua_pushinteger(L, kind.classId);
-        lua_rawsetp(L, -2, &UserDataLayout::ClassKey);
+        lua_rawseti(L, -2, UserDataLayout::CLASS_SLOT);
         lua_pushstring(L, kind.name);
         lua_setfield(L, -2, "__name");
         const struct {

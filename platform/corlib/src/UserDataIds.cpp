@@ -7,7 +7,6 @@
 
 namespace nvk {
 
-const char UserDataLayout::ClassKey = 0;
 
 void UserDataIds::Install(lua_State* L) {
     lua_createtable(L, 0, 0);

@@ -26,6 +26,14 @@ public:
     int32_t ClassOf(int32_t id) const noexcept { return IsLive(id) ? entries_[id].classId : 0; }
     uint32_t SerialOf(int32_t id) const noexcept { return IsLive(id) ? entries_[id].serial : 0; }
     int32_t LargestId() const noexcept { return static_cast<int32_t>(entries_.size()) - 1; }
+    // Whether `id` is live for an object of `classId` made with `serial`: what a userdata's header must
+    // repeat to stand for the object.
+    bool Names(int32_t id, int32_t classId, uint32_t serial) const noexcept {
+        if (id <= 0 || id >= static_cast<int32_t>(entries_.size()))
+            return false;
+        const Entry& entry = entries_[static_cast<size_t>(id)];
+        return entry.classId != 0 && entry.classId == classId && entry.serial == serial;
+    }
 
 private:
     struct Entry {

@@ -4,8 +4,8 @@
 
 namespace nvk {
 
-// Every full userdata corlib makes starts with this header; its metatable carries the class id under
-// UserDataLayout::ClassKey, which is what marks it as ours.
+// Every full userdata corlib makes starts with this header; its metatable carries the class id at
+// UserDataLayout::CLASS_SLOT, which is what marks it as ours.
 struct UserDataHeader {
     uint32_t magic;
     int32_t classId;
@@ -22,8 +22,9 @@ struct ObjectUserData {
 struct UserDataLayout {
     static constexpr uint32_t OBJECT_MAGIC = 0x4e564b4f; // "NVKO"
     static constexpr uint32_t MATH_MAGIC = 0x4e564b4d;   // "NVKM"
-    // Address used as the light-userdata key of the class id in our metatables.
-    static const char ClassKey;
+    // The array slot of our metatables that holds the class id: the receiver of every bound call is
+    // recognised by it, and an array slot is the cheapest read a table has.
+    static constexpr int CLASS_SLOT = 1;
 };
 
 } // namespace nvk

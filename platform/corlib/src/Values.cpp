@@ -8,7 +8,7 @@ int32_t Values::MarkerOf(lua_State* L, int index) noexcept {
     if (!lua_getmetatable(L, index))
         return 0;
     int32_t id = 0;
-    if (lua_rawgetp(L, -1, &UserDataLayout::ClassKey) == LUA_TNUMBER)
+    if (lua_rawgeti(L, -1, UserDataLayout::CLASS_SLOT) == LUA_TNUMBER)
         id = static_cast<int32_t>(lua_tointeger(L, -1));
     lua_pop(L, 2);
     return id;

@@ -202,7 +202,15 @@ template <class T> bool LuaMarshal::TryGetObject(int32_t index, std::shared_ptr<
     const Runtime::ObjectPtr* slot = LuaObjectPool::Peek(objectId);
     if (slot == nullptr)
         return false;
-    T* typed = dynamic_cast<T*>(slot->get());
+    // Most receivers are of the bound class itself: the exact type needs no search of the hierarchy.
+    Runtime::Object* object = slot->get();
+    T* typed = nullptr;
+    if constexpr (Runtime::DescribesItself<T> && requires { static_cast<T*>(object); }) {
+        if (object != nullptr && &object->GetType() == &Runtime::TypeOf<T>())
+            typed = static_cast<T*>(object);
+    }
+    if (typed == nullptr)
+        typed = dynamic_cast<T*>(object);
     if (typed == nullptr)
         throw Runtime::Exception("Specified cast is not valid.", Runtime::ExceptionKind::InvalidCast);
     value = std::shared_ptr<T>(*slot, typed);

@@ -72,8 +72,14 @@ NVK_EXPORT int32_t nvkLua_GetUserData(int32_t index, int32_t classId, int32_t* o
     lua_State* L = vm->Current();
     if (!ValidIndex(L, index))
         return 0;
-    ObjectUserData* object = Values::ObjectAt(L, index);
-    if (object == nullptr || LiveObject(L, index, *vm, object->objectId) == nullptr ||
+    // The hot read of every bound call's receiver. Only corlib makes userdata of this size and magic, and a
+    // live id whose serial and class the header repeats names exactly one of them, so the metatable's marker
+    // need not be read as well.
+    if (lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) < sizeof(ObjectUserData))
+        return 0;
+    const auto* object = static_cast<const ObjectUserData*>(lua_touserdata(L, index));
+    if (object->header.magic != UserDataLayout::OBJECT_MAGIC ||
+        !vm->Ids().Names(object->objectId, object->header.classId, object->serial) ||
         !vm->Classes().IsA(object->header.classId, classId))
         return 0;
     *objectId = object->objectId;

@@ -160,6 +160,11 @@ template <class T> const Type& TypeOf() {
     return TypeDescriptor<std::remove_cv_t<std::remove_reference_t<T>>>::Get();
 }
 
+// Whether T declares its own descriptor: an object of another class answers GetType() with T's descriptor
+// only when T declares none and inherits its base's.
+template <class T>
+concept DescribesItself = requires { typename T::DescribedType; } && std::is_same_v<typename T::DescribedType, T>;
+
 template <class T> const BoxOps& BoxOpsOf() {
     static const BoxOps ops{
         &BoxTag<T>,
@@ -244,6 +249,7 @@ template <class T> Type MakeType(const char* name, TypeKind kind) {
 // Inside the body of a class derived from Runtime::Object: its descriptor and GetType().
 #define ORRIN_OBJECT_TYPE(Self)                                                                              \
 public:                                                                                                      \
+    using DescribedType = Self;                                                                              \
     static const ::Runtime::Type& StaticType();                                                              \
     const ::Runtime::Type& GetType() const override {                                                        \
         return StaticType();                                                                                 \

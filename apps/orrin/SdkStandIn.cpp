@@ -26,8 +26,13 @@ Runtime::Value SdkStandIn::CallStatic(std::string_view methodName, const std::ve
     }
     if (methodName == "login" && args.empty()) {
         loginAsked_ = true;
-        if (automaticLogin_)
+        if (!heldLogins_.empty()) {
+            bool success = heldLogins_.front();
+            heldLogins_.pop_front();
+            ReportLogin(success);
+        } else if (automaticLogin_) {
             ReportLogin(true);
+        }
         return {};
     }
     if (methodName == "accountCenter" && args.empty())
@@ -54,8 +59,9 @@ void SdkStandIn::ReportInit() {
 void SdkStandIn::ReportLogin(bool success) {
     // A real SDK answers only the login it was asked for.
     if (!loginAsked_) {
-        Print(success ? "onLogin(true) dropped: no login was asked for"
-                      : "onLogin(false) dropped: no login was asked for");
+        Print(success ? "onLogin(true) held until the game asks for a login"
+                      : "onLogin(false) held until the game asks for a login");
+        heldLogins_.push_back(success);
         return;
     }
     loginAsked_ = false;

@@ -3,6 +3,7 @@
 #include "Engine/AndroidJavaProxy.h"
 #include "Engine/AndroidJavaStandIn.h"
 
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,8 @@ public:
     void SetAutomaticLogin(bool automatic) noexcept { automaticLogin_ = automatic; }
 
     // What the SDK tells the game's listener. Without a listener there is nobody to tell: the report is
-    // printed as dropped.
+    // printed as dropped. A login answer that comes before the game asks waits for the next login the game
+    // asks for, so a scripted player's answers do not depend on how long the install took.
     void ReportInit();
     void ReportLogin(bool success);
     void ReportLogout();
@@ -36,6 +38,7 @@ private:
     bool automaticInit_ = true;
     bool automaticLogin_ = true;
     bool loginAsked_ = false;
+    std::deque<bool> heldLogins_;
 };
 
 } // namespace Orrin

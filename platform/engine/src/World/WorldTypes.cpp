@@ -1,6 +1,7 @@
 #include "World/WorldTypes.h"
 
 #include "Engine/Camera.h"
+#include "Engine/NavMesh.h"
 #include "Engine/ComponentTypes.h"
 #include "Engine/Physics.h"
 #include "Engine/Physics2D.h"
@@ -8,6 +9,7 @@
 #include "Engine/RenderTexture.h"
 #include "Engine/Shader.h"
 #include "Engine/TemplateFormat.h"
+#include "Navigation/NavigationTypes.h"
 #include "Physics/PhysicsTypes.h"
 #include "Physics2D/Physics2DTypes.h"
 #include "Rendering/RenderingTypes.h"
@@ -47,6 +49,7 @@ void RegisterWorldTypes() {
         RegisterCameraTypes();
         RegisterPhysicsTypes();
         RegisterPhysics2DTypes();
+        RegisterNavigationTypes();
         return true;
     }();
     (void)once;
@@ -55,6 +58,7 @@ void RegisterWorldTypes() {
 void ResetWorldState() {
     Physics::ResetSettings();
     Physics2D::ResetSettings();
+    NavMesh::Reset();
     Shader::ResetGlobals();
     Texture::ResetSettings();
     RenderTexture::ResetState();

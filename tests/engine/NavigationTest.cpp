@@ -1,0 +1,184 @@
+#include "EngineFixture.h"
+
+#include "Engine/BoxCollider.h"
+#include "Engine/GameObject.h"
+#include "Engine/NavMesh.h"
+#include "Engine/NavMeshAgent.h"
+#include "Engine/NavMeshData.h"
+#include "Engine/NavMeshLink.h"
+#include "Engine/NavMeshModifier.h"
+#include "Engine/NavMeshObstacle.h"
+#include "Engine/NavMeshPath.h"
+#include "Engine/NavMeshSurface.h"
+#include "Engine/Quaternion.h"
+#include "Engine/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Engine;
+
+namespace {
+
+// Scenes of boxes under one root that a surface builds on; sizes in metres, tops of floors at the y given.
+class NavigationTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        root = GameObject::Create("level");
+    }
+
+    std::shared_ptr<GameObject> root;
+
+    std::shared_ptr<GameObject> Box(const Vector3& center, const Vector3& size, float tiltX = 0) {
+        auto go = GameObject::Create("box", {&BoxCollider::StaticType()});
+        go->get_transform()->SetParent(root->get_transform());
+        go->get_transform()->set_position(center);
+        go->get_transform()->set_rotation(Quaternion::Euler(tiltX, 0, 0));
+        go->GetComponent<BoxCollider>()->set_size(size);
+        return go;
+    }
+    // A floor whose top is at `top`, spanning x and z from min to max.
+    std::shared_ptr<GameObject> Floor(float minX, float maxX, float minZ, float maxZ, float top = 0) {
+        return Box({(minX + maxX) / 2, top - 0.1f, (minZ + maxZ) / 2}, {maxX - minX, 0.2f, maxZ - minZ});
+    }
+    // A wall 2 m high and 0.4 m thick across z = 0 from minX to maxX.
+    std::shared_ptr<GameObject> Wall(float minX, float maxX) {
+        return Box({(minX + maxX) / 2, 1, 0}, {maxX - minX, 2, 0.4f});
+    }
+    std::shared_ptr<NavMeshSurface> Bake() {
+        auto surface = root->AddComponent<NavMeshSurface>();
+        return surface;
+    }
+    static std::shared_ptr<NavMeshAgent> Agent(const Vector3& at) {
+        auto go = GameObject::Create("agent");
+        go->get_transform()->set_position(at);
+        return go->AddComponent<NavMeshAgent>();
+    }
+    static void Frames(int count, float dt = 0.1f) {
+        for (int i = 0; i < count; ++i)
+            Application::RunFrame(dt);
+    }
+    static NavMeshPath Path(const Vector3& from, const Vector3& to, int mask = NavMesh::AllAreas) {
+        NavMeshPath path;
+        NavMesh::CalculatePath(from, to, mask, &path);
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(NavigationTest, PathGoesAroundTheWallThroughTheGap) {
+    Floor(-10, 10, -10, 10);
+    Wall(-10, 6);
+    Bake();
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -5}, {0, 0, 5}, NavMesh::AllAreas, &path));
+    EXPECT_EQ(path.get_status(), NavMeshPathStatus::PathComplete);
+    const auto& corners = path.get_corners();
+    ASSERT_GE(corners.size(), 3u);
+    EXPECT_NEAR(corners.front().z, -5, 0.2f);
+    EXPECT_NEAR(corners.back().z, 5, 0.2f);
+    // The turns hug the wall's end at x = 6, one agent radius (0.5) out, a little either side of it.
+    bool turnsAtTheEnd = false;
+    for (const auto& c : corners)
+        turnsAtTheEnd |= std::fabs(c.x - 6.5f) < 0.35f && std::fabs(c.z) < 1.0f;
+    EXPECT_TRUE(turnsAtTheEnd);
+}
+
+TEST_F(NavigationTest, TargetsBehindAClosedWallOrOffTheMeshGiveSuchPaths) {
+    Floor(-10, 10, -10, 10);
+    Wall(-10, 10);
+    Bake();
+    NavMeshPath behind = Path({0, 0, -5}, {0, 0, 5});
+    EXPECT_EQ(behind.get_status(), NavMeshPathStatus::PathPartial);
+    ASSERT_FALSE(behind.get_corners().empty());
+    // It ends at the wall, on the near side: the wall's face at -0.2 less the radius.
+    EXPECT_NEAR(behind.get_corners().back().z, -0.7f, 0.25f);
+
+    NavMeshPath away;
+    EXPECT_FALSE(NavMesh::CalculatePath({0, 0, -5}, {50, 0, 50}, NavMesh::AllAreas, &away));
+    EXPECT_EQ(away.get_status(), NavMeshPathStatus::PathInvalid);
+    EXPECT_TRUE(away.get_corners().empty());
+}
+
+TEST_F(NavigationTest, SamplePositionFindsTheFloorWithinItsDistanceOnly) {
+    Floor(-10, 10, -10, 10);
+    Bake();
+    struct Case {
+        float above;
+        float maxDistance;
+        bool found;
+    };
+    for (const Case& c : {Case{1, 2, true}, Case{1, 0.5f, false}, Case{0.3f, 0.5f, true}}) {
+        NavMeshHit hit;
+        EXPECT_EQ(NavMesh::SamplePosition({3, c.above, -5}, hit, c.maxDistance, NavMesh::AllAreas), c.found);
+        EXPECT_EQ(hit.hit, c.found);
+        if (c.found) {
+            EXPECT_NEAR(hit.position.x, 3, 0.01f);
+            EXPECT_NEAR(hit.position.y, 0, 0.1f);
+            EXPECT_NEAR(hit.distance, c.above, 0.1f);
+            EXPECT_EQ(hit.mask, 1 << NavMesh::WALKABLE);
+        }
+    }
+}
+
+TEST_F(NavigationTest, RaycastStopsAtTheWallEdgeAndEdgesAreFound) {
+    Floor(-10, 10, -10, 10);
+    Wall(-10, 6);
+    Bake();
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::Raycast({0, 0, -5}, {0, 0, 5}, hit, NavMesh::AllAreas));
+    EXPECT_TRUE(hit.hit);
+    EXPECT_NEAR(hit.position.z, -0.7f, 0.25f);
+    EXPECT_NEAR(hit.distance, 4.3f, 0.25f);
+    EXPECT_NEAR(hit.normal.z, -1, 0.05f);
+
+    NavMeshHit clear;
+    EXPECT_FALSE(NavMesh::Raycast({0, 0, -5}, {0, 0, -8}, clear, NavMesh::AllAreas));
+    EXPECT_NEAR(clear.distance, 3, 0.05f);
+
+    NavMeshHit edge;
+    EXPECT_TRUE(NavMesh::FindClosestEdge({0, 0, -2}, edge, NavMesh::AllAreas));
+    EXPECT_NEAR(edge.distance, 1.3f, 0.25f);
+    EXPECT_NEAR(edge.position.z, -0.7f, 0.25f);
+}
+
+TEST_F(NavigationTest, AreaCostsChooseBetweenTwoGaps) {
+    Floor(-10, 10, -10, 10);
+    Wall(-10, -1);
+    Wall(1, 7);
+    Wall(9, 10);
+    // The near gap's floor is area 3.
+    auto strip = Floor(-1, 1, -1, 1);
+    auto modifier = strip->AddComponent<NavMeshModifier>();
+    modifier->set_overrideArea(true);
+    modifier->set_area(3);
+    Bake();
+    auto widest = [](const NavMeshPath& p) {
+        float x = 0;
+        for (const auto& c : p.get_corners())
+            x = std::max(x, c.x);
+        return x;
+    };
+    EXPECT_LT(widest(Path({0, 0, -5}, {0, 0, 5})), 1.0f);
+    NavMesh::SetAreaCost(3, 50);
+    EXPECT_GT(widest(Path({0, 0, -5}, {0, 0, 5})), 7.0f);
+    // Leaving the area out of the mask has the same effect whatever its cost.
+    NavMesh::SetAreaCost(3, 1);
+    EXPECT_GT(widest(Path({0, 0, -5}, {0, 0, 5}, ~(1 << 3))), 7.0f);
+}
+
+TEST_F(NavigationTest, ARampJoinsTwoFloors) {
+    Floor(-5, 5, -10, 0, 0);
+    Floor(-5, 5, 6, 16, 2);
+    // 6 m rising 2 m: tilted so that its far end is up.
+    float angle = std::atan2(2.0f, 6.0f) * 180.0f / 3.14159265f;
+    Box({0, 0.9f, 3}, {4, 0.2f, std::sqrt(40.0f)}, -angle);
+    Bake();
+    NavMeshPath path = Path({0, 0, -5}, {0, 2, 10});
+    EXPECT_EQ(path.get_status(), NavMeshPathStatus::PathComplete);
+    ASSERT_FALSE(path.get_corners().empty());
+    EXPECT_NEAR(path.get_corners().back().y, 2, 0.2f);
+}

@@ -182,3 +182,153 @@ TEST_F(NavigationTest, ARampJoinsTwoFloors) {
     ASSERT_FALSE(path.get_corners().empty());
     EXPECT_NEAR(path.get_corners().back().y, 2, 0.2f);
 }
+
+TEST_F(NavigationTest, AnAgentReachesItsDestinationWithinStoppingDistanceAndStops) {
+    Floor(-10, 10, -10, 10);
+    Bake();
+    auto agent = Agent({0, 0, -8});
+    agent->set_speed(2);
+    agent->set_acceleration(100);
+    agent->set_stoppingDistance(0.5f);
+    ASSERT_TRUE(agent->get_isOnNavMesh());
+    ASSERT_TRUE(agent->SetDestination({0, 0, 8}));
+    // 15.5 m at 2 m/s is 77.5 frames of 0.1 s at full speed; braking in the last metre adds a few.
+    int frames = 0;
+    while (frames < 120 && (agent->get_pathPending() || agent->get_remainingDistance() > 0.5f)) {
+        Application::RunFrame(0.1f);
+        ++frames;
+    }
+    EXPECT_GE(frames, 76);
+    EXPECT_LE(frames, 90);
+    Vector3 stopped = agent->get_transform()->get_position();
+    EXPECT_NEAR(stopped.z, 7.5f, 0.2f);
+    EXPECT_NEAR(stopped.x, 0, 0.05f);
+    Frames(10);
+    EXPECT_NEAR(agent->get_transform()->get_position().z, stopped.z, 0.02f);
+    EXPECT_LT(agent->get_velocity().get_magnitude(), 0.01f);
+    // It faced where it walked.
+    EXPECT_GT(Vector3::Dot(agent->get_transform()->get_forward(), Vector3::get_forward()), 0.99f);
+}
+
+TEST_F(NavigationTest, TwoAgentsPassEachOtherWithoutOverlapping) {
+    Floor(-10, 10, -10, 10);
+    Bake();
+    auto a = Agent({-6, 0, 0});
+    auto b = Agent({6, 0, 0.05f});
+    a->SetDestination({6, 0, 0});
+    b->SetDestination({-6, 0, 0});
+    float closest = 1e9f;
+    for (int i = 0; i < 120; ++i) {
+        Application::RunFrame(0.05f);
+        Vector3 pa = a->get_transform()->get_position();
+        Vector3 pb = b->get_transform()->get_position();
+        closest = std::min(closest, Vector3::Distance({pa.x, 0, pa.z}, {pb.x, 0, pb.z}));
+    }
+    // Two radii of 0.5; the crowd keeps them apart, give or take its collision slack.
+    EXPECT_GT(closest, 0.9f);
+    EXPECT_GT(a->get_transform()->get_position().x, 5);
+    EXPECT_LT(b->get_transform()->get_position().x, -5);
+}
+
+TEST_F(NavigationTest, APathPendsOverFramesWhenTheIterationBudgetRunsOut) {
+    Floor(-10, 10, -10, 10);
+    Wall(-10, 6);
+    Bake();
+    NavMesh::set_pathfindingIterationsPerFrame(1);
+    auto agent = Agent({0, 0, -5});
+    agent->SetDestination({0, 0, 5});
+    EXPECT_TRUE(agent->get_pathPending());
+    Frames(1);
+    EXPECT_TRUE(agent->get_pathPending());
+    EXPECT_FALSE(agent->get_hasPath());
+    int frames = 1;
+    while (agent->get_pathPending() && frames < 200) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_TRUE(agent->get_hasPath());
+    EXPECT_EQ(agent->get_pathStatus(), NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavigationTest, AgentsCrossOffMeshLinksByThemselvesOrWhenTold) {
+    Floor(-5, 5, -10, 0);
+    Floor(-5, 5, 3, 13);
+    auto link = root->AddComponent<NavMeshLink>();
+    link->set_startPoint({0, 0, -0.8f});
+    link->set_endPoint({0, 0, 3.8f});
+    Bake();
+    EXPECT_EQ(Path({0, 0, -5}, {0, 0, 8}).get_status(), NavMeshPathStatus::PathComplete);
+
+    for (bool automatic : {true, false}) {
+        auto agent = Agent({0, 0, -5});
+        agent->set_autoTraverseOffMeshLink(automatic);
+        agent->SetDestination({0, 0, 8});
+        bool sawLink = false;
+        for (int i = 0; i < 200 && agent->get_transform()->get_position().z < 7.5f; ++i) {
+            Application::RunFrame(0.1f);
+            if (agent->get_isOnOffMeshLink()) {
+                sawLink = true;
+                if (!automatic) {
+                    Vector3 waiting = agent->get_transform()->get_position();
+                    Frames(5);
+                    EXPECT_NEAR(agent->get_transform()->get_position().z, waiting.z, 0.01f);
+                    EXPECT_TRUE(agent->get_isOnOffMeshLink());
+                    agent->CompleteOffMeshLink();
+                    EXPECT_FALSE(agent->get_isOnOffMeshLink());
+                }
+            }
+        }
+        EXPECT_TRUE(sawLink) << automatic;
+        EXPECT_GT(agent->get_transform()->get_position().z, 7.5f) << automatic;
+        agent->get_gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(NavigationTest, ACarvingObstacleClosesTheGapAndOpensItWhenRemoved) {
+    Floor(-10, 10, -10, 10);
+    Wall(-10, 6);
+    Bake();
+    EXPECT_EQ(Path({0, 0, -5}, {0, 0, 5}).get_status(), NavMeshPathStatus::PathComplete);
+    auto block = GameObject::Create("block");
+    block->get_transform()->set_position({8, 1, 0});
+    auto obstacle = block->AddComponent<NavMeshObstacle>();
+    obstacle->set_size({4.5f, 2, 1});
+    obstacle->set_carving(true);
+    obstacle->set_carveOnlyStationary(false);
+    Frames(1);
+    EXPECT_EQ(Path({0, 0, -5}, {0, 0, 5}).get_status(), NavMeshPathStatus::PathPartial);
+    Object::Destroy(block);
+    Frames(2);
+    EXPECT_EQ(Path({0, 0, -5}, {0, 0, 5}).get_status(), NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavigationTest, AnAgentSteersAroundAnObstacleThatDoesNotCarve) {
+    Floor(-10, 10, -10, 10);
+    Bake();
+    auto block = GameObject::Create("block");
+    block->get_transform()->set_position({0, 0.5f, 0});
+    block->AddComponent<NavMeshObstacle>()->set_size({1, 1, 1});
+    auto agent = Agent({0, 0, -6});
+    agent->SetDestination({0, 0, 6});
+    float closest = 1e9f;
+    for (int i = 0; i < 150; ++i) {
+        Application::RunFrame(0.05f);
+        Vector3 p = agent->get_transform()->get_position();
+        closest = std::min(closest, Vector3::Distance({p.x, 0, p.z}, {0, 0, 0}));
+    }
+    // The box's half diagonal (0.71) and the agent's radius, less the crowd's slack.
+    EXPECT_GT(closest, 0.9f);
+    EXPECT_GT(agent->get_transform()->get_position().z, 5);
+}
+
+TEST_F(NavigationTest, AnAgentMadeOnItsOwnIsNeverOnTheMesh) {
+    Floor(-10, 10, -10, 10);
+    Bake();
+    NavMeshAgent agent;
+    EXPECT_FALSE(agent.get_isOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({1, 0, 1}));
+    EXPECT_EQ(agent.get_navMeshOwner(), nullptr);
+    EXPECT_THROW(agent.Warp({0, 0, 0}), Runtime::Exception);
+    EXPECT_THROW(agent.Move({1, 0, 0}), Runtime::Exception);
+}

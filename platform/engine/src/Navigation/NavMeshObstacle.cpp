@@ -71,9 +71,12 @@ void NavMeshObstacle::OnComponentDisable() {
 
 void NavMeshObstacle::Uncarve() {
     auto& world = Nav::NavWorld::Get();
+    // The mesh opens at once: with its last obstacle gone the frame step may no longer run.
     for (const auto& carved : state_->carved)
-        if (auto* surface = world.FindSurface(carved.surface))
+        if (auto* surface = world.FindSurface(carved.surface)) {
             surface->RemoveObstacle(carved.ref);
+            surface->UpdateCache();
+        }
     state_->carved.clear();
     state_->isCarved = false;
 }

@@ -38,7 +38,6 @@ struct AgentState : CrowdMember {
     Vector3 linkEnd;
 };
 
-
 constexpr float ARRIVAL_TOLERANCE = 0.05f;
 constexpr int MAX_CORNERS = 32;
 

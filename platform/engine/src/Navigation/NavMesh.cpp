@@ -58,7 +58,8 @@ void AddMesh(Nav::NavGeometry& geometry, const Mesh& mesh, const Transform& tran
     for (const Vector3& v : mesh.get_vertices())
         world.push_back(transform.TransformPoint(v));
     for (int submesh = 0; submesh < std::max(1, mesh.get_subMeshCount()); ++submesh) {
-        std::vector<int> tris = mesh.get_subMeshCount() > 0 ? mesh.GetTriangles(submesh) : mesh.get_triangles();
+        std::vector<int> tris =
+            mesh.get_subMeshCount() > 0 ? mesh.GetTriangles(submesh) : mesh.get_triangles();
         for (size_t i = 0; i + 2 < tris.size(); i += 3) {
             auto a = static_cast<size_t>(tris[i]), b = static_cast<size_t>(tris[i + 1]),
                  c = static_cast<size_t>(tris[i + 2]);
@@ -135,7 +136,8 @@ bool NavMesh::FindClosestEdge(const Vector3& sourcePosition, NavMeshHit& hit, in
     return Nav::ClosestEdgeFrom(*at.surface, at.ref, at.point, filter.Make(), hit);
 }
 
-bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {
+bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance,
+                             int areaMask) {
     hit = Nav::Missed();
     if (!(maxDistance >= 0))
         return false;
@@ -219,7 +221,8 @@ std::string NavMesh::GetSettingsNameFromID(int agentTypeID) {
 }
 
 void NavMesh::RemoveSettings(int agentTypeID) {
-    std::erase_if(World().agentTypes, [&](const auto& entry) { return entry.first.agentTypeID == agentTypeID; });
+    std::erase_if(World().agentTypes,
+                  [&](const auto& entry) { return entry.first.agentTypeID == agentTypeID; });
 }
 
 int NavMesh::AddNavMeshData(const std::shared_ptr<NavMeshData>& data, const std::shared_ptr<Object>& owner) {
@@ -247,7 +250,8 @@ void NavMesh::RemoveAllNavMeshData() {
 }
 
 std::shared_ptr<NavMeshData> NavMesh::BuildNavMeshData(const GameObject& root, int layerMask,
-                                                       const NavMeshBuildSettings& settings, int defaultArea) {
+                                                       const NavMeshBuildSettings& settings,
+                                                       int defaultArea) {
     Nav::NavGeometry geometry;
     auto take = [&](const Component& c, auto&& add) {
         const GameObject* object = c.GetOwner();
@@ -258,11 +262,14 @@ std::shared_ptr<NavMeshData> NavMesh::BuildNavMeshData(const GameObject& root, i
     };
     for (const auto& filter : root.GetComponentsInChildren<MeshFilter>())
         if (filter->get_sharedMesh())
-            take(*filter, [&](const Transform& t, int area) { AddMesh(geometry, *filter->get_sharedMesh(), t, area); });
+            take(*filter, [&](const Transform& t, int area) {
+                AddMesh(geometry, *filter->get_sharedMesh(), t, area);
+            });
     for (const auto& collider : root.GetComponentsInChildren<MeshCollider>())
         if (collider->get_enabled() && collider->get_sharedMesh())
-            take(*collider,
-                 [&](const Transform& t, int area) { AddMesh(geometry, *collider->get_sharedMesh(), t, area); });
+            take(*collider, [&](const Transform& t, int area) {
+                AddMesh(geometry, *collider->get_sharedMesh(), t, area);
+            });
     for (const auto& box : root.GetComponentsInChildren<BoxCollider>())
         if (box->get_enabled())
             take(*box, [&](const Transform& t, int area) { AddBox(geometry, *box, t, area); });

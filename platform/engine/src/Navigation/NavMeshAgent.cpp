@@ -19,7 +19,6 @@ ORRIN_DEFINE_OBJECT_TYPE(Engine::NavMeshAgent, "NavMeshAgent", Engine::Behaviour
 
 namespace Engine {
 
-
 namespace {
 
 using Nav::MAX_CORNERS;
@@ -266,8 +265,8 @@ std::shared_ptr<NavMeshPath> NavMeshAgent::get_path() const {
         return path;
     const dtPathCorridor& corridor = agent->corridor;
     std::vector<uint32_t> polys(corridor.getPath(), corridor.getPath() + corridor.getPathCount());
-    path->Assign(Nav::Corners(*surface, V(agent->npos), state_->pathEnd, polys), state_->status, surface->Id(),
-                 std::vector<uint64_t>(polys.begin(), polys.end()));
+    path->Assign(Nav::Corners(*surface, V(agent->npos), state_->pathEnd, polys), state_->status,
+                 surface->Id(), std::vector<uint64_t>(polys.begin(), polys.end()));
     return path;
 }
 
@@ -418,7 +417,8 @@ bool NavMeshAgent::SetPath(const NavMeshPath* path) {
     ResetPath();
     std::vector<uint32_t> corridor(here, polys.end());
     state_->destination = path->get_corners().back();
-    FollowCorridor(corridor, path->get_corners().back(), path->get_status() == NavMeshPathStatus::PathPartial);
+    FollowCorridor(corridor, path->get_corners().back(),
+                   path->get_status() == NavMeshPathStatus::PathPartial);
     return true;
 }
 
@@ -429,7 +429,8 @@ bool NavMeshAgent::FindClosestEdge(NavMeshHit& hit) {
         hit = Nav::Missed();
         return false;
     }
-    return Nav::ClosestEdgeFrom(*surface, agent->corridor.getFirstPoly(), V(agent->npos), state_->filter, hit);
+    return Nav::ClosestEdgeFrom(*surface, agent->corridor.getFirstPoly(), V(agent->npos), state_->filter,
+                                hit);
 }
 
 bool NavMeshAgent::Raycast(const Vector3& targetPosition, NavMeshHit& hit) {
@@ -466,9 +467,9 @@ bool NavMeshAgent::SamplePathPosition(int areaMask, float maxDistance, NavMeshHi
     std::vector<float> points(Nav::MAX_PATH_POLYS * 3);
     std::vector<dtPolyRef> refs(Nav::MAX_PATH_POLYS);
     int count = 0;
-    surface->Query().findStraightPath(agent->npos, &state_->pathEnd.x, corridor.getPath(), corridor.getPathCount(),
-                                      points.data(), nullptr, refs.data(), &count, Nav::MAX_PATH_POLYS,
-                                      DT_STRAIGHTPATH_ALL_CROSSINGS);
+    surface->Query().findStraightPath(agent->npos, &state_->pathEnd.x, corridor.getPath(),
+                                      corridor.getPathCount(), points.data(), nullptr, refs.data(), &count,
+                                      Nav::MAX_PATH_POLYS, DT_STRAIGHTPATH_ALL_CROSSINGS);
     float travelled = 0;
     for (int i = 0; i < count; ++i) {
         Vector3 here = V(&points[static_cast<size_t>(i) * 3]);

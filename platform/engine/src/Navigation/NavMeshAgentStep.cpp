@@ -58,7 +58,8 @@ void NavMeshAgent::PrepareStep() {
     }
     PushParams();
     if (state_->hasPath && agent->targetState == DT_CROWDAGENT_TARGET_VALID) {
-        bool valid = agent->corridor.isValid(agent->corridor.getPathCount(), &surface->Query(), &state_->filter);
+        bool valid =
+            agent->corridor.isValid(agent->corridor.getPathCount(), &surface->Query(), &state_->filter);
         if (!valid) {
             state_->stale = true;
             surface->Crowd()->resetMoveTarget(state_->crowdIndex);
@@ -101,7 +102,8 @@ void NavMeshAgent::PlanStep(int& budget) {
             state_->status = NavMeshPathStatus::PathInvalid;
             return;
         }
-        query.initSlicedFindPath(start, state_->searchEnd, agent->npos, state_->searchEndPoint, &state_->filter);
+        query.initSlicedFindPath(start, state_->searchEnd, agent->npos, state_->searchEndPoint,
+                                 &state_->filter);
         state_->searching = true;
         owner = this;
     }
@@ -167,7 +169,8 @@ void NavMeshAgent::FinishStep(float deltaTime) {
             // The far end from where the agent stepped on.
             Vector3 a = V(&con->pos[0]);
             Vector3 b = V(&con->pos[3]);
-            bool fromA = (state_->position - a).get_sqrMagnitude() <= (state_->position - b).get_sqrMagnitude();
+            bool fromA =
+                (state_->position - a).get_sqrMagnitude() <= (state_->position - b).get_sqrMagnitude();
             state_->linkEnd = fromA ? b : a;
         }
         if (!autoTraverseOffMeshLink_) {
@@ -202,7 +205,8 @@ void NavMeshAgent::FinishStep(float deltaTime) {
     Vector3 flat(agent->vel[0], 0, agent->vel[2]);
     if (updateRotation_ && flat.get_sqrMagnitude() > 1e-4f && deltaTime > 0) {
         Quaternion facing = Quaternion::LookRotation(flat.get_normalized());
-        transform.set_rotation(Quaternion::RotateTowards(transform.get_rotation(), facing, angularSpeed_ * deltaTime));
+        transform.set_rotation(
+            Quaternion::RotateTowards(transform.get_rotation(), facing, angularSpeed_ * deltaTime));
     }
 }
 

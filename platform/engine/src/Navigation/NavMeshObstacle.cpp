@@ -138,8 +138,9 @@ void NavMeshObstacle::PrepareStep(float deltaTime) {
         return;
     }
     // Not cut out: a stand-in in each crowd that agents see as a neighbour moving at its velocity.
-    float radius = shape_ == NavMeshObstacleShape::Box ? std::sqrt(extents.x * extents.x + extents.z * extents.z)
-                                                       : std::max(extents.x, extents.z);
+    float radius = shape_ == NavMeshObstacleShape::Box
+                       ? std::sqrt(extents.x * extents.x + extents.z * extents.z)
+                       : std::max(extents.x, extents.z);
     Vector3 velocity = velocity_.get_sqrMagnitude() > 0 ? velocity_ : moved;
     for (const auto& surface : world.surfaces) {
         auto it = std::find_if(s.standIns.begin(), s.standIns.end(),

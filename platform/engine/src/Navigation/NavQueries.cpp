@@ -70,8 +70,9 @@ bool FindPath(const NavSurface& surface, dtPolyRef startRef, const Vector3& star
         end = V(closest);
     }
     auto corners = Corners(surface, start, end, polys);
-    path.Assign(std::move(corners), partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete,
-                surface.Id(), std::vector<uint64_t>(polys.begin(), polys.end()));
+    path.Assign(std::move(corners),
+                partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete, surface.Id(),
+                std::vector<uint64_t>(polys.begin(), polys.end()));
     return true;
 }
 
@@ -81,7 +82,8 @@ bool RaycastFrom(const NavSurface& surface, dtPolyRef startRef, const Vector3& s
     float normal[3] = {0, 0, 0};
     dtPolyRef polys[MAX_PATH_POLYS];
     int count = 0;
-    surface.Query().raycast(startRef, &start.x, &target.x, &filter, &t, normal, polys, &count, MAX_PATH_POLYS);
+    surface.Query().raycast(startRef, &start.x, &target.x, &filter, &t, normal, polys, &count,
+                            MAX_PATH_POLYS);
     dtPolyRef last = count > 0 ? polys[count - 1] : startRef;
     bool blocked = t <= 1.0f;
     Vector3 end = blocked ? Vector3::LerpUnclamped(start, target, t) : target;
@@ -102,8 +104,8 @@ bool ClosestEdgeFrom(const NavSurface& surface, dtPolyRef startRef, const Vector
     float point[3], normal[3];
     // The search shrinks its radius to the nearest wall found, so a wide start costs little.
     constexpr float SEARCH_RADIUS = 1.0e4f;
-    if (dtStatusFailed(surface.Query().findDistanceToWall(startRef, &start.x, SEARCH_RADIUS, &filter, &distance,
-                                                          point, normal)) ||
+    if (dtStatusFailed(surface.Query().findDistanceToWall(startRef, &start.x, SEARCH_RADIUS, &filter,
+                                                          &distance, point, normal)) ||
         distance >= SEARCH_RADIUS) {
         hit = Missed();
         return false;

@@ -28,7 +28,8 @@ struct TileConfig {
 };
 
 TileConfig MakeConfig(const NavMeshBuildSettings& s) {
-    if (!(s.voxelSize > 0) || s.tileSize < 16 || s.tileSize > 255 || !(s.agentHeight > 0) || s.agentRadius < 0)
+    if (!(s.voxelSize > 0) || s.tileSize < 16 || s.tileSize > 255 || !(s.agentHeight > 0) ||
+        s.agentRadius < 0)
         throw Runtime::Exception("Navigation build settings out of range", Runtime::ExceptionKind::Argument);
     TileConfig t;
     rcConfig& c = t.cfg;
@@ -91,9 +92,11 @@ public:
                 maxZ = std::max(maxZ, v[2]);
             }
             int x0 = std::max(0, static_cast<int>(std::floor((minX - border - origin.x) / t.tileWorld)));
-            int x1 = std::min(tilesX - 1, static_cast<int>(std::floor((maxX + border - origin.x) / t.tileWorld)));
+            int x1 =
+                std::min(tilesX - 1, static_cast<int>(std::floor((maxX + border - origin.x) / t.tileWorld)));
             int z0 = std::max(0, static_cast<int>(std::floor((minZ - border - origin.z) / t.tileWorld)));
-            int z1 = std::min(tilesZ - 1, static_cast<int>(std::floor((maxZ + border - origin.z) / t.tileWorld)));
+            int z1 =
+                std::min(tilesZ - 1, static_cast<int>(std::floor((maxZ + border - origin.z) / t.tileWorld)));
             for (int z = z0; z <= z1; ++z)
                 for (int x = x0; x <= x1; ++x)
                     bins_[static_cast<size_t>(z * tilesX + x)].push_back(static_cast<int>(i));
@@ -122,7 +125,8 @@ public:
             triAreas_.push_back(areas[static_cast<size_t>(i)]);
         }
         RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-        if (!solid || !rcCreateHeightfield(&ctx_, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        if (!solid ||
+            !rcCreateHeightfield(&ctx_, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
             throw Runtime::Exception("Out of memory building the navigation mesh");
         rcRasterizeTriangles(&ctx_, geometry_.verts.data(), static_cast<int>(geometry_.verts.size() / 3),
                              tris_.data(), triAreas_.data(), static_cast<int>(triAreas_.size()), *solid,
@@ -200,8 +204,9 @@ std::shared_ptr<NavMeshData> BuildTiles(const NavGeometry& geometry, const NavMe
 
     float bmin[3], bmax[3];
     rcCalcBounds(geometry.verts.data(), static_cast<int>(geometry.verts.size() / 3), bmin, bmax);
-    data->SourceBounds = Bounds({(bmin[0] + bmax[0]) * 0.5f, (bmin[1] + bmax[1]) * 0.5f, (bmin[2] + bmax[2]) * 0.5f},
-                                {bmax[0] - bmin[0], bmax[1] - bmin[1], bmax[2] - bmin[2]});
+    data->SourceBounds =
+        Bounds({(bmin[0] + bmax[0]) * 0.5f, (bmin[1] + bmax[1]) * 0.5f, (bmin[2] + bmax[2]) * 0.5f},
+               {bmax[0] - bmin[0], bmax[1] - bmin[1], bmax[2] - bmin[2]});
     data->Origin = {bmin[0], bmin[1], bmin[2]};
     int gw = 0, gh = 0;
     rcCalcGridSize(bmin, bmax, config.cfg.cs, &gw, &gh);

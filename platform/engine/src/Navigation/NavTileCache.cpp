@@ -6,8 +6,9 @@
 
 namespace Engine::Nav {
 
-dtStatus PlainCompressor::compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
-                                   const int maxCompressedSize, int* compressedSize) {
+dtStatus PlainCompressor::compress(const unsigned char* buffer, const int bufferSize,
+                                   unsigned char* compressed, const int maxCompressedSize,
+                                   int* compressedSize) {
     if (bufferSize > maxCompressedSize)
         return DT_FAILURE | DT_BUFFER_TOO_SMALL;
     std::memcpy(compressed, buffer, static_cast<size_t>(bufferSize));
@@ -38,7 +39,8 @@ MeshProcess::MeshProcess(const std::vector<NavMeshLinkData>& links) {
     }
 }
 
-void MeshProcess::process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) {
+void MeshProcess::process(dtNavMeshCreateParams* params, unsigned char* polyAreas,
+                          unsigned short* polyFlags) {
     for (int i = 0; i < params->polyCount; ++i) {
         int area = polyAreas[i] == DT_TILECACHE_WALKABLE_AREA ? 0 : polyAreas[i] - 1;
         polyAreas[i] = static_cast<unsigned char>(area);

@@ -61,8 +61,8 @@ Location NavWorld::Nearest(const Vector3& point, const AreaFilter& filter, int a
         if (agentTypeID >= 0 && surface->AgentTypeID() != agentTypeID)
             continue;
         float nearest[3];
-        dtPolyRef ref =
-            surface->Nearest(point, halfExtents ? halfExtents : surface->QueryExtents(), detourFilter, nearest);
+        dtPolyRef ref = surface->Nearest(point, halfExtents ? halfExtents : surface->QueryExtents(),
+                                         detourFilter, nearest);
         if (!ref)
             continue;
         float distance = dtVdistSqr(nearest, &point.x);

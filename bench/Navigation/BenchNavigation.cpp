@@ -20,17 +20,22 @@
 #include "Engine/Transform.h"
 #include "Navigation/NavWorld.h"
 
+#include <DetourAlloc.h>
+#include <RecastAlloc.h>
 #include <benchmark/benchmark.h>
 
 #include "BestRunReporter.h"
 #include <lua.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <malloc.h>
 #include <map>
 #include <memory>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -246,18 +251,33 @@ void AgentsFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-// The process's resident kilobytes: "VmRSS" now, or "VmHWM" at its peak since the last ResetPeak.
-long StatusKilobytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0)
-            return std::stol(line.substr(key.size() + 1));
-    return 0;
+// Heap bytes in use and their peak, counted for every allocation of the process and of Recast and Detour,
+// so a build's working memory is measured whatever else the process holds.
+std::atomic<long long> heapInUse{0}, heapPeak{0};
+
+void* Counted(size_t size) {
+    void* p = std::malloc(size);
+    if (p) {
+        long long now = heapInUse += static_cast<long long>(malloc_usable_size(p));
+        long long peak = heapPeak.load();
+        while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+        }
+    }
+    return p;
 }
 
-void ResetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
+void Uncounted(void* p) {
+    if (p) {
+        heapInUse -= static_cast<long long>(malloc_usable_size(p));
+        std::free(p);
+    }
+}
+
+void* RecastAlloc(size_t size, rcAllocHint) {
+    return Counted(size);
+}
+void* DetourAlloc(size_t size, dtAllocHint) {
+    return Counted(size);
 }
 
 // A 200 m terrain of 225 x 225 vertices (100,352 triangles) with gentle hills.
@@ -282,20 +302,22 @@ void BuildTerrain(benchmark::State& state) {
     auto root = Engine::GameObject::Create("terrain");
     root->AddComponent<Engine::MeshFilter>()->set_sharedMesh(mesh);
     size_t bytes = 0;
-    long peak = 0;
+    long long peak = 0;
+    rcAllocSetCustom(&RecastAlloc, &Uncounted);
+    dtAllocSetCustom(&DetourAlloc, &Uncounted);
     for (auto _ : state) {
-        long before = StatusKilobytes("VmRSS");
-        ResetPeak();
+        long long before = heapInUse.load();
+        heapPeak = before;
         auto data = Engine::NavMesh::BuildNavMeshData(*root, -1, Engine::NavMesh::GetSettingsByID(0));
         bytes = 0;
         for (const auto& layer : data->Layers)
             bytes += layer.Bytes.size();
         benchmark::DoNotOptimize(data);
-        peak = std::max(peak, StatusKilobytes("VmHWM") - before);
+        peak = std::max(peak, heapPeak.load() - before);
     }
     state.counters["triangles"] = static_cast<double>(triangles.size() / 3);
     state.counters["data_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
-    state.counters["build_peak_MB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["build_peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
     Engine::Application::ResetEngine();
 }
 
@@ -337,6 +359,18 @@ private:
 };
 
 } // namespace
+
+void* operator new(size_t size) {
+    if (void* p = Counted(size))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    Uncounted(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    Uncounted(p);
+}
 
 int main(int argc, char** argv) {
     auto args = WithRepetitions(argc, argv, 3);

@@ -23,7 +23,7 @@ protected:
         level = Engine::GameObject::Create("level");
         Box({0, -0.1f, 0}, {20, 0.2f, 20});
         Box({-2, 1, 0}, {16, 2, 0.4f});
-        level->AddComponent<Engine::NavMeshSurface>();
+        level->AddComponent<Engine::NavMeshSurface>()->BuildNavMesh();
     }
 
     void Box(const Engine::Vector3& center, const Engine::Vector3& size) {

@@ -11,7 +11,10 @@
 #include "Engine/NavMeshPath.h"
 #include "Engine/NavMeshSurface.h"
 #include "Engine/Quaternion.h"
+#include "Engine/TemplateFormat.h"
 #include "Engine/Transform.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,7 @@ protected:
     }
     std::shared_ptr<NavMeshSurface> Bake() {
         auto surface = root->AddComponent<NavMeshSurface>();
+        surface->BuildNavMesh();
         return surface;
     }
     static std::shared_ptr<NavMeshAgent> Agent(const Vector3& at) {
@@ -331,4 +335,49 @@ TEST_F(NavigationTest, AnAgentMadeOnItsOwnIsNeverOnTheMesh) {
     EXPECT_EQ(agent.get_navMeshOwner(), nullptr);
     EXPECT_THROW(agent.Warp({0, 0, 0}), Runtime::Exception);
     EXPECT_THROW(agent.Move({1, 0, 0}), Runtime::Exception);
+}
+
+TEST_F(NavigationTest, TemplatesCarryTheSurfaceThatBuildsWhenInstantiated) {
+    auto tree = nlohmann::json::parse(R"({
+        "name": "Arena",
+        "components": [{"type": "Transform"}, {"type": "NavMeshSurface", "agentTypeID": 0, "layerMask": -1}],
+        "children": [
+            {"name": "Floor", "components": [{"type": "Transform"},
+                {"type": "BoxCollider", "center": [0, -0.1, 0], "size": [20, 0.2, 20]}]},
+            {"name": "Mud", "components": [{"type": "Transform"},
+                {"type": "BoxCollider", "center": [0, -0.1, 0], "size": [4, 0.2, 4]},
+                {"type": "NavMeshModifier", "overrideArea": true, "area": 3}]},
+            {"name": "Guard", "components": [{"type": "Transform", "localPosition": [6, 0, 6]},
+                {"type": "NavMeshAgent", "speed": 5, "stoppingDistance": 0.25, "obstacleAvoidanceType": 2}]},
+            {"name": "Crate", "components": [{"type": "Transform", "localPosition": [-6, 0.5, -6]},
+                {"type": "NavMeshObstacle", "shape": 0, "size": [1, 1, 1], "carving": true}]}
+        ]})");
+    auto templ = TemplateFormat::Read(tree);
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 5}, *std::make_unique<NavMeshHit>(), 1, NavMesh::AllAreas))
+        << "a template outside the scene builds nothing";
+    auto first = std::static_pointer_cast<GameObject>(Object::Instantiate(templ));
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({5, 0.5f, 5}, hit, 1, NavMesh::AllAreas));
+    EXPECT_EQ(hit.mask, 1 << NavMesh::WALKABLE);
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0.5f, 0}, hit, 1, NavMesh::AllAreas));
+    EXPECT_EQ(hit.mask, 1 << 3);
+    auto guard = first->get_transform()->Find("Guard")->GetComponent<NavMeshAgent>();
+    EXPECT_EQ(guard->get_speed(), 5);
+    EXPECT_EQ(guard->get_obstacleAvoidanceType(), ObstacleAvoidanceType::MedQualityObstacleAvoidance);
+    Frames(1);
+    EXPECT_TRUE(guard->get_isOnNavMesh()) << "placed once the surface has built";
+    EXPECT_EQ(guard->get_navMeshOwner(), first->GetComponent<NavMeshSurface>());
+    auto crate = first->get_transform()->Find("Crate")->GetComponent<NavMeshObstacle>();
+    EXPECT_EQ(crate->get_shape(), NavMeshObstacleShape::Capsule);
+    EXPECT_TRUE(crate->get_carving());
+
+    // A second instance brings data of its own; removing all data leaves the agents off the mesh.
+    auto second = std::static_pointer_cast<GameObject>(Object::Instantiate(templ));
+    second->get_transform()->set_position({100, 0, 0});
+    Frames(1);
+    EXPECT_NE(second->GetComponent<NavMeshSurface>()->get_navMeshData(), nullptr);
+    EXPECT_TRUE(NavMesh::SamplePosition({105, 0.5f, 5}, hit, 1, NavMesh::AllAreas));
+    NavMesh::RemoveAllNavMeshData();
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 0.5f, 5}, hit, 1, NavMesh::AllAreas));
+    EXPECT_FALSE(guard->get_isOnNavMesh());
 }

@@ -105,6 +105,7 @@ void NavMesh::set_pathfindingIterationsPerFrame(int iterations) {
 
 bool NavMesh::Raycast(const Vector3& sourcePosition, const Vector3& targetPosition, NavMeshHit& hit,
                       int areaMask) {
+    World().BuildPending();
     Nav::AreaFilter filter = World().GlobalFilter(areaMask);
     Nav::Location at = World().Nearest(sourcePosition, filter);
     if (!at.surface) {
@@ -116,6 +117,7 @@ bool NavMesh::Raycast(const Vector3& sourcePosition, const Vector3& targetPositi
 
 bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition, int areaMask,
                             NavMeshPath* path) {
+    World().BuildPending();
     Runtime::CheckNotNull(path);
     Nav::AreaFilter filter = World().GlobalFilter(areaMask);
     Nav::Location at = World().Nearest(sourcePosition, filter);
@@ -127,6 +129,7 @@ bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& target
 }
 
 bool NavMesh::FindClosestEdge(const Vector3& sourcePosition, NavMeshHit& hit, int areaMask) {
+    World().BuildPending();
     Nav::AreaFilter filter = World().GlobalFilter(areaMask);
     Nav::Location at = World().Nearest(sourcePosition, filter);
     if (!at.surface) {
@@ -138,6 +141,7 @@ bool NavMesh::FindClosestEdge(const Vector3& sourcePosition, NavMeshHit& hit, in
 
 bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance,
                              int areaMask) {
+    World().BuildPending();
     hit = Nav::Missed();
     if (!(maxDistance >= 0))
         return false;

@@ -3,6 +3,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/NavMesh.h"
 #include "Engine/NavMeshData.h"
+#include "Navigation/NavWorld.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::NavMeshSurface, "NavMeshSurface", Engine::Behaviour)
 
@@ -48,9 +49,9 @@ void NavMeshSurface::AddData() {
 }
 
 void NavMeshSurface::OnComponentEnable() {
-    // A surface without data builds it from what is under it when it first comes to life.
+    // A surface without data builds it from what is under it once its instance is complete.
     if (!data_)
-        BuildNavMesh();
+        Nav::NavWorld::Get().BuildLater(std::static_pointer_cast<NavMeshSurface>(shared_from_this()));
     AddData();
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/NavMesh.h"
 #include "Engine/NavMeshAgent.h"
 #include "Engine/NavMeshObstacle.h"
+#include "Engine/NavMeshSurface.h"
 #include "Engine/PlayerLoop.h"
 #include "Engine/Time.h"
 
@@ -28,6 +29,7 @@ void NavWorld::Reset() {
     for (auto* obstacle : std::vector<NavMeshObstacle*>(obstacles_))
         obstacle->LeaveCrowds();
     surfaces.clear();
+    pendingBuilds_.clear();
     nextSurfaceId = 1;
     agentTypes.clear();
     NavMeshBuildSettings humanoid;
@@ -124,7 +126,22 @@ void NavWorld::UpdateHook() {
     }
 }
 
+void NavWorld::BuildLater(const std::shared_ptr<NavMeshSurface>& surface) {
+    pendingBuilds_.push_back(surface);
+}
+
+void NavWorld::BuildPending() {
+    // Taken first: a build adds data, which reaches here again.
+    auto pending = std::move(pendingBuilds_);
+    pendingBuilds_.clear();
+    for (auto& weak : pending)
+        if (auto surface = weak.lock();
+            surface && surface->get_isActiveAndEnabled() && !surface->get_navMeshData())
+            surface->BuildNavMesh();
+}
+
 void NavWorld::Step(float deltaTime) {
+    BuildPending();
     // Copies: a member's step may end another's life (a script destroying an object is deferred, but
     // links and warps re-enter the crowd).
     auto obstacles = obstacles_;

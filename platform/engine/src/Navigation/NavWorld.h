@@ -12,6 +12,7 @@
 namespace Engine {
 class NavMeshAgent;
 class NavMeshObstacle;
+class NavMeshSurface;
 } // namespace Engine
 
 namespace Engine::Nav {
@@ -58,6 +59,11 @@ public:
     // Members leave a surface before it goes.
     void DetachSurface(NavSurface& surface);
 
+    // Surfaces that build once their instance is complete: at the next query or frame step, since a
+    // surface comes to life before the objects under it.
+    void BuildLater(const std::shared_ptr<NavMeshSurface>& surface);
+    void BuildPending();
+
     // One frame: carving, paths, the crowds, then the agents' transforms.
     void Step(float deltaTime);
 
@@ -67,6 +73,7 @@ private:
 
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
+    std::vector<std::weak_ptr<NavMeshSurface>> pendingBuilds_;
     int hook_ = -1;
 };
 

@@ -381,3 +381,100 @@ TEST_F(NavigationTest, TemplatesCarryTheSurfaceThatBuildsWhenInstantiated) {
     EXPECT_FALSE(NavMesh::SamplePosition({5, 0.5f, 5}, hit, 1, NavMesh::AllAreas));
     EXPECT_FALSE(guard->get_isOnNavMesh());
 }
+
+TEST_F(NavigationTest, AnObstacleThatCarvesOnlyWhenStationaryWaitsUntilItRests) {
+    Floor(-10, 10, -10, 10);
+    Wall(-10, 6);
+    Bake();
+    auto block = GameObject::Create("block");
+    block->get_transform()->set_position({8, 1, -4});
+    auto obstacle = block->AddComponent<NavMeshObstacle>();
+    obstacle->set_size({4.5f, 2, 1});
+    obstacle->set_carving(true);
+    obstacle->set_carvingTimeToStationary(0.5f);
+    obstacle->set_carvingMoveThreshold(0.1f);
+    auto status = [] { return Path({0, 0, -5}, {0, 0, 5}).get_status(); };
+    // Sliding into the gap 0.2 m a frame: moving, so not cut.
+    for (int i = 0; i < 20; ++i) {
+        block->get_transform()->set_position({8, 1, -4 + 0.2f * (i + 1)});
+        Frames(1);
+        EXPECT_EQ(status(), NavMeshPathStatus::PathComplete) << i;
+    }
+    // At rest for 0.5 s (five frames of 0.1 s) it cuts the gap shut.
+    Frames(4);
+    EXPECT_EQ(status(), NavMeshPathStatus::PathComplete);
+    Frames(2);
+    EXPECT_EQ(status(), NavMeshPathStatus::PathPartial);
+    // A nudge below the threshold keeps the cut; a move beyond it lifts it until it rests again.
+    block->get_transform()->set_position({8, 1, 0.05f});
+    Frames(1);
+    EXPECT_EQ(status(), NavMeshPathStatus::PathPartial);
+    block->get_transform()->set_position({8, 1, 3});
+    Frames(1);
+    EXPECT_EQ(status(), NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavigationTest, AnAgentRepathsWhenCarvingMakesItsPathStale) {
+    Floor(-10, 10, -10, 10);
+    Wall(-10, 6);
+    Bake();
+    for (bool repath : {true, false}) {
+        auto agent = Agent({0, 0, -5});
+        agent->set_autoRepath(repath);
+        agent->SetDestination({0, 0, 5});
+        Frames(3);
+        ASSERT_EQ(agent->get_pathStatus(), NavMeshPathStatus::PathComplete);
+        auto block = GameObject::Create("block");
+        block->get_transform()->set_position({8, 1, 0});
+        auto obstacle = block->AddComponent<NavMeshObstacle>();
+        obstacle->set_size({4.5f, 2, 1});
+        obstacle->set_carving(true);
+        obstacle->set_carveOnlyStationary(false);
+        Frames(3);
+        if (repath) {
+            EXPECT_FALSE(agent->get_isPathStale());
+            EXPECT_EQ(agent->get_pathStatus(), NavMeshPathStatus::PathPartial);
+        } else {
+            EXPECT_TRUE(agent->get_isPathStale());
+        }
+        Frames(60);
+        EXPECT_LT(agent->get_transform()->get_position().z, -0.5f) << "never through the closed gap";
+        Object::DestroyImmediate(block);
+        agent->get_gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(NavigationTest, WarpMoveStopAndTheTransformThatFollowsOrNot) {
+    Floor(-10, 10, -10, 10);
+    Wall(-10, 6);
+    Bake();
+    auto agent = Agent({0, 0, -5});
+    auto transform = agent->get_transform();
+    EXPECT_FALSE(agent->Warp({50, 0, 50})) << "no mesh there";
+    EXPECT_TRUE(agent->Warp({2, 0, 1.5f}));
+    EXPECT_NEAR(transform->get_position().z, 1.5f, 0.01f);
+    // A small move slides along the surface and stops at the wall's edge.
+    agent->Move({0, 0, -2});
+    EXPECT_NEAR(transform->get_position().z, 0.7f, 0.25f);
+    agent->Warp({0, 0, -5});
+
+    agent->set_speed(2);
+    agent->set_acceleration(100);
+    agent->SetDestination({-5, 0, -5});
+    Frames(10);
+    agent->set_isStopped(true);
+    Frames(10);
+    float stoppedAt = transform->get_position().x;
+    Frames(5);
+    EXPECT_NEAR(transform->get_position().x, stoppedAt, 0.01f);
+    EXPECT_TRUE(agent->get_hasPath());
+
+    agent->set_isStopped(false);
+    agent->set_updatePosition(false);
+    Frames(5);
+    EXPECT_NEAR(transform->get_position().x, stoppedAt, 0.01f) << "the transform stays";
+    EXPECT_LT(agent->get_nextPosition().x, stoppedAt - 0.5f) << "the simulation goes on";
+    agent->ResetPath();
+    EXPECT_FALSE(agent->get_hasPath());
+    EXPECT_FALSE(agent->get_pathPending());
+}

@@ -26,8 +26,10 @@ NavWorld::NavWorld() {
 void NavWorld::Reset() {
     for (auto* agent : std::vector<NavMeshAgent*>(agents_))
         agent->Leave();
-    for (auto* obstacle : std::vector<NavMeshObstacle*>(obstacles_))
+    for (auto* obstacle : std::vector<NavMeshObstacle*>(obstacles_)) {
+        obstacle->Uncarve();
         obstacle->LeaveCrowds();
+    }
     surfaces.clear();
     pendingBuilds_.clear();
     nextSurfaceId = 1;
@@ -109,8 +111,11 @@ void NavWorld::DetachSurface(NavSurface& surface) {
     for (auto* agent : agents_)
         if (agent->Surface() == &surface)
             agent->Leave();
-    for (auto* obstacle : obstacles_)
+    // Obstacles cut the remaining surfaces afresh at the next step.
+    for (auto* obstacle : obstacles_) {
+        obstacle->Uncarve();
         obstacle->LeaveCrowds();
+    }
 }
 
 void NavWorld::UpdateHook() {

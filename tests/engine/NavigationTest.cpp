@@ -478,3 +478,26 @@ TEST_F(NavigationTest, WarpMoveStopAndTheTransformThatFollowsOrNot) {
     EXPECT_FALSE(agent->get_hasPath());
     EXPECT_FALSE(agent->get_pathPending());
 }
+
+TEST_F(NavigationTest, WithoutAutoBrakingAnAgentKeepsItsPaceToTheGoal) {
+    Floor(-10, 10, -10, 10);
+    Bake();
+    int frames[2] = {0, 0};
+    for (bool braking : {true, false}) {
+        auto agent = Agent({0, 0, -8});
+        agent->set_speed(2);
+        agent->set_acceleration(100);
+        agent->set_autoBraking(braking);
+        agent->SetDestination({0, 0, 4});
+        int& count = frames[braking ? 0 : 1];
+        while (count < 200 && (agent->get_pathPending() || agent->get_remainingDistance() > 0.05f)) {
+            Application::RunFrame(0.1f);
+            ++count;
+        }
+        EXPECT_NEAR(agent->get_transform()->get_position().z, 4, 0.06f) << braking;
+        agent->get_gameObject()->SetActive(false);
+    }
+    // 12 m at 2 m/s is 60 frames; braking eases the last metre in over about a second more.
+    EXPECT_LE(frames[1], 63);
+    EXPECT_GE(frames[0], frames[1] + 5);
+}

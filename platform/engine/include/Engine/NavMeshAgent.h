@@ -118,6 +118,7 @@ private:
     void PrepareStep();
     void PlanStep(int& budget);
     void FinishStep(float deltaTime);
+    void KeepPaceToTheEnd(float deltaTime);
 
     Transform& RequireTransform() const;
     Nav::NavSurface* Surface() const;

@@ -11,6 +11,8 @@ namespace Engine::Nav {
 
 // What an agent keeps between frames besides its settings.
 struct AgentState : CrowdMember {
+    // In the world's list of agents the frame step moves: enabled in the scene.
+    bool registered = false;
     int surfaceId = 0;
     Vector3 position;
     Vector3 lastWritten;

@@ -46,11 +46,13 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
       areaCosts_(other.areaCosts_), state_(std::make_unique<Nav::AgentState>()) {}
 
 NavMeshAgent::~NavMeshAgent() {
-    Leave();
-    Nav::NavWorld::Get().RemoveAgent(*this);
+    // Only an agent that was ever in the scene touches the navigation, which may be gone at exit.
+    if (state_->registered)
+        OnComponentDisable();
 }
 
 void NavMeshAgent::OnComponentEnable() {
+    state_->registered = true;
     Nav::NavWorld::Get().AddAgent(*this);
     Place(get_transform()->get_position());
 }
@@ -58,6 +60,7 @@ void NavMeshAgent::OnComponentEnable() {
 void NavMeshAgent::OnComponentDisable() {
     Leave();
     Nav::NavWorld::Get().RemoveAgent(*this);
+    state_->registered = false;
 }
 
 Transform& NavMeshAgent::RequireTransform() const {

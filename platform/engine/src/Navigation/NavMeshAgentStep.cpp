@@ -182,6 +182,10 @@ void NavMeshAgent::FinishStep(float deltaTime) {
     } else if (agent->state == DT_CROWDAGENT_STATE_WALKING) {
         state_->link = 0;
     }
+    if (!autoBraking_ && !isStopped_ && state_->hasPath && !state_->arrived && deltaTime > 0 &&
+        agent->targetState == DT_CROWDAGENT_TARGET_VALID && agent->ncorners == 1 &&
+        (agent->cornerFlags[0] & DT_STRAIGHTPATH_END))
+        KeepPaceToTheEnd(deltaTime);
     state_->position = V(agent->npos);
 
     if (state_->hasPath && !state_->arrived && !state_->pending &&
@@ -208,6 +212,25 @@ void NavMeshAgent::FinishStep(float deltaTime) {
         transform.set_rotation(
             Quaternion::RotateTowards(transform.get_rotation(), facing, angularSpeed_ * deltaTime));
     }
+}
+
+void NavMeshAgent::KeepPaceToTheEnd(float deltaTime) {
+    // The crowd slows every agent within two radii of its goal; without braking the agent keeps its pace
+    // from where it was and stops at the goal.
+    auto* surface = Surface();
+    dtCrowdAgent* agent = surface->Agent(*state_);
+    Vector3 from = state_->position;
+    Vector3 toEnd = V(agent->cornerVerts) - from;
+    toEnd.y = 0;
+    float distance = toEnd.get_magnitude();
+    if (distance <= 0 || distance > radius_ * 2.0f)
+        return;
+    Vector3 direction = toEnd / distance;
+    Vector3 target = from + direction * std::min(speed_ * deltaTime, distance);
+    if (agent->corridor.movePosition(&target.x, &surface->Query(), &state_->filter))
+        dtVcopy(agent->npos, agent->corridor.getPos());
+    Vector3 velocity = direction * speed_;
+    dtVcopy(agent->vel, &velocity.x);
 }
 
 } // namespace Engine

@@ -33,6 +33,7 @@ struct ObstacleState {
     Vector3 last;
     bool seen = false;
     float stationaryTime = 0;
+    bool registered = false;
 };
 
 } // namespace Nav
@@ -53,13 +54,14 @@ NavMeshObstacle::NavMeshObstacle(const NavMeshObstacle& other)
       size_(other.size_), velocity_(other.velocity_), state_(std::make_unique<Nav::ObstacleState>()) {}
 
 NavMeshObstacle::~NavMeshObstacle() {
-    Uncarve();
-    LeaveCrowds();
-    Nav::NavWorld::Get().RemoveObstacle(*this);
+    // Only an obstacle that was ever in the scene touches the navigation, which may be gone at exit.
+    if (state_->registered)
+        OnComponentDisable();
 }
 
 void NavMeshObstacle::OnComponentEnable() {
     state_->seen = false;
+    state_->registered = true;
     Nav::NavWorld::Get().AddObstacle(*this);
 }
 
@@ -67,6 +69,7 @@ void NavMeshObstacle::OnComponentDisable() {
     Uncarve();
     LeaveCrowds();
     Nav::NavWorld::Get().RemoveObstacle(*this);
+    state_->registered = false;
 }
 
 void NavMeshObstacle::Uncarve() {

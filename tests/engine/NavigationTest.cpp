@@ -278,6 +278,11 @@ TEST_F(NavigationTest, AgentsCrossOffMeshLinksByThemselvesOrWhenTold) {
                     Frames(5);
                     EXPECT_NEAR(agent->get_transform()->get_position().z, waiting.z, 0.01f);
                     EXPECT_TRUE(agent->get_isOnOffMeshLink());
+                    // Switched off, the link carries no path; switched on again, it does.
+                    agent->ActivateCurrentOffMeshLink(false);
+                    EXPECT_EQ(Path({0, 0, -5}, {0, 0, 8}).get_status(), NavMeshPathStatus::PathPartial);
+                    agent->ActivateCurrentOffMeshLink(true);
+                    EXPECT_EQ(Path({0, 0, -5}, {0, 0, 8}).get_status(), NavMeshPathStatus::PathComplete);
                     agent->CompleteOffMeshLink();
                     EXPECT_FALSE(agent->get_isOnOffMeshLink());
                 }

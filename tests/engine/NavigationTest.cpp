@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include "Engine/AssetBundle.h"
+#include "Engine/AssetBundleBuilder.h"
 #include "Engine/BoxCollider.h"
 #include "Engine/GameObject.h"
 #include "Engine/NavMesh.h"
@@ -13,6 +15,9 @@
 #include "Engine/Quaternion.h"
 #include "Engine/TemplateFormat.h"
 #include "Engine/Transform.h"
+
+#include "Runtime/Exception.h"
+#include "TempDirectory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -505,4 +510,45 @@ TEST_F(NavigationTest, WithoutAutoBrakingAnAgentKeepsItsPaceToTheGoal) {
     // 12 m at 2 m/s is 60 frames; braking eases the last metre in over about a second more.
     EXPECT_LE(frames[1], 63);
     EXPECT_GE(frames[0], frames[1] + 5);
+}
+
+TEST_F(NavigationTest, BuiltDataTravelsInABundleAndALoadedSurfaceAddsIt) {
+    Floor(-10, 10, -10, 10);
+    Wall(-10, 6);
+    auto built = NavMesh::BuildNavMeshData(*root, -1, NavMesh::GetSettingsByID(0));
+    Object::DestroyImmediate(root);
+    TempDirectory dir;
+    dir.Write("src/level.navmesh", built->Serialize());
+    dir.Write("src/arena.prefab.json", R"({"name": "Arena",
+        "components": [{"type": "Transform"}, {"type": "NavMeshSurface", "navMeshData": "Level"}]})");
+    dir.Write("src/bundle.json", R"({"name": "nav", "assets": {
+        "Arena": {"type": "GameObject", "file": "arena.prefab.json"},
+        "Level": {"type": "NavMeshData", "file": "level.navmesh"}}})");
+    AssetBundleBuilder::Pack(dir / "src", dir / "nav.bundle", "nav");
+    auto bundle = AssetBundle::LoadFromFile(dir / "nav.bundle");
+    ASSERT_NE(bundle, nullptr);
+    auto arena = bundle->LoadAsset<GameObject>("Arena");
+    ASSERT_NE(arena, nullptr);
+    ASSERT_NE(arena->GetComponent<NavMeshSurface>(), nullptr);
+    ASSERT_NE(arena->GetComponent<NavMeshSurface>()->get_navMeshData(), nullptr);
+    auto live = std::static_pointer_cast<GameObject>(Object::Instantiate(arena));
+    ASSERT_NE(live->GetComponent<NavMeshSurface>()->get_navMeshData(), nullptr);
+    // No geometry in the scene: the path around the wall comes from the loaded data alone.
+    NavMeshPath path = Path({0, 0, -5}, {0, 0, 5});
+    EXPECT_EQ(path.get_status(), NavMeshPathStatus::PathComplete);
+    EXPECT_GE(path.get_corners().size(), 3u);
+    AssetBundle::UnloadAllAssetBundles(true);
+}
+
+TEST_F(NavigationTest, BytesThatAreNoNavigationDataAreRefused) {
+    Floor(-2, 2, -2, 2);
+    std::string bytes = NavMesh::BuildNavMeshData(*root, -1, NavMesh::GetSettingsByID(0))->Serialize();
+    ASSERT_NE(NavMeshData::Deserialize(bytes), nullptr);
+    std::string wrongMagic = bytes, badLayer = bytes;
+    wrongMagic[0] = 'X';
+    // The first layer's header starts after the magic, 7 settings, 9 vectors' floats, 2 counts and 3 ints.
+    badLayer[8 + 8 * 4 + 9 * 4 + 2 * 4 + 4 + 3 * 4] ^= 0x55;
+    for (const std::string& bad :
+         {std::string(), bytes.substr(0, 8), bytes.substr(0, bytes.size() - 1), bytes + "x", wrongMagic, badLayer})
+        EXPECT_THROW(NavMeshData::Deserialize(bad), Runtime::Exception) << bad.size();
 }

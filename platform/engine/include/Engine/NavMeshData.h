@@ -6,6 +6,9 @@
 #include "Engine/Vector3.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +31,11 @@ class NavMeshData : public Object {
 public:
     NavMeshData() = default;
     NavMeshData(const NavMeshData&) = default;
+
+    // The data as the bytes a bundle carries ("NavMeshData" assets), and back; bytes that are not such
+    // data, or are cut short, raise an argument failure.
+    std::string Serialize() const;
+    static std::shared_ptr<NavMeshData> Deserialize(std::string_view bytes);
 
     const NavMeshBuildSettings& get_buildSettings() const { return Settings; }
     const Bounds& get_sourceBounds() const { return SourceBounds; }

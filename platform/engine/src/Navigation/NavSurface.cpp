@@ -76,7 +76,8 @@ NavSurface::NavSurface(int id, std::shared_ptr<NavMeshData> data, const std::sha
     extents_[1] = s.agentHeight;
     extents_[2] = extents_[0];
 
-    int tiles = std::max(1, data_->TilesX * data_->TilesZ);
+    // Room for the layers the data has and for as many again per tile when obstacles cut it.
+    int tiles = std::max({1, data_->TilesX * data_->TilesZ * LAYERS_PER_TILE, static_cast<int>(data_->Layers.size())});
     dtTileCacheParams tc{};
     dtVcopy(tc.orig, &data_->Origin.x);
     tc.cs = cs;
@@ -87,14 +88,14 @@ NavSurface::NavSurface(int id, std::shared_ptr<NavMeshData> data, const std::sha
     tc.walkableRadius = s.agentRadius;
     tc.walkableClimb = s.agentClimb;
     tc.maxSimplificationError = 1.3f;
-    tc.maxTiles = tiles * LAYERS_PER_TILE;
+    tc.maxTiles = tiles;
     tc.maxObstacles = MAX_OBSTACLES;
     cache_.reset(dtAllocTileCache());
     if (!cache_ || dtStatusFailed(cache_->init(&tc, &alloc_, &compressor_, process_.get())))
         OutOfMemory();
 
     // Poly refs are 32 bits: the tile and polygon bits share what the salt leaves.
-    int tileBits = std::min(Log2(NextPowerOfTwo(tiles * LAYERS_PER_TILE)), 14);
+    int tileBits = std::min(Log2(NextPowerOfTwo(tiles)), 14);
     dtNavMeshParams mp{};
     dtVcopy(mp.orig, &data_->Origin.x);
     mp.tileWidth = static_cast<float>(s.tileSize) * cs;

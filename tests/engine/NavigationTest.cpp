@@ -548,7 +548,38 @@ TEST_F(NavigationTest, BytesThatAreNoNavigationDataAreRefused) {
     wrongMagic[0] = 'X';
     // The first layer's header starts after the magic, 7 settings, 9 vectors' floats, 2 counts and 3 ints.
     badLayer[8 + 8 * 4 + 9 * 4 + 2 * 4 + 4 + 3 * 4] ^= 0x55;
-    for (const std::string& bad :
-         {std::string(), bytes.substr(0, 8), bytes.substr(0, bytes.size() - 1), bytes + "x", wrongMagic, badLayer})
+    for (const std::string& bad : {std::string(), bytes.substr(0, 8), bytes.substr(0, bytes.size() - 1),
+                                   bytes + "x", wrongMagic, badLayer})
         EXPECT_THROW(NavMeshData::Deserialize(bad), Runtime::Exception) << bad.size();
+}
+
+TEST_F(NavigationTest, AgentsKeepTheirPathsAndPlacesWhenTheCrowdGrows) {
+    Floor(-20, 20, -20, 20);
+    Bake();
+    std::vector<std::shared_ptr<NavMeshAgent>> first;
+    auto add = [](std::vector<std::shared_ptr<NavMeshAgent>>& into, int count, float z) {
+        for (int i = 0; i < count; ++i) {
+            auto agent = Agent({-19.0f + static_cast<float>(i), 0, z});
+            agent->SetDestination({-19.0f + static_cast<float>(i), 0, -z});
+            into.push_back(agent);
+        }
+    };
+    add(first, 38, -15);
+    // Their paths found within the budget, all under way.
+    Frames(15);
+    std::vector<Vector3> before;
+    for (const auto& agent : first)
+        before.push_back(agent->get_nextPosition());
+    std::vector<std::shared_ptr<NavMeshAgent>> second;
+    // Past the first capacity twice over.
+    add(second, 38, 15);
+    add(second, 38, 12);
+    Frames(1);
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_TRUE(first[i]->get_hasPath()) << i;
+        float moved = Vector3::Distance(first[i]->get_nextPosition(), before[i]);
+        EXPECT_GT(moved, 0.1f) << i;
+        EXPECT_LT(moved, 0.5f) << i;
+    }
+    EXPECT_TRUE(second.back()->get_isOnNavMesh());
 }

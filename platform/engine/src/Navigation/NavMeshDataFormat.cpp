@@ -57,7 +57,8 @@ public:
     }
     bool AtEnd() const { return at_ == bytes_.size(); }
     [[noreturn]] static void Fail(const char* why) {
-        throw Runtime::Exception(std::string("Bad navigation data: ") + why, Runtime::ExceptionKind::Argument);
+        throw Runtime::Exception(std::string("Bad navigation data: ") + why,
+                                 Runtime::ExceptionKind::Argument);
     }
 
 private:
@@ -74,8 +75,9 @@ void CheckLayer(const NavMeshData& data, const NavMeshData::Layer& layer) {
     size_t cells = static_cast<size_t>(header.width) * header.height;
     size_t headerSize = (sizeof(dtTileCacheLayerHeader) + 3) & ~size_t{3};
     if (header.magic != DT_TILECACHE_MAGIC || header.version != DT_TILECACHE_VERSION || cells == 0 ||
-        layer.Bytes.size() != headerSize + cells * 3 || header.tx != layer.TileX || header.ty != layer.TileZ ||
-        layer.TileX < 0 || layer.TileX >= data.TilesX || layer.TileZ < 0 || layer.TileZ >= data.TilesZ)
+        layer.Bytes.size() != headerSize + cells * 3 || header.tx != layer.TileX ||
+        header.ty != layer.TileZ || layer.TileX < 0 || layer.TileX >= data.TilesX || layer.TileZ < 0 ||
+        layer.TileZ >= data.TilesZ)
         Reader::Fail("a malformed layer");
 }
 
@@ -134,8 +136,9 @@ std::shared_ptr<NavMeshData> NavMeshData::Deserialize(std::string_view bytes) {
     data->Origin = r.GetVector3();
     data->TilesX = r.Get<int32_t>();
     data->TilesZ = r.Get<int32_t>();
-    if (!(s.voxelSize > 0) || s.tileSize < 16 || s.tileSize > 255 || !(s.agentHeight > 0) || data->TilesX < 0 ||
-        data->TilesZ < 0 || data->TilesX > 4096 || data->TilesZ > 4096)
+    if (!(s.voxelSize > 0) || s.tileSize < 16 || s.tileSize > 255 || !(s.agentHeight > 0) ||
+        !(s.agentRadius >= 0) || !(s.agentClimb >= 0) || data->TilesX < 0 || data->TilesZ < 0 ||
+        data->TilesX > 4096 || data->TilesZ > 4096)
         Reader::Fail("settings out of range");
     auto layers = r.Get<uint32_t>();
     for (uint32_t i = 0; i < layers; ++i) {

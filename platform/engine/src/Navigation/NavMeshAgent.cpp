@@ -74,6 +74,7 @@ Nav::NavSurface* NavMeshAgent::Surface() const {
 bool NavMeshAgent::Place(const Vector3& position) {
     auto& world = Nav::NavWorld::Get();
     Leave();
+    // The filter first, off the mesh; then, on it, the crowd's slot for it and the crowd's parameters.
     state_->filterVersion = -1;
     PushParams();
     const float extents[3] = {std::max(radius_ * 2.0f, 1.0f), height_, std::max(radius_ * 2.0f, 1.0f)};
@@ -82,10 +83,8 @@ bool NavMeshAgent::Place(const Vector3& position) {
     if (!at.surface)
         return false;
     state_->surfaceId = at.surface->Id();
+    at.surface->AddMember(*state_, &at.point.x, dtCrowdAgentParams{});
     state_->filterVersion = -1;
-    PushParams();
-    dtCrowdAgentParams params{};
-    at.surface->AddMember(*state_, &at.point.x, params);
     PushParams();
     state_->position = at.point;
     state_->lastWritten = position;
@@ -356,8 +355,7 @@ void NavMeshAgent::CompleteOffMeshLink() {
         Leave();
         return;
     }
-    dtCrowdAgentParams params{};
-    surface->AddMember(*state_, nearest, params);
+    surface->AddMember(*state_, nearest, dtCrowdAgentParams{});
     PushParams();
     state_->position = V(nearest);
     if (state_->destination && state_->hasPath)

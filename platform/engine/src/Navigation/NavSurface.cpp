@@ -77,7 +77,8 @@ NavSurface::NavSurface(int id, std::shared_ptr<NavMeshData> data, const std::sha
     extents_[2] = extents_[0];
 
     // Room for the layers the data has and for as many again per tile when obstacles cut it.
-    int tiles = std::max({1, data_->TilesX * data_->TilesZ * LAYERS_PER_TILE, static_cast<int>(data_->Layers.size())});
+    int tiles = std::max(
+        {1, data_->TilesX * data_->TilesZ * LAYERS_PER_TILE, static_cast<int>(data_->Layers.size())});
     dtTileCacheParams tc{};
     dtVcopy(tc.orig, &data_->Origin.x);
     tc.cs = cs;

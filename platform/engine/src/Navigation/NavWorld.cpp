@@ -147,8 +147,7 @@ void NavWorld::BuildPending() {
 
 void NavWorld::Step(float deltaTime) {
     BuildPending();
-    // Copies: a member's step may end another's life (a script destroying an object is deferred, but
-    // links and warps re-enter the crowd).
+    // Copies: a member's step may add or remove members.
     auto obstacles = obstacles_;
     for (auto* obstacle : obstacles)
         obstacle->PrepareStep(deltaTime);

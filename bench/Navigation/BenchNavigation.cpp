@@ -56,7 +56,8 @@ std::shared_ptr<Engine::GameObject> Box(const std::shared_ptr<Engine::GameObject
     return go;
 }
 
-// The floor and a 10 x 10 grid of 4 m pillars, built once into the navigation.
+// The floor and a 10 x 10 grid of 4 m pillars, built once into the navigation before any benchmark runs, so
+// that every row queries the very same mesh in memory.
 void Level() {
     auto root = Engine::GameObject::Create("level");
     Box(root, {0, -0.1f, 0}, {SIDE, 0.2f, SIDE});
@@ -81,16 +82,7 @@ std::vector<Vector3> Points(int count, unsigned seed) {
     return points;
 }
 
-struct Engine_ {
-    Engine_() {
-        Engine::Application::ResetEngine();
-        Level();
-    }
-    ~Engine_() { Engine::Application::ResetEngine(); }
-};
-
 void CalculatePath(benchmark::State& state) {
-    Engine_ engine;
     auto from = Points(PAIRS, 1), to = Points(PAIRS, 2);
     Engine::NavMeshPath path;
     size_t corners = 0;
@@ -106,7 +98,6 @@ void CalculatePath(benchmark::State& state) {
 
 // The same work on Detour itself: both ends found, the corridor searched, its corners pulled.
 void DetourFindPath(benchmark::State& state) {
-    Engine_ engine;
     auto from = Points(PAIRS, 1), to = Points(PAIRS, 2);
     auto& surface = *Engine::Nav::NavWorld::Get().surfaces.front();
     dtNavMeshQuery& query = surface.Query();
@@ -150,7 +141,6 @@ void PushPoints(const std::vector<Vector3>& points) {
 }
 
 void BindingCalculatePath(benchmark::State& state) {
-    Engine_ engine;
     Orrin::GameThreadQueue::Init();
     Core::Corlib::Init();
     auto from = Points(PAIRS, 1), to = Points(PAIRS, 2);
@@ -203,7 +193,6 @@ void RawPushPoints(lua_State* L, const std::vector<Vector3>& points) {
 }
 
 void RawCalculatePathCall(benchmark::State& state) {
-    Engine_ engine;
     auto from = Points(PAIRS, 1), to = Points(PAIRS, 2);
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
@@ -232,7 +221,6 @@ void RawCalculatePathCall(benchmark::State& state) {
 
 // One frame of N agents walking between far points; paths are found before the timing starts.
 void AgentsFrame(benchmark::State& state) {
-    Engine_ engine;
     const int count = static_cast<int>(state.range(0));
     auto starts = Points(count, 3), ends = Points(count, 4);
     std::vector<std::shared_ptr<Engine::NavMeshAgent>> agents;
@@ -249,6 +237,8 @@ void AgentsFrame(benchmark::State& state) {
     for (auto _ : state)
         Engine::Application::RunFrame(1.0f / 30);
     state.SetItemsProcessed(state.iterations() * count);
+    for (auto& agent : agents)
+        Engine::Object::DestroyImmediate(agent->get_gameObject());
 }
 
 // Heap bytes in use and their peak, counted for every allocation of the process and of Recast and Detour,
@@ -282,7 +272,6 @@ void* DetourAlloc(size_t size, dtAllocHint) {
 
 // A 200 m terrain of 225 x 225 vertices (100,352 triangles) with gentle hills.
 void BuildTerrain(benchmark::State& state) {
-    Engine::Application::ResetEngine();
     constexpr int N = 225;
     std::vector<Vector3> vertices;
     for (int z = 0; z < N; ++z)
@@ -318,7 +307,7 @@ void BuildTerrain(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(triangles.size() / 3);
     state.counters["data_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
     state.counters["build_peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
-    Engine::Application::ResetEngine();
+    Engine::Object::DestroyImmediate(root);
 }
 
 BENCHMARK(CalculatePath)->Unit(benchmark::kMillisecond);
@@ -376,11 +365,14 @@ int main(int argc, char** argv) {
     auto args = WithRepetitions(argc, argv, 3);
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
+    Engine::Application::ResetEngine();
+    Level();
     FitReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("CalculatePath", "DetourFindPath", 1.1);
     reporter.PrintRatio("BindingCalculatePath", "RawCalculatePathCall", 2.0);
     reporter.PrintFit();
+    Engine::Application::ResetEngine();
     benchmark::Shutdown();
     return 0;
 }

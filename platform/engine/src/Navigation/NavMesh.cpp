@@ -119,13 +119,13 @@ bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& target
                             NavMeshPath* path) {
     World().BuildPending();
     Runtime::CheckNotNull(path);
-    Nav::AreaFilter filter = World().GlobalFilter(areaMask);
+    dtQueryFilter filter = World().GlobalFilter(areaMask).Make();
     Nav::Location at = World().Nearest(sourcePosition, filter);
     if (!at.surface) {
         path->Assign({}, NavMeshPathStatus::PathInvalid, 0, {});
         return false;
     }
-    return Nav::FindPath(*at.surface, at.ref, at.point, targetPosition, filter.Make(), *path);
+    return Nav::FindPath(*at.surface, at.ref, at.point, targetPosition, filter, *path);
 }
 
 bool NavMesh::FindClosestEdge(const Vector3& sourcePosition, NavMeshHit& hit, int areaMask) {

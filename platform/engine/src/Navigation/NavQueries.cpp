@@ -35,13 +35,13 @@ std::vector<Vector3> Corners(const NavSurface& surface, const Vector3& start, co
     std::vector<Vector3> corners;
     if (polygons.empty())
         return corners;
-    std::vector<float> points(MAX_PATH_POLYS * 3);
+    float points[MAX_PATH_POLYS * 3];
     int count = 0;
     surface.Query().findStraightPath(&start.x, &end.x, polygons.data(), static_cast<int>(polygons.size()),
-                                     points.data(), nullptr, nullptr, &count, MAX_PATH_POLYS);
+                                     points, nullptr, nullptr, &count, MAX_PATH_POLYS);
     corners.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        corners.push_back(V(&points[static_cast<size_t>(i) * 3]));
+        corners.push_back(V(&points[i * 3]));
     return corners;
 }
 
@@ -53,15 +53,15 @@ bool FindPath(const NavSurface& surface, dtPolyRef startRef, const Vector3& star
         path.Assign({}, NavMeshPathStatus::PathInvalid, 0, {});
         return false;
     }
-    std::vector<uint32_t> polys(MAX_PATH_POLYS);
+    dtPolyRef found[MAX_PATH_POLYS];
     int count = 0;
-    dtStatus status = surface.Query().findPath(startRef, endRef, &start.x, endPoint, &filter, polys.data(),
-                                               &count, MAX_PATH_POLYS);
+    dtStatus status = surface.Query().findPath(startRef, endRef, &start.x, endPoint, &filter, found, &count,
+                                               MAX_PATH_POLYS);
     if (dtStatusFailed(status) || count == 0) {
         path.Assign({}, NavMeshPathStatus::PathInvalid, 0, {});
         return false;
     }
-    polys.resize(static_cast<size_t>(count));
+    std::vector<uint32_t> polys(found, found + count);
     bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys.back() != endRef;
     Vector3 end = V(endPoint);
     if (partial) {

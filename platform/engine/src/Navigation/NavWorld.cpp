@@ -58,9 +58,13 @@ NavSurface* NavWorld::FindSurface(int id) const {
 
 Location NavWorld::Nearest(const Vector3& point, const AreaFilter& filter, int agentTypeID,
                            const float* halfExtents) const {
+    return Nearest(point, filter.Make(), agentTypeID, halfExtents);
+}
+
+Location NavWorld::Nearest(const Vector3& point, const dtQueryFilter& detourFilter, int agentTypeID,
+                           const float* halfExtents) const {
     Location best;
     float bestDistance = std::numeric_limits<float>::infinity();
-    dtQueryFilter detourFilter = filter.Make();
     for (const auto& surface : surfaces) {
         if (agentTypeID >= 0 && surface->AgentTypeID() != agentTypeID)
             continue;

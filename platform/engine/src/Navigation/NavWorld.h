@@ -50,6 +50,8 @@ public:
     // surfaces of the agent type (any type when -1).
     Location Nearest(const Vector3& point, const AreaFilter& filter, int agentTypeID = -1,
                      const float* halfExtents = nullptr) const;
+    Location Nearest(const Vector3& point, const dtQueryFilter& filter, int agentTypeID = -1,
+                     const float* halfExtents = nullptr) const;
     AreaFilter GlobalFilter(int areaMask) const;
 
     void AddAgent(NavMeshAgent& agent);

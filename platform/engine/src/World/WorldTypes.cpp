@@ -3,12 +3,14 @@
 #include "Animation/AnimationTypes.h"
 #include "Engine/Camera.h"
 #include "Engine/ComponentTypes.h"
+#include "Engine/NavMesh.h"
 #include "Engine/Physics.h"
 #include "Engine/Physics2D.h"
 #include "Engine/RenderSettings.h"
 #include "Engine/RenderTexture.h"
 #include "Engine/Shader.h"
 #include "Engine/TemplateFormat.h"
+#include "Navigation/NavigationTypes.h"
 #include "Physics/PhysicsTypes.h"
 #include "Physics2D/Physics2DTypes.h"
 #include "Rendering/RenderingTypes.h"
@@ -49,6 +51,7 @@ void RegisterWorldTypes() {
         RegisterPhysicsTypes();
         RegisterPhysics2DTypes();
         RegisterAnimationTypes();
+        RegisterNavigationTypes();
         return true;
     }();
     (void)once;
@@ -57,6 +60,7 @@ void RegisterWorldTypes() {
 void ResetWorldState() {
     Physics::ResetSettings();
     Physics2D::ResetSettings();
+    NavMesh::Reset();
     Shader::ResetGlobals();
     Texture::ResetSettings();
     RenderTexture::ResetState();

@@ -1,5 +1,10 @@
 #include "Corlib/Lua/Vovu/Utility/Vovu.h"
 
+#include "Corlib/Lua/Vovu/Bindings/Classes/AI/G_NavMesh.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/AI/O_NavMeshAgent.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/AI/O_NavMeshObstacle.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/AI/O_NavMeshPath.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/AI/S_NavMeshHit.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Application.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Physics.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Physics2D.h"
@@ -128,6 +133,9 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Toggle_ToggleEvent.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_VerticalLayoutGroup.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Video/O_VideoPlayer.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/AI/E_NavMeshObstacleShape.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/AI/E_NavMeshPathStatus.h"
+#include "Corlib/Lua/Vovu/Bindings/Enums/AI/E_ObstacleAvoidanceType.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_BatteryStatus.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_CopyTextureSupport.h"
 #include "Corlib/Lua/Vovu/Bindings/Enums/Core/E_DeviceType.h"
@@ -262,11 +270,11 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"O_Transform", &O_Transform::Bind},
     {"O_TrailRenderer", &O_TrailRenderer::Bind},
     // Navigation.
-    // {"G_NavMesh", &G_NavMesh::Bind},
-    // {"O_NavMeshPath", &O_NavMeshPath::Bind},
-    // {"S_NavMeshHit", &S_NavMeshHit::Bind},
-    // {"O_NavMeshAgent", &O_NavMeshAgent::Bind},
-    // {"O_NavMeshObstacle", &O_NavMeshObstacle::Bind},
+    {"G_NavMesh", &G_NavMesh::Bind},
+    {"O_NavMeshPath", &O_NavMeshPath::Bind},
+    {"S_NavMeshHit", &S_NavMeshHit::Bind},
+    {"O_NavMeshAgent", &O_NavMeshAgent::Bind},
+    {"O_NavMeshObstacle", &O_NavMeshObstacle::Bind},
     // Event system.
     {"O_BaseEventData", &O_BaseEventData::Bind},
     {"O_BaseRaycaster", &O_BaseRaycaster::Bind},
@@ -365,9 +373,9 @@ constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
     {"E_SpriteDrawMode", &E_SpriteDrawMode::Bind},
     {"E_SpriteMaskInteraction", &E_SpriteMaskInteraction::Bind},
     {"E_SpriteTileMode", &E_SpriteTileMode::Bind},
-    // {"E_NavMeshObstacleShape", &E_NavMeshObstacleShape::Bind},
-    // {"E_ObstacleAvoidanceType", &E_ObstacleAvoidanceType::Bind},
-    // {"E_NavMeshPathStatus", &E_NavMeshPathStatus::Bind},
+    {"E_NavMeshObstacleShape", &E_NavMeshObstacleShape::Bind},
+    {"E_ObstacleAvoidanceType", &E_ObstacleAvoidanceType::Bind},
+    {"E_NavMeshPathStatus", &E_NavMeshPathStatus::Bind},
     {"E_EventHandle", &E_EventHandle::Bind},
     {"E_EventTriggerType", &E_EventTriggerType::Bind},
     {"E_MoveDirection", &E_MoveDirection::Bind},

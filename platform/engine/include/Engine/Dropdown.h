@@ -16,7 +16,10 @@ class Text;
 
 // A control that shows one of its options and lets the user pick another from a list made from its
 // template. The value is the index of the option shown.
-class Dropdown : public Selectable, public IPointerClickHandler {
+class Dropdown : public Selectable,
+                 public IPointerClickHandler,
+                 public ISubmitHandler,
+                 public ICancelHandler {
     ORRIN_OBJECT_TYPE(Dropdown)
 public:
     // One option: a text, a sprite, or both.
@@ -96,8 +99,8 @@ public:
     // The list opens on a click or a submit and closes on a cancel. It needs the template; without one
     // an error is logged and nothing opens.
     void OnPointerClick(const PointerEventDataPtr& eventData) override;
-    void OnSubmit(const BaseEventDataPtr& eventData);
-    void OnCancel(const BaseEventDataPtr& eventData);
+    void OnSubmit(const BaseEventDataPtr& eventData) override;
+    void OnCancel(const BaseEventDataPtr& eventData) override;
     void Show();
     void Hide();
     bool IsExpanded() const noexcept { return expanded_; }

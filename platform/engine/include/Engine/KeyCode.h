@@ -22,6 +22,8 @@ enum class KeyCode : int {
     DownArrow = 274,
     RightArrow = 275,
     LeftArrow = 276,
+    Home = 278,
+    End = 279,
     F1 = 282,
     F12 = 293,
     RightShift = 303,

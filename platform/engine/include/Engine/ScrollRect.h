@@ -22,7 +22,8 @@ class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
     ORRIN_OBJECT_TYPE(ScrollRect)
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
@@ -91,7 +92,7 @@ public:
     virtual void StopMovement() { velocity_ = Vector2(); }
     // Moves the content by the scroll delta times the sensitivity (a single axis takes the larger
     // component).
-    virtual void OnScroll(const PointerEventDataPtr& data);
+    void OnScroll(const PointerEventDataPtr& data) override;
     void OnInitializePotentialDrag(const PointerEventDataPtr& eventData) override;
     void OnBeginDrag(const PointerEventDataPtr& eventData) override;
     void OnDrag(const PointerEventDataPtr& eventData) override;

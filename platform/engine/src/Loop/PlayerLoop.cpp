@@ -1,5 +1,6 @@
 #include "Engine/PlayerLoop.h"
 #include "Engine/AsyncOperation.h"
+#include "Engine/Canvas.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
@@ -73,6 +74,8 @@ void PlayerLoop::RunFrame(float deltaTime) {
         Time::EndFixedStep();
     }
     Guarded([] { Input::BeginFrame(); });
+    // Screen canvases cover the screen before the event system reads this frame's pointers against them.
+    Guarded([] { Canvas::DriveScreenRects(); });
     RunHooks(Phase::Input);
     AsyncOperation::CompleteDue();
     RunHooks(Phase::AsyncOperations);

@@ -26,7 +26,8 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
         {"left", KeyCode::LeftArrow},        {"right shift", KeyCode::RightShift},
         {"left shift", KeyCode::LeftShift},  {"right ctrl", KeyCode::RightControl},
         {"left ctrl", KeyCode::LeftControl}, {"right alt", KeyCode::RightAlt},
-        {"left alt", KeyCode::LeftAlt},
+        {"left alt", KeyCode::LeftAlt},      {"home", KeyCode::Home},
+        {"end", KeyCode::End},
     };
     for (const auto& n : table) {
         if (name == n.name)

@@ -1,4 +1,6 @@
 #include "Engine/StandaloneInputModule.h"
+#include "Engine/AxisEventData.h"
+#include "Engine/BaseEventData.h"
 #include "Engine/EventSystem.h"
 #include "Engine/ExecuteEvents.h"
 #include "Engine/GameObject.h"
@@ -55,11 +57,18 @@ std::shared_ptr<PointerEventData> StandaloneInputModule::GetPointerData(int poin
 }
 
 bool StandaloneInputModule::IsPointerOverGameObject(int pointerId) const {
+    if (releasedOver_.contains(pointerId))
+        return true;
     auto data = GetPointerData(pointerId);
     return data && Object::IsAlive(data->pointerEnter);
 }
 
 void StandaloneInputModule::Process() {
+    auto system = System();
+    if (!system)
+        return;
+    releasedOver_.clear();
+    bool used = SendUpdateSelected(*system);
     const auto& touches = Input::get_touches();
     if (!touches.empty()) {
         // A touch handler may change the input; the touches as they were are processed.
@@ -70,12 +79,69 @@ void StandaloneInputModule::Process() {
             if (released)
                 pointers_.erase(touch.fingerId);
         }
-        return;
+    } else if (Input::get_mousePresent()) {
+        Vector3 mouse = Input::get_mousePosition();
+        ProcessPointer(-1, {mouse.x, mouse.y}, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
+        ProcessScroll(-1, Input::get_mouseScrollDelta());
     }
-    if (!Input::get_mousePresent())
+    if (!used && system->get_sendNavigationEvents())
+        SendNavigation(*system);
+}
+
+void StandaloneInputModule::ProcessScroll(int pointerId, const Vector2& scrollDelta) {
+    auto data = GetPointerData(pointerId);
+    if (!data || scrollDelta.get_sqrMagnitude() == 0)
         return;
-    Vector3 mouse = Input::get_mousePosition();
-    ProcessPointer(-1, {mouse.x, mouse.y}, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
+    data->scrollDelta = scrollDelta;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data->pointerCurrentRaycast.gameObject.get(),
+                                                    [&](IScrollHandler& h) { h.OnScroll(data); });
+    data->scrollDelta = {};
+}
+
+bool StandaloneInputModule::SendUpdateSelected(EventSystem& system) {
+    auto selected = system.get_currentSelectedGameObject();
+    if (!selected)
+        return false;
+    auto data =
+        std::make_shared<BaseEventData>(std::static_pointer_cast<EventSystem>(system.shared_from_this()));
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(
+        selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    return data->get_used();
+}
+
+void StandaloneInputModule::SendNavigation(EventSystem& system) {
+    auto events = std::static_pointer_cast<EventSystem>(system.shared_from_this());
+    // One step per key press: the arrow that went down this frame (the last of several).
+    Vector2 move;
+    if (Input::GetKeyDown(KeyCode::LeftArrow))
+        move = {-1, 0};
+    if (Input::GetKeyDown(KeyCode::RightArrow))
+        move = {1, 0};
+    if (Input::GetKeyDown(KeyCode::UpArrow))
+        move = {0, 1};
+    if (Input::GetKeyDown(KeyCode::DownArrow))
+        move = {0, -1};
+    if (move.get_sqrMagnitude() > 0) {
+        if (auto selected = system.get_currentSelectedGameObject()) {
+            auto axis = std::make_shared<AxisEventData>(events);
+            axis->moveVector = move;
+            axis->moveDir = move.x < 0   ? MoveDirection::Left
+                            : move.x > 0 ? MoveDirection::Right
+                            : move.y > 0 ? MoveDirection::Up
+                                         : MoveDirection::Down;
+            ExecuteEvents::Execute<IMoveHandler>(selected, [&](IMoveHandler& h) { h.OnMove(axis); });
+            if (axis->get_used())
+                return;
+        }
+    }
+    auto selected = system.get_currentSelectedGameObject();
+    if (!selected)
+        return;
+    auto data = std::make_shared<BaseEventData>(events);
+    if (Input::GetButtonDown("Submit"))
+        ExecuteEvents::Execute<ISubmitHandler>(selected, [&](ISubmitHandler& h) { h.OnSubmit(data); });
+    if (!data->get_used() && Input::GetButtonDown("Cancel"))
+        ExecuteEvents::Execute<ICancelHandler>(selected, [&](ICancelHandler& h) { h.OnCancel(data); });
 }
 
 void StandaloneInputModule::ProcessPointer(int pointerId, const Vector2& position, bool pressed,
@@ -105,6 +171,8 @@ void StandaloneInputModule::ProcessPointer(int pointerId, const Vector2& positio
     if (pressed)
         Press(data, current);
     if (released) {
+        if (Object::IsAlive(data->pointerEnter) || current)
+            releasedOver_.insert(pointerId);
         Release(data, current);
         return;
     }
@@ -153,6 +221,11 @@ void StandaloneInputModule::Press(const std::shared_ptr<PointerEventData>& data,
     data->pressPosition = data->position;
     data->pointerPressRaycast = data->pointerCurrentRaycast;
     HandleEnterExit(*data, current, data);
+    // A press elsewhere than on the selection (or on nothing) deselects it.
+    auto system = System();
+    if (system && ExecuteEvents::GetEventHandler<ISelectHandler>(current.get()) !=
+                      system->get_currentSelectedGameObject())
+        system->SetSelectedGameObject(nullptr, data);
 
     auto pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         current.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });

@@ -1,0 +1,110 @@
+// How a selectable shows its state, and which canvas groups let it act.
+#include "Engine/AxisEventData.h"
+#include "Engine/CanvasGroup.h"
+#include "Engine/GameObject.h"
+#include "Engine/Graphic.h"
+#include "Engine/Selectable.h"
+#include "Engine/Transform.h"
+#include "Runtime/Exception.h"
+
+namespace Engine {
+
+void Selectable::set_colors(const ColorBlock& colors) {
+    colors_ = colors;
+    EvaluateAndTransition(false);
+}
+
+void Selectable::set_interactable(bool value) {
+    if (interactable_ == value)
+        return;
+    interactable_ = value;
+    EvaluateAndTransition(false);
+}
+
+void Selectable::set_targetGraphic(std::shared_ptr<Graphic> graphic) {
+    targetGraphic_ = std::move(graphic);
+    EvaluateAndTransition(true);
+}
+
+bool Selectable::GroupsAllowInteraction() const {
+    const GameObject* owner = GetOwner();
+    if (owner == nullptr)
+        return true;
+    for (const Transform* t = owner->get_transform().get(); t; t = t->GetParentPointer()) {
+        bool stop = false;
+        for (const auto& component : t->GetOwner()->GetAllComponents()) {
+            if (!component->GetType().IsAssignableTo(CanvasGroup::StaticType()))
+                continue;
+            const auto& group = static_cast<const CanvasGroup&>(*component);
+            if (!group.get_enabled())
+                continue;
+            if (!group.get_interactable())
+                return false;
+            stop = stop || group.get_ignoreParentGroups();
+        }
+        if (stop)
+            break;
+    }
+    return true;
+}
+
+Selectable::SelectionState Selectable::get_currentSelectionState() const {
+    if (!IsInteractable())
+        return SelectionState::Disabled;
+    if (pointerDown_)
+        return SelectionState::Pressed;
+    if (hasSelection_)
+        return SelectionState::Selected;
+    if (pointerInside_)
+        return SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+void Selectable::EvaluateAndTransition(bool instant) {
+    if (!IsActive() || transition_ != Transition::ColorTint || !Object::IsAlive(targetGraphic_))
+        return;
+    Color tint = colors_.normalColor;
+    switch (get_currentSelectionState()) {
+    case SelectionState::Normal:
+        break;
+    case SelectionState::Highlighted:
+        tint = colors_.highlightedColor;
+        break;
+    case SelectionState::Pressed:
+        tint = colors_.pressedColor;
+        break;
+    case SelectionState::Selected:
+        tint = colors_.selectedColor;
+        break;
+    case SelectionState::Disabled:
+        tint = colors_.disabledColor;
+        break;
+    }
+    targetGraphic_->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0 : colors_.fadeDuration, true,
+                                   true);
+}
+
+void Selectable::OnMove(const std::shared_ptr<AxisEventData>& eventData) {
+    auto& data = Runtime::CheckNotNull(eventData);
+    std::shared_ptr<Selectable> next;
+    switch (data.moveDir) {
+    case MoveDirection::Left:
+        next = FindSelectableOnLeft();
+        break;
+    case MoveDirection::Right:
+        next = FindSelectableOnRight();
+        break;
+    case MoveDirection::Up:
+        next = FindSelectableOnUp();
+        break;
+    case MoveDirection::Down:
+        next = FindSelectableOnDown();
+        break;
+    case MoveDirection::None:
+        break;
+    }
+    if (next && next->IsActive())
+        data.set_selectedObject(next->get_gameObject());
+}
+
+} // namespace Engine

@@ -185,11 +185,14 @@ void RegisterUiTypes() {
     ComponentTypes::Register<QuillText>();
     ComponentTypes::Register<ScribaVell>();
     RegisterScrollAndLayoutTypes();
+    RegisterUiControlReaders();
 
-    TemplateFormat::RegisterReader("Selectable", [](Component& c, const nlohmann::json& p, TemplateContext&) {
-        if (p.contains("interactable"))
-            static_cast<Selectable&>(c).set_interactable(p["interactable"].get<bool>());
-    });
+    TemplateFormat::RegisterReader(
+        "Selectable", [](Component& c, const nlohmann::json& p, TemplateContext& context) {
+            if (p.contains("interactable"))
+                static_cast<Selectable&>(c).set_interactable(p["interactable"].get<bool>());
+            ReadSelectableReferences(static_cast<Selectable&>(c), p, context);
+        });
     TemplateFormat::RegisterReader("Slider", [](Component& c, const nlohmann::json& p, TemplateContext&) {
         auto& slider = static_cast<Slider&>(c);
         if (p.contains("minValue"))

@@ -5,6 +5,7 @@
 #include "Engine/UIBehaviour.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -118,7 +119,8 @@ protected:
     void OnComponentEnable() override;
     void OnComponentDisable() override;
 
-    // Shows the current state on the target graphic: at once, or fading over the fade duration.
+    // Shows the current state on the target graphic: at once, or fading over the fade duration. A fade
+    // to the state already shown (or on its way) is not started again.
     void EvaluateAndTransition(bool instant);
 
 private:
@@ -130,6 +132,8 @@ private:
     Transition transition_ = Transition::ColorTint;
     Navigation navigation_;
     ColorBlock colors_;
+    // The state the target graphic shows or fades to; none before the first transition.
+    std::optional<SelectionState> shownState_;
     bool pointerInside_ = false;
     bool pointerDown_ = false;
     bool hasSelection_ = false;

@@ -91,6 +91,7 @@ void Selectable::OnComponentEnable() {
 void Selectable::OnComponentDisable() {
     std::erase(Enabled(), this);
     pointerInside_ = pointerDown_ = hasSelection_ = false;
+    shownState_.reset();
     if (transition_ == Transition::ColorTint && Object::IsAlive(targetGraphic_))
         targetGraphic_->CrossFadeColor(Color::get_white(), 0, true, true);
     UIBehaviour::OnComponentDisable();

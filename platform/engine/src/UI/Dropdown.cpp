@@ -225,9 +225,6 @@ void Dropdown::AddItems(const std::shared_ptr<GameObject>& list) {
                     self->OnSelectItem(chosen);
             });
         items_.push_back(toggle);
-        // The keys start from the current option.
-        if (i == value_)
-            toggle->Select();
     }
     if (auto rect = std::dynamic_pointer_cast<RectTransform>(content))
         rect->set_sizeDelta({rect->get_sizeDelta().x, itemHeight * static_cast<float>(items_.size())});

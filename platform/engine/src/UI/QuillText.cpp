@@ -230,7 +230,8 @@ Bounds QuillText::get_bounds() const {
     Rect area = rt ? rt->get_rect() : Rect();
     Vector2 size = GetRenderedValues(true);
     Vector3 topLeft(area.get_xMin() + margin_.x, area.get_yMax() - margin_.y, 0);
-    return Bounds(Vector3(topLeft.x + size.x * 0.5f, topLeft.y - size.y * 0.5f, 0), Vector3(size.x, size.y, 0));
+    return Bounds(Vector3(topLeft.x + size.x * 0.5f, topLeft.y - size.y * 0.5f, 0),
+                  Vector3(size.x, size.y, 0));
 }
 
 std::shared_ptr<Mesh> QuillText::get_mesh() {
@@ -244,7 +245,8 @@ void QuillText::SetText(std::string_view format, const std::vector<float>& value
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] == '{') {
             size_t end = format.find('}', i);
-            if (end != std::string_view::npos && end > i + 1 && format[i + 1] >= '0' && format[i + 1] <= '9') {
+            if (end != std::string_view::npos && end > i + 1 && format[i + 1] >= '0' &&
+                format[i + 1] <= '9') {
                 std::string_view inside = format.substr(i + 1, end - i - 1);
                 size_t colon = inside.find(':');
                 std::string_view index = inside.substr(0, colon);
@@ -270,8 +272,8 @@ void QuillText::SetCharArray(const std::u16string& chars, int start, int length)
     if (start < 0 || length < 0 || static_cast<size_t>(start) + static_cast<size_t>(length) > chars.size())
         throw Runtime::Exception("Index and length must refer to a location within the array.",
                                  Runtime::ExceptionKind::ArgumentOutOfRange);
-    set_text(Runtime::TextEncoding::Utf16ToUtf8(std::u16string_view(chars).substr(
-        static_cast<size_t>(start), static_cast<size_t>(length))));
+    set_text(Runtime::TextEncoding::Utf16ToUtf8(
+        std::u16string_view(chars).substr(static_cast<size_t>(start), static_cast<size_t>(length))));
 }
 
 void QuillText::ForceMeshUpdate(bool, bool) {
@@ -297,8 +299,9 @@ void QuillText::ForceMeshUpdate(bool, bool) {
             float x = area.get_xMin() + margin_.x + static_cast<float>(column) * advance;
             float y = area.get_yMax() - margin_.y - static_cast<float>(line + 1) * lineHeight;
             int base = static_cast<int>(vertices.size());
-            vertices.insert(vertices.end(), {Vector3(x, y, 0), Vector3(x, y + lineHeight, 0),
-                                             Vector3(x + advance, y + lineHeight, 0), Vector3(x + advance, y, 0)});
+            vertices.insert(vertices.end(),
+                            {Vector3(x, y, 0), Vector3(x, y + lineHeight, 0),
+                             Vector3(x + advance, y + lineHeight, 0), Vector3(x + advance, y, 0)});
             triangles.insert(triangles.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
         }
         ++column;

@@ -91,11 +91,13 @@ void Scrollbar::OnBeginDrag(const PointerEventDataPtr& eventData) {
     RectTransform* container = Container();
     if (data.button != PointerEventData::InputButton::Left || !IsInteractable() || !container)
         return;
+    // Where the finger went down, not where it is once the drag starts.
     auto camera = data.get_pressEventCamera();
-    if (!RectTransformUtility::RectangleContainsScreenPoint(handleRect_.get(), data.position, camera.get()))
+    if (!RectTransformUtility::RectangleContainsScreenPoint(handleRect_.get(), data.pressPosition,
+                                                            camera.get()))
         return;
     Vector2 local;
-    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handleRect_.get(), data.position,
+    if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handleRect_.get(), data.pressPosition,
                                                                  camera.get(), local))
         offset_ = local - handleRect_->get_rect().get_center();
 }

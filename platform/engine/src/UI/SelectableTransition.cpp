@@ -11,6 +11,7 @@ namespace Engine {
 
 void Selectable::set_colors(const ColorBlock& colors) {
     colors_ = colors;
+    shownState_.reset();
     EvaluateAndTransition(false);
 }
 
@@ -23,6 +24,7 @@ void Selectable::set_interactable(bool value) {
 
 void Selectable::set_targetGraphic(std::shared_ptr<Graphic> graphic) {
     targetGraphic_ = std::move(graphic);
+    shownState_.reset();
     EvaluateAndTransition(true);
 }
 
@@ -63,8 +65,12 @@ Selectable::SelectionState Selectable::get_currentSelectionState() const {
 void Selectable::EvaluateAndTransition(bool instant) {
     if (!IsActive() || transition_ != Transition::ColorTint || !Object::IsAlive(targetGraphic_))
         return;
+    const SelectionState state = get_currentSelectionState();
+    if (!instant && shownState_ == state)
+        return;
+    shownState_ = state;
     Color tint = colors_.normalColor;
-    switch (get_currentSelectionState()) {
+    switch (state) {
     case SelectionState::Normal:
         break;
     case SelectionState::Highlighted:

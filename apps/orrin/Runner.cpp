@@ -88,7 +88,14 @@ int Runner::Run() {
         "UIRoot", {&Engine::RectTransform::StaticType(), &Engine::Canvas::StaticType(),
                    &Engine::CanvasScaler::StaticType(), &Engine::GraphicRaycaster::StaticType()});
     uiRoot->GetComponent<Engine::Canvas>()->set_renderMode(Engine::RenderMode::ScreenSpaceOverlay);
-    Engine::GameObject::Create("Prepare")->get_transform()->SetParent(uiRoot->get_transform(), false);
+    // The start-up window's parent covers the canvas, so the window lays out over the whole screen.
+    auto prepare = Engine::GameObject::Create("Prepare", {&Engine::RectTransform::StaticType()});
+    prepare->get_transform()->SetParent(uiRoot->get_transform(), false);
+    auto prepareRect = std::static_pointer_cast<Engine::RectTransform>(prepare->get_transform());
+    prepareRect->set_anchorMin({0, 0});
+    prepareRect->set_anchorMax({1, 1});
+    prepareRect->set_sizeDelta({0, 0});
+    prepareRect->set_anchoredPosition({0, 0});
     Engine::GameObject::Create(
         "EventSystem", {&Engine::EventSystem::StaticType(), &Engine::StandaloneInputModule::StaticType()});
     Engine::GameObject::Create("Boot")->AddComponent<Boot>();

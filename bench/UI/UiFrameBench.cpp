@@ -54,8 +54,8 @@ public:
     UiScene() {
         Application::ResetEngine();
         Screen::SetResolution(1280, 720, false);
-        auto root = GameObject::Create("UIRoot", {&RectTransform::StaticType(), &Canvas::StaticType(),
-                                                  &GraphicRaycaster::StaticType()});
+        auto root = GameObject::Create(
+            "UIRoot", {&RectTransform::StaticType(), &Canvas::StaticType(), &GraphicRaycaster::StaticType()});
         GameObject::Create("EventSystem", {&EventSystem::StaticType(), &StandaloneInputModule::StaticType()});
         for (int p = 0; p < PANELS; ++p) {
             auto panel = GameObject::Create("Panel" + std::to_string(p),
@@ -66,12 +66,14 @@ public:
                 panel->AddComponent<Mask>();
             else
                 panel->AddComponent<RectMask2D>();
-            auto list = GameObject::Create("List", {&RectTransform::StaticType(), &VerticalLayoutGroup::StaticType()});
+            auto list = GameObject::Create(
+                "List", {&RectTransform::StaticType(), &VerticalLayoutGroup::StaticType()});
             list->get_transform()->SetParent(panel->get_transform(), false);
             lists_.push_back(Rect(list, {0, -432}, {64, 792}));
             for (int i = 0; i < ITEMS; ++i) {
-                auto item = GameObject::Create("Item" + std::to_string(i), {&RectTransform::StaticType(),
-                                                                            &Image::StaticType(), &Button::StaticType()});
+                auto item = GameObject::Create(
+                    "Item" + std::to_string(i),
+                    {&RectTransform::StaticType(), &Image::StaticType(), &Button::StaticType()});
                 item->get_transform()->SetParent(list->get_transform(), false);
                 Rect(item, {0, 0}, {64, 8});
             }
@@ -85,7 +87,8 @@ public:
     void Frame() {
         // The mouse sweeps across the panels; one panel's layout changes.
         ++frame_;
-        Input::SetMousePosition({static_cast<float>(frame_ * 37 % 1280), static_cast<float>(frame_ * 23 % 720), 0});
+        Input::SetMousePosition(
+            {static_cast<float>(frame_ * 37 % 1280), static_cast<float>(frame_ * 23 % 720), 0});
         LayoutRebuilder::MarkLayoutForRebuild(lists_[frame_ % lists_.size()]);
         Application::RunFrame(1.0f / 60);
         Canvas::ForceUpdateCanvases();
@@ -100,8 +103,8 @@ void BM_FrameWithUi(benchmark::State& state) {
     UiScene scene;
     for (auto _ : state)
         scene.Frame();
-    state.counters["per_graphic"] =
-        benchmark::Counter(GRAPHICS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_graphic"] = benchmark::Counter(
+        GRAPHICS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The same frame with nothing on the screen: the engine's frame, the mouse, the canvas update.
@@ -110,7 +113,8 @@ void BM_FrameWithoutUi(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        Input::SetMousePosition({static_cast<float>(frame * 37 % 1280), static_cast<float>(frame * 23 % 720), 0});
+        Input::SetMousePosition(
+            {static_cast<float>(frame * 37 % 1280), static_cast<float>(frame * 23 % 720), 0});
         Application::RunFrame(1.0f / 60);
         Canvas::ForceUpdateCanvases();
     }
@@ -126,7 +130,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("BM_FrameWithUi", "BM_FrameWithoutUi", "a frame with 2,000 masked, laid-out graphics and the event system, against one without UI");
+    reporter.PrintRatio(
+        "BM_FrameWithUi", "BM_FrameWithoutUi",
+        "a frame with 2,000 masked, laid-out graphics and the event system, against one without UI");
     benchmark::Shutdown();
     return 0;
 }

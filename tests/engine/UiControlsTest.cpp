@@ -2,7 +2,10 @@
 
 #include "Engine/Button.h"
 #include "Engine/GameObject.h"
+#include "Engine/RectTransform.h"
 #include "Engine/ScribaVell.h"
+#include "Engine/ScrollRect.h"
+#include "Engine/Scrollbar.h"
 #include "Engine/Slider.h"
 #include "Engine/TemplateFormat.h"
 #include "Engine/Transform.h"
@@ -83,4 +86,65 @@ TEST_F(UiControlsTest, ControlsComeFromTemplates) {
     EXPECT_EQ(bar->get_value(), 0.5f);
     EXPECT_FALSE(bar->get_interactable());
     EXPECT_TRUE(window->get_transform()->Find("Ok")->get_gameObject()->GetComponent<Button>());
+}
+
+TEST_F(UiControlsTest, AClonedScrollViewMovesItsOwnContentAndListensToItsOwnBar) {
+    auto view = TemplateFormat::Read(nlohmann::json::parse(R"({
+        "name": "View",
+        "components": [{"type": "RectTransform", "sizeDelta": [100, 100]},
+                       {"type": "ScrollRect", "content": "Content#RectTransform", "horizontal": false,
+                        "verticalScrollbar": "Bar#Scrollbar"}],
+        "children": [{"name": "Content", "components": [{"type": "RectTransform", "sizeDelta": [100, 300]}]},
+                     {"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Scrollbar"}]}]})"));
+    auto clone = Object::Instantiate(view);
+    auto scroll = clone->GetComponent<ScrollRect>();
+    auto content = std::static_pointer_cast<RectTransform>(clone->get_transform()->Find("Content"));
+    auto bar = clone->get_transform()->Find("Bar")->get_gameObject()->GetComponent<Scrollbar>();
+    EXPECT_EQ(scroll->get_content(), content);
+    EXPECT_EQ(scroll->get_verticalScrollbar(), bar);
+    // The content starts centred on the view. The template's own bar does not reach the clone; the
+    // clone's does.
+    EXPECT_NEAR(scroll->get_verticalNormalizedPosition(), 0.5f, 1e-4f);
+    view->get_transform()->Find("Bar")->get_gameObject()->GetComponent<Scrollbar>()->set_value(1);
+    EXPECT_NEAR(scroll->get_verticalNormalizedPosition(), 0.5f, 1e-4f);
+    bar->set_value(1);
+    EXPECT_NEAR(scroll->get_verticalNormalizedPosition(), 1.0f, 1e-4f);
+    EXPECT_NEAR(content->get_anchoredPosition().y, -100, 1e-3f); // its top at the view's top
+}
+
+TEST_F(UiControlsTest, TheScrollbarHandleSitsAtItsValueInItsSteps) {
+    auto bar = GameObject::Create("Bar", {&RectTransform::StaticType()})->AddComponent<Scrollbar>();
+    auto handle = GameObject::Create("Handle", {&RectTransform::StaticType()});
+    handle->get_transform()->SetParent(bar->get_transform(), false);
+    bar->set_handleRect(std::static_pointer_cast<RectTransform>(handle->get_transform()));
+    std::vector<float> heard;
+    bar->get_onValueChanged()->AddListener([&](float v) { heard.push_back(v); });
+    struct Case {
+        Scrollbar::Direction direction;
+        int steps;
+        float set;
+        float value;
+        float low, high; // the handle's anchors along the bar's axis
+    };
+    // A size of 0.5 leaves the handle half the bar to move in: low = value * 0.5 (from the far end when
+    // reversed); five steps are 0, 0.25, 0.5, 0.75 and 1.
+    const Case cases[] = {
+        {Scrollbar::Direction::LeftToRight, 0, 0.3f, 0.3f, 0.15f, 0.65f},
+        {Scrollbar::Direction::RightToLeft, 0, 0.3f, 0.3f, 0.35f, 0.85f},
+        {Scrollbar::Direction::BottomToTop, 5, 0.3f, 0.25f, 0.125f, 0.625f},
+        {Scrollbar::Direction::TopToBottom, 5, 2.0f, 1.0f, 0.0f, 0.5f},
+    };
+    auto rect = std::static_pointer_cast<RectTransform>(handle->get_transform());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.direction));
+        bar->set_size(0.5f);
+        bar->set_direction(c.direction);
+        bar->set_numberOfSteps(c.steps);
+        bar->set_value(c.set);
+        const int axis = bar->IsHorizontal() ? 0 : 1;
+        EXPECT_FLOAT_EQ(bar->get_value(), c.value);
+        EXPECT_FLOAT_EQ(rect->get_anchorMin()[axis], c.low);
+        EXPECT_FLOAT_EQ(rect->get_anchorMax()[axis], c.high);
+    }
+    EXPECT_EQ(heard, (std::vector<float>{0.3f, 0.25f, 1.0f}));
 }

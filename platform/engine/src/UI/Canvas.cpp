@@ -183,26 +183,36 @@ void Canvas::DriveScreenRect() {
     const float width = static_cast<float>(Screen::get_width());
     const float height = static_cast<float>(Screen::get_height());
     const float scale = scaleFactor_ > 0 ? scaleFactor_ : 1;
-    rect->set_anchorMin({0, 0});
-    rect->set_anchorMax({0, 0});
-    rect->set_pivot({0.5f, 0.5f});
-    rect->set_sizeDelta({width / scale, height / scale});
-    const Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
-    if (camera == nullptr) {
-        rect->set_localScale({scale, scale, scale});
-        rect->set_rotation(Quaternion::get_identity());
-        rect->set_position({width / 2, height / 2, 0});
-        return;
+    Vector3 position{width / 2, height / 2, 0};
+    Quaternion rotation = Quaternion::get_identity();
+    float unit = scale;
+    if (const Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr) {
+        // In front of the camera, as large as the view is at the plane distance.
+        const auto& eye = camera->get_transform();
+        float viewHeight =
+            camera->get_orthographic()
+                ? 2 * camera->get_orthographicSize()
+                : 2 * planeDistance_ * std::tan(camera->get_fieldOfView() * 0.5f * Mathf::Deg2Rad);
+        unit = height > 0 ? viewHeight / height * scale : scale;
+        rotation = eye->get_rotation();
+        position = eye->get_position() + eye->get_forward() * planeDistance_;
     }
-    // In front of the camera, as large as the view is at the plane distance.
-    const auto& eye = camera->get_transform();
-    float viewHeight = camera->get_orthographic()
-                           ? 2 * camera->get_orthographicSize()
-                           : 2 * planeDistance_ * std::tan(camera->get_fieldOfView() * 0.5f * Mathf::Deg2Rad);
-    float unit = height > 0 ? viewHeight / height * scale : scale;
-    rect->set_rotation(eye->get_rotation());
-    rect->set_localScale({unit, unit, unit});
-    rect->set_position(eye->get_position() + eye->get_forward() * planeDistance_);
+    // Set only what differs: every change dirties the whole tree below the canvas.
+    const Vector2 size{width / scale, height / scale};
+    if (!(rect->get_anchorMin() == Vector2(0, 0)))
+        rect->set_anchorMin({0, 0});
+    if (!(rect->get_anchorMax() == Vector2(0, 0)))
+        rect->set_anchorMax({0, 0});
+    if (!(rect->get_pivot() == Vector2(0.5f, 0.5f)))
+        rect->set_pivot({0.5f, 0.5f});
+    if (!(rect->get_sizeDelta() == size))
+        rect->set_sizeDelta(size);
+    if (!(rect->get_localScale() == Vector3(unit, unit, unit)))
+        rect->set_localScale({unit, unit, unit});
+    if (!(rect->get_rotation() == rotation))
+        rect->set_rotation(rotation);
+    if (!(rect->get_position() == position))
+        rect->set_position(position);
 }
 
 void Canvas::DriveScreenRects() {

@@ -306,6 +306,10 @@ void Dropdown::OnComponentDisable() {
 }
 
 void Dropdown::OnDestroy() {
+    // The blocker lies outside the dropdown's tree: it would go on swallowing taps.
+    if (Object::IsAlive(blocker_))
+        Object::Destroy(blocker_);
+    blocker_ = nullptr;
     Selectable::OnDestroy();
     if (onValueChanged_)
         onValueChanged_->RemoveAllListeners();

@@ -37,8 +37,12 @@ void Scrollbar::set_size(float value) {
 }
 
 void Scrollbar::set_numberOfSteps(int value) {
+    // New steps may move the value shown; that is a change of the value.
+    const float before = get_value();
     numberOfSteps_ = value;
-    Set(value_, true);
+    UpdateVisuals();
+    if (get_value() != before && onValueChanged_)
+        onValueChanged_->Invoke(get_value());
 }
 
 void Scrollbar::Set(float value, bool notify) {

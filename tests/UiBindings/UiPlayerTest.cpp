@@ -398,6 +398,32 @@ TEST_F(UiPlayerTest, TheColourTintFollowsThePointerOverTheFade) {
     Script("assert(UI.near(tint.color.r, 200 / 255, 1e-5) and UI.near(tint.color.a, 128 / 255, 1e-3))");
 }
 
+TEST_F(UiPlayerTest, TheTintKeepsTheGraphicsOwnColour) {
+    Script(R"lua(
+        local _, button, image = UI.button("Red", root, 100, 100, 200, 100)
+        image.color = Color(1, 0.5, 0, 1)
+        red, redImage = button, image
+    )lua");
+    // Under the pointer: the own colour times the highlighted 245/255; away and disabled: times the
+    // disabled colour; enabled again: its own colour back.
+    Engine::Input::SetMousePosition({150, 150, 0});
+    Frames(6);
+    Script(R"lua(
+        local c, k = redImage.color, 245 / 255
+        assert(UI.near(c.r, k) and UI.near(c.g, 0.5 * k) and c.b == 0 and c.a == 1, tostring(c))
+        red.interactable = false
+    )lua");
+    Engine::Input::SetMousePosition({700, 500, 0});
+    Frames(6);
+    Script(R"lua(
+        local c, k = redImage.color, 200 / 255
+        assert(UI.near(c.r, k) and UI.near(c.g, 0.5 * k) and UI.near(c.a, 128 / 255, 1e-3), tostring(c))
+        red.interactable = true
+    )lua");
+    Frames(6);
+    Script("assert(redImage.color == Color(1, 0.5, 0, 1), tostring(redImage.color))");
+}
+
 TEST_F(UiPlayerTest, AToggleGraphicShowsTheStateAsSoonAsItIsAssigned) {
     for (bool on : {false, true}) {
         SCOPED_TRACE(on);

@@ -59,7 +59,8 @@ public:
     // A copy starts with no pointer over it and no selection.
     Selectable(const Selectable& other)
         : UIBehaviour(other), interactable_(other.interactable_), targetGraphic_(other.targetGraphic_),
-          transition_(other.transition_), navigation_(other.navigation_), colors_(other.colors_) {}
+          transition_(other.transition_), navigation_(other.navigation_), colors_(other.colors_),
+          ownColor_(other.ownColor_), tinted_(other.tinted_) {}
 
     // The enabled selectables on active objects, in the order they were enabled.
     static int get_allSelectableCount();
@@ -134,6 +135,9 @@ private:
     ColorBlock colors_;
     // The state the target graphic shows or fades to; none before the first transition.
     std::optional<SelectionState> shownState_;
+    // The target graphic's own colour, and the tinted colour the last transition gave it.
+    Color ownColor_;
+    std::optional<Color> tinted_;
     bool pointerInside_ = false;
     bool pointerDown_ = false;
     bool hasSelection_ = false;

@@ -92,8 +92,9 @@ void Selectable::OnComponentDisable() {
     std::erase(Enabled(), this);
     pointerInside_ = pointerDown_ = hasSelection_ = false;
     shownState_.reset();
-    if (transition_ == Transition::ColorTint && Object::IsAlive(targetGraphic_))
-        targetGraphic_->CrossFadeColor(Color::get_white(), 0, true, true);
+    if (transition_ == Transition::ColorTint && Object::IsAlive(targetGraphic_) && tinted_)
+        targetGraphic_->CrossFadeColor(ownColor_, 0, true, true);
+    tinted_.reset();
     UIBehaviour::OnComponentDisable();
 }
 

@@ -23,8 +23,14 @@ void Selectable::set_interactable(bool value) {
 }
 
 void Selectable::set_targetGraphic(std::shared_ptr<Graphic> graphic) {
+    if (graphic == targetGraphic_)
+        return;
+    // The graphic left behind keeps its own colour.
+    if (Object::IsAlive(targetGraphic_) && tinted_)
+        targetGraphic_->CrossFadeColor(ownColor_, 0, true, true);
     targetGraphic_ = std::move(graphic);
     shownState_.reset();
+    tinted_.reset();
     EvaluateAndTransition(true);
 }
 
@@ -86,8 +92,12 @@ void Selectable::EvaluateAndTransition(bool instant) {
         tint = colors_.disabledColor;
         break;
     }
-    targetGraphic_->CrossFadeColor(tint * colors_.colorMultiplier, instant ? 0 : colors_.fadeDuration, true,
-                                   true);
+    // The tint multiplies the graphic's own colour, as the designer or the script gave it: a colour the
+    // graphic shows that the tint did not leave there is its own.
+    if (!tinted_ || (!targetGraphic_->IsFading() && !(targetGraphic_->get_color() == *tinted_)))
+        ownColor_ = targetGraphic_->get_color();
+    tinted_ = ownColor_ * tint * colors_.colorMultiplier;
+    targetGraphic_->CrossFadeColor(*tinted_, instant ? 0 : colors_.fadeDuration, true, true);
 }
 
 void Selectable::OnMove(const std::shared_ptr<AxisEventData>& eventData) {

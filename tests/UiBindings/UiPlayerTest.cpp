@@ -241,8 +241,11 @@ TEST_F(UiPlayerTest, ArrowsMoveTheSelectionAndEnterSubmitsIt) {
         UI.button("A", root, 100, 300, 100, 50)
         UI.button("B", root, 400, 300, 100, 50)
         UI.button("C", root, 100, 100, 100, 50)
-        EventSystem.current:SetSelectedGameObject(GameObject.Find("UIRoot/A"))
+        -- The input module's first frame selects it.
+        EventSystem.current.firstSelectedGameObject = GameObject.Find("UIRoot/A")
     )lua");
+    Frames();
+    Script("assert(EventSystem.current.currentSelectedGameObject.name == 'A')");
     struct Step {
         KeyCode key;
         bool navigation;
@@ -539,6 +542,14 @@ TEST_F(UiPlayerTest, TheScrollbarAndTheContentMoveEachOther) {
         local value = 1 - 110 / 300
         assert(UI.near(scroll.verticalNormalizedPosition, value, 1e-3))
         assert(UI.near(handle.anchorMin.y, value * 0.75, 1e-3), tostring(handle.anchorMin))
+    )lua");
+    // A tap on the bar below the handle (now at 147.5..172.5) pages down by the handle's size, 0.25.
+    Tap({310, 110});
+    Frames();
+    Script(R"lua(
+        local value = 1 - 110 / 300 - 0.25
+        assert(UI.near(scroll.verticalNormalizedPosition, value, 1e-3), scroll.verticalNormalizedPosition)
+        assert(UI.near(content.anchoredPosition.y, (1 - value) * 300, 1e-2), tostring(content.anchoredPosition))
     )lua");
 }
 

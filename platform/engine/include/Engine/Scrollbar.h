@@ -12,7 +12,9 @@ class RectTransform;
 
 // A bar with a handle that slides along it: the handle covers `size` of the bar (0 to 1) and sits at
 // `value` (0 to 1, from the start of the direction), in `numberOfSteps` steps when there are more than
-// one. Dragging the handle moves it with the pointer; a change of the value raises the value event.
+// one. Dragging the handle moves it with the pointer; a press on the bar beside the handle moves the value
+// by the handle's size towards the pointer, and again each frame while held there. A change of the value
+// raises the value event.
 class Scrollbar : public Selectable,
                   public IInitializePotentialDragHandler,
                   public IBeginDragHandler,
@@ -50,11 +52,14 @@ public:
         return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
     }
 
+    void OnPointerDown(const PointerEventDataPtr& eventData) override;
+    void OnPointerUp(const PointerEventDataPtr& eventData) override;
     void OnInitializePotentialDrag(const PointerEventDataPtr& eventData) override;
     // A drag that starts on the handle keeps the pointer where it took the handle.
     void OnBeginDrag(const PointerEventDataPtr& eventData) override;
     void OnDrag(const PointerEventDataPtr& eventData) override;
 
+    void Update() override;
     void OnDestroy() override;
     void RemapReferences(const ObjectRemap& remap) override;
 
@@ -66,6 +71,8 @@ private:
     // Places the handle's anchors for the value and size.
     void UpdateVisuals();
     RectTransform* Container() const;
+    // One step of a press beside the handle, at most one a frame.
+    void StepTowards(const PointerEventData& data);
     bool Reversed() const {
         return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
     }
@@ -77,6 +84,8 @@ private:
     int numberOfSteps_ = 0;
     std::shared_ptr<ScrollEvent> onValueChanged_ = std::make_shared<ScrollEvent>();
     Vector2 offset_;
+    std::shared_ptr<PointerEventData> press_;
+    int steppedFrame_ = -1;
 };
 
 } // namespace Engine

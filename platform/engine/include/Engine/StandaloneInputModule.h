@@ -29,7 +29,7 @@ public:
     static std::vector<const Runtime::Type*> RequiredComponents();
 
     // Reads this frame's touches, or the mouse when there are none, and processes each pointer, then the
-    // keyboard.
+    // keyboard. Its first frame selects the event system's first selected object when nothing is.
     void Process();
     // One pointer's step: where it is, whether it went down and whether it came up in this step.
     void ProcessPointer(int pointerId, const Vector2& position, bool pressed, bool released);
@@ -53,6 +53,7 @@ private:
 
     std::map<int, std::shared_ptr<PointerEventData>> pointers_;
     std::set<int> releasedOver_;
+    bool activated_ = false;
 };
 
 } // namespace Engine

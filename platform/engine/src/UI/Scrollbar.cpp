@@ -4,6 +4,7 @@
 #include "Engine/PointerEventData.h"
 #include "Engine/RectTransform.h"
 #include "Engine/RectTransformUtility.h"
+#include "Engine/Time.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>
@@ -83,6 +84,42 @@ void Scrollbar::OnComponentEnable() {
     Selectable::OnComponentEnable();
     Set(value_, false);
     UpdateVisuals();
+}
+
+void Scrollbar::OnPointerDown(const PointerEventDataPtr& eventData) {
+    Selectable::OnPointerDown(eventData);
+    if (eventData->button != PointerEventData::InputButton::Left || !IsInteractable())
+        return;
+    press_ = eventData;
+    StepTowards(*press_);
+}
+
+void Scrollbar::OnPointerUp(const PointerEventDataPtr& eventData) {
+    Selectable::OnPointerUp(eventData);
+    press_ = nullptr;
+}
+
+void Scrollbar::Update() {
+    if (press_ && IsPointerDown() && IsInteractable())
+        StepTowards(*press_);
+}
+
+void Scrollbar::StepTowards(const PointerEventData& data) {
+    if (!Object::IsAlive(handleRect_) || data.dragging || steppedFrame_ == Time::get_frameCount())
+        return;
+    auto camera = data.get_pressEventCamera();
+    if (RectTransformUtility::RectangleContainsScreenPoint(handleRect_.get(), data.position, camera.get()))
+        return;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(handleRect_.get(), data.position,
+                                                                  camera.get(), local))
+        return;
+    steppedFrame_ = Time::get_frameCount();
+    const Vector2 centre = handleRect_->get_rect().get_center();
+    const float along = IsHorizontal() ? local.x - centre.x : local.y - centre.y;
+    // Before the handle on the screen is towards 0, or towards 1 when reversed.
+    const float change = (along < 0) != Reversed() ? -size_ : size_;
+    set_value(get_value() + change);
 }
 
 void Scrollbar::OnInitializePotentialDrag(const PointerEventDataPtr& eventData) {

@@ -68,6 +68,11 @@ void StandaloneInputModule::Process() {
     if (!system)
         return;
     releasedOver_.clear();
+    if (!activated_) {
+        activated_ = true;
+        if (!system->get_currentSelectedGameObject() && system->get_firstSelectedGameObject())
+            system->SetSelectedGameObject(system->get_firstSelectedGameObject());
+    }
     bool used = SendUpdateSelected(*system);
     const auto& touches = Input::get_touches();
     if (!touches.empty()) {

@@ -1,8 +1,12 @@
 #include "EngineFixture.h"
 
 #include "Engine/Button.h"
+#include "Engine/Camera.h"
+#include "Engine/Canvas.h"
 #include "Engine/GameObject.h"
+#include "Engine/Mathf.h"
 #include "Engine/RectTransform.h"
+#include "Engine/Screen.h"
 #include "Engine/ScribaVell.h"
 #include "Engine/ScrollRect.h"
 #include "Engine/Scrollbar.h"
@@ -13,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -147,4 +152,51 @@ TEST_F(UiControlsTest, TheScrollbarHandleSitsAtItsValueInItsSteps) {
         EXPECT_FLOAT_EQ(rect->get_anchorMax()[axis], c.high);
     }
     EXPECT_EQ(heard, (std::vector<float>{0.3f, 0.25f, 1.0f}));
+}
+
+TEST_F(UiControlsTest, ScreenCanvasesCoverTheScreenWorldCanvasesKeepTheirRectangle) {
+    Screen::SetResolution(800, 600, false);
+    auto eye = GameObject::Create("Eye");
+    auto camera = eye->AddComponent<Camera>();
+    camera->set_fieldOfView(60);
+    eye->get_transform()->set_position({0, 0, -10});
+    struct Case {
+        const char* name;
+        RenderMode mode;
+        float scaleFactor;
+        Vector2 size;     // the rectangle, in canvas units
+        Vector3 position; // where its centre is in the world
+        float unit;       // world units per canvas unit
+    };
+    // A camera canvas 100 in front of a camera of 60 degrees sees 2 * 100 * tan(30 degrees) = 115.47 of
+    // the world over the screen's 600 pixels.
+    const float viewHeight = 2 * 100 * std::tan(30 * Mathf::Deg2Rad);
+    const Case cases[] = {
+        {"overlay", RenderMode::ScreenSpaceOverlay, 1, {800, 600}, {400, 300, 0}, 1},
+        {"overlay at twice the scale", RenderMode::ScreenSpaceOverlay, 2, {400, 300}, {400, 300, 0}, 2},
+        {"camera", RenderMode::ScreenSpaceCamera, 1, {800, 600}, {0, 0, 90}, viewHeight / 600},
+        {"world", RenderMode::WorldSpace, 1, {100, 100}, {0, 0, 0}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto go = GameObject::Create("Canvas", {&RectTransform::StaticType()});
+        auto rect = std::static_pointer_cast<RectTransform>(go->get_transform());
+        rect->set_sizeDelta({100, 100});
+        auto canvas = go->AddComponent<Canvas>();
+        canvas->set_worldCamera(camera);
+        canvas->set_renderMode(c.mode);
+        canvas->set_scaleFactor(c.scaleFactor);
+        if (c.mode == RenderMode::WorldSpace) {
+            // A world canvas keeps what it is given, frame after frame.
+            rect->set_sizeDelta({100, 100});
+            rect->set_localScale({1, 1, 1});
+            rect->set_position({0, 0, 0});
+        }
+        Canvas::DriveScreenRects();
+        EXPECT_NEAR(rect->get_rect().width, c.size.x, 1e-3f);
+        EXPECT_NEAR(rect->get_rect().height, c.size.y, 1e-3f);
+        EXPECT_NEAR(Vector3::Distance(rect->get_position(), c.position), 0, 1e-3f);
+        EXPECT_NEAR(rect->get_lossyScale().x, c.unit, 1e-5f);
+        Object::DestroyImmediate(go);
+    }
 }

@@ -270,6 +270,19 @@ TEST_F(UiPlayerTest, ArrowsMoveTheSelectionAndEnterSubmitsIt) {
             assert(UI.clicks.A == clicks, "A clicked " .. UI.clicks.A .. " times")
         )lua");
     }
+
+    // Right held from A: B at once, D (right of B) once held past half a second, and no further.
+    Script("UI.button('D', root, 700, 300, 50, 50)");
+    Engine::Input::SetKey(KeyCode::RightArrow, true);
+    struct Held {
+        int frames; // frames of 0.025 s since the last check
+        const char* selected;
+    };
+    for (const Held held : {Held{1, "B"}, Held{19, "B"}, Held{2, "D"}, Held{10, "D"}}) {
+        Frames(held.frames);
+        Script(std::string("assert(EventSystem.current.currentSelectedGameObject.name == '") + held.selected +
+               "', EventSystem.current.currentSelectedGameObject.name)");
+    }
 }
 
 TEST_F(UiPlayerTest, AFocusedInputFieldTakesTheEditingKeys) {

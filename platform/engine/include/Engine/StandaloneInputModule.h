@@ -17,7 +17,8 @@ class PointerEventData;
 // drag and drag end once it moves past the drag threshold, and drop on release over another object.
 // Touch i is pointer i; the mouse is pointer -1, and its wheel scrolls what it is over. Each frame the
 // selected object gets the update-selected event; unless that used it, and while the event system sends
-// navigation events, the arrow keys move the selection, Enter submits and Escape cancels on it.
+// navigation events, the arrow keys move the selection (again after half a second held, then ten times a
+// second), Enter submits and Escape cancels on it.
 class StandaloneInputModule : public UIBehaviour {
     ORRIN_OBJECT_TYPE(StandaloneInputModule)
 
@@ -50,10 +51,15 @@ private:
     // The update-selected event; whether a handler used it.
     bool SendUpdateSelected(EventSystem& system);
     void SendNavigation(EventSystem& system);
+    // The direction to move the selection in this frame, if any.
+    Vector2 NextMove();
 
     std::map<int, std::shared_ptr<PointerEventData>> pointers_;
     std::set<int> releasedOver_;
     bool activated_ = false;
+    Vector2 lastMove_;
+    float lastMoveTime_ = 0;
+    int consecutiveMoves_ = 0;
 };
 
 } // namespace Engine

@@ -16,6 +16,8 @@ namespace Engine {
 namespace {
 
 constexpr float DOUBLE_CLICK_TIME = 0.3f;
+constexpr float MOVE_REPEAT_DELAY = 0.5f;
+constexpr float MOVES_PER_SECOND = 10;
 
 template <class H> using Call = void (H::*)(const PointerEventDataPtr&);
 
@@ -114,19 +116,40 @@ bool StandaloneInputModule::SendUpdateSelected(EventSystem& system) {
     return data->get_used();
 }
 
+Vector2 StandaloneInputModule::NextMove() {
+    // The arrows held (the last of several wins), and whether one went down this frame.
+    Vector2 move;
+    bool pressed = false;
+    const std::pair<KeyCode, Vector2> arrows[] = {{KeyCode::LeftArrow, {-1, 0}},
+                                                  {KeyCode::RightArrow, {1, 0}},
+                                                  {KeyCode::UpArrow, {0, 1}},
+                                                  {KeyCode::DownArrow, {0, -1}}};
+    for (const auto& [key, direction] : arrows) {
+        if (Input::GetKey(key))
+            move = direction;
+        pressed = pressed || Input::GetKeyDown(key);
+    }
+    if (move.get_sqrMagnitude() == 0) {
+        consecutiveMoves_ = 0;
+        return {};
+    }
+    // A press moves at once; a held arrow moves again after the repeat delay, then at the repeat rate.
+    const float now = Time::get_unscaledTime();
+    const bool sameWay = Vector2::Dot(move, lastMove_) > 0;
+    if (!pressed) {
+        const float wait = sameWay && consecutiveMoves_ == 1 ? MOVE_REPEAT_DELAY : 1 / MOVES_PER_SECOND;
+        if (now <= lastMoveTime_ + wait)
+            return {};
+    }
+    consecutiveMoves_ = sameWay ? consecutiveMoves_ + 1 : 1;
+    lastMoveTime_ = now;
+    lastMove_ = move;
+    return move;
+}
+
 void StandaloneInputModule::SendNavigation(EventSystem& system) {
     auto events = std::static_pointer_cast<EventSystem>(system.shared_from_this());
-    // One step per key press: the arrow that went down this frame (the last of several).
-    Vector2 move;
-    if (Input::GetKeyDown(KeyCode::LeftArrow))
-        move = {-1, 0};
-    if (Input::GetKeyDown(KeyCode::RightArrow))
-        move = {1, 0};
-    if (Input::GetKeyDown(KeyCode::UpArrow))
-        move = {0, 1};
-    if (Input::GetKeyDown(KeyCode::DownArrow))
-        move = {0, -1};
-    if (move.get_sqrMagnitude() > 0) {
+    if (Vector2 move = NextMove(); move.get_sqrMagnitude() > 0) {
         if (auto selected = system.get_currentSelectedGameObject()) {
             auto axis = std::make_shared<AxisEventData>(events);
             axis->moveVector = move;

@@ -18,15 +18,24 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
         KeyCode key;
     };
     static const Named table[] = {
-        {"backspace", KeyCode::Backspace},   {"tab", KeyCode::Tab},
-        {"return", KeyCode::Return},         {"enter", KeyCode::Return},
-        {"escape", KeyCode::Escape},         {"space", KeyCode::Space},
-        {"delete", KeyCode::Delete},         {"up", KeyCode::UpArrow},
-        {"down", KeyCode::DownArrow},        {"right", KeyCode::RightArrow},
-        {"left", KeyCode::LeftArrow},        {"right shift", KeyCode::RightShift},
-        {"left shift", KeyCode::LeftShift},  {"right ctrl", KeyCode::RightControl},
-        {"left ctrl", KeyCode::LeftControl}, {"right alt", KeyCode::RightAlt},
-        {"left alt", KeyCode::LeftAlt},      {"home", KeyCode::Home},
+        {"backspace", KeyCode::Backspace},
+        {"tab", KeyCode::Tab},
+        {"return", KeyCode::Return},
+        {"enter", KeyCode::Return},
+        {"escape", KeyCode::Escape},
+        {"space", KeyCode::Space},
+        {"delete", KeyCode::Delete},
+        {"up", KeyCode::UpArrow},
+        {"down", KeyCode::DownArrow},
+        {"right", KeyCode::RightArrow},
+        {"left", KeyCode::LeftArrow},
+        {"right shift", KeyCode::RightShift},
+        {"left shift", KeyCode::LeftShift},
+        {"right ctrl", KeyCode::RightControl},
+        {"left ctrl", KeyCode::LeftControl},
+        {"right alt", KeyCode::RightAlt},
+        {"left alt", KeyCode::LeftAlt},
+        {"home", KeyCode::Home},
         {"end", KeyCode::End},
     };
     for (const auto& n : table) {

@@ -5,11 +5,14 @@
 #include "Console/ScriptConsole.h"
 
 #include "Engine/Application.h"
-#include "Engine/Button.h"
+#include "Engine/Camera.h"
+#include "Engine/Canvas.h"
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
 #include "Engine/KeyCode.h"
 #include "Engine/PlayerLoop.h"
+#include "Engine/RectTransform.h"
+#include "Engine/RectTransformUtility.h"
 #include "Engine/Touch.h"
 
 #include "Runtime/Exception.h"
@@ -42,6 +45,41 @@ Engine::TouchPhase PhaseNamed(const std::string& name, const std::filesystem::pa
     return it->second;
 }
 
+Engine::Touch Finger(int id, Engine::Vector2 position, Engine::TouchPhase phase) {
+    Engine::Touch touch;
+    touch.fingerId = id;
+    touch.position = touch.rawPosition = position;
+    touch.phase = phase;
+    touch.tapCount = 1;
+    return touch;
+}
+
+// Where the object shows on the screen: the centre of a UI rectangle as its canvas shows it, or the
+// position of any other object through the main camera.
+Engine::Vector2 ScreenPositionOf(const Engine::GameObject& go) {
+    const auto& transform = go.get_transform();
+    auto* rect = dynamic_cast<const Engine::RectTransform*>(transform.get());
+    if (!rect) {
+        auto camera = Engine::Camera::get_main();
+        if (!camera)
+            throw Runtime::Exception(Runtime::Format("No camera shows '{0}'.", go.get_name()),
+                                     Runtime::ExceptionKind::InvalidOperation);
+        Engine::Vector3 p = camera->WorldToScreenPoint(transform->get_position());
+        return {p.x, p.y};
+    }
+    Engine::Vector2 centre = rect->get_rect().get_center();
+    Engine::Vector3 world = rect->TransformPoint({centre.x, centre.y, 0});
+    auto canvas = std::static_pointer_cast<Engine::Canvas>(
+        go.get_transform()->GetComponentInParent(Engine::Canvas::StaticType()));
+    const Engine::Camera* camera = nullptr;
+    if (canvas && canvas->get_rootCanvas()->get_renderMode() != Engine::RenderMode::ScreenSpaceOverlay) {
+        camera = canvas->get_rootCanvas()->get_worldCamera().get();
+        if (!camera)
+            camera = Engine::Camera::get_main().get();
+    }
+    return Engine::RectTransformUtility::WorldToScreenPoint(camera, world);
+}
+
 } // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& path, std::shared_ptr<SdkStandIn> sdk) {
@@ -69,17 +107,7 @@ InputScript InputScript::Load(const std::filesystem::path& path, std::shared_ptr
             touch.rawPosition = touch.position;
             touch.phase = PhaseNamed(phase, path, number);
             touch.tapCount = 1;
-            script.actions_.emplace(frame, [touch, fingers = script.fingers_]() mutable {
-                auto held = fingers->down.find(touch.fingerId);
-                if (held != fingers->down.end())
-                    touch.deltaPosition = touch.position - held->second.position;
-                if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled)
-                    fingers->down.erase(touch.fingerId);
-                else
-                    fingers->down[touch.fingerId] = touch;
-                fingers->reported.insert(touch.fingerId);
-                Engine::Input::InjectTouch(touch);
-            });
+            script.actions_.emplace(frame, [touch, fingers = script.fingers_] { Report(*fingers, touch); });
         } else if (command == "key") {
             // A key's name may be several words ("left alt"); the last word is the state.
             std::vector<std::string> words;
@@ -101,13 +129,57 @@ InputScript InputScript::Load(const std::filesystem::path& path, std::shared_ptr
             std::getline(line >> std::ws, target);
             if (target.empty())
                 Bad(path, number, "click <scene object path>");
-            script.actions_.emplace(frame, [target] {
+            // The finger and where it went down, chosen when the tap begins.
+            auto tap = std::make_shared<Engine::Touch>();
+            script.actions_.emplace(frame, [target, tap, fingers = script.fingers_] {
                 auto go = Engine::GameObject::Find(target);
-                auto button = go ? go->GetComponent<Engine::Button>() : nullptr;
-                if (!button)
-                    throw Runtime::Exception(Runtime::Format("No button to click at '{0}'.", target),
+                if (!go)
+                    throw Runtime::Exception(Runtime::Format("No scene object to click at '{0}'.", target),
                                              Runtime::ExceptionKind::InvalidOperation);
-                button->Press();
+                *tap = Finger(FreeFinger(*fingers), ScreenPositionOf(*go), Engine::TouchPhase::Began);
+                Report(*fingers, *tap);
+            });
+            script.actions_.emplace(frame + 1, [tap, fingers = script.fingers_] {
+                if (tap->phase != Engine::TouchPhase::Began)
+                    return;
+                tap->phase = Engine::TouchPhase::Ended;
+                Report(*fingers, *tap);
+            });
+        } else if (command == "drag") {
+            Engine::Vector2 from, to;
+            int steps = 4;
+            std::string frames;
+            if (!(line >> from.x >> from.y >> to.x >> to.y))
+                Bad(path, number, "drag <x0> <y0> <x1> <y1> [frames]");
+            if (line >> frames) {
+                char* end = nullptr;
+                long parsed = std::strtol(frames.c_str(), &end, 10);
+                if (*end != '\0' || parsed < 1 || parsed > 10000)
+                    Bad(path, number, "a drag takes 1 to 10000 frames");
+                steps = static_cast<int>(parsed);
+            }
+            auto finger = std::make_shared<int>(0);
+            script.actions_.emplace(frame, [from, finger, fingers = script.fingers_] {
+                *finger = FreeFinger(*fingers);
+                Report(*fingers, Finger(*finger, from, Engine::TouchPhase::Began));
+            });
+            for (int step = 1; step <= steps; ++step) {
+                Engine::Vector2 at =
+                    Engine::Vector2::Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
+                script.actions_.emplace(frame + step, [at, finger, fingers = script.fingers_] {
+                    Report(*fingers, Finger(*finger, at, Engine::TouchPhase::Moved));
+                });
+            }
+            script.actions_.emplace(frame + steps + 1, [to, finger, fingers = script.fingers_] {
+                Report(*fingers, Finger(*finger, to, Engine::TouchPhase::Ended));
+            });
+        } else if (command == "scroll") {
+            Engine::Vector2 at, delta;
+            if (!(line >> at.x >> at.y >> delta.x >> delta.y))
+                Bad(path, number, "scroll <x> <y> <dx> <dy>");
+            script.actions_.emplace(frame, [at, delta] {
+                Engine::Input::SetMousePosition({at.x, at.y, 0});
+                Engine::Input::SetMouseScrollDelta(delta);
             });
         } else if (command == "console") {
             std::string content;
@@ -145,6 +217,25 @@ InputScript InputScript::Load(const std::filesystem::path& path, std::shared_ptr
         }
     }
     return script;
+}
+
+void InputScript::Report(Fingers& fingers, Engine::Touch touch) {
+    auto held = fingers.down.find(touch.fingerId);
+    if (held != fingers.down.end())
+        touch.deltaPosition = touch.position - held->second.position;
+    if (touch.phase == Engine::TouchPhase::Ended || touch.phase == Engine::TouchPhase::Canceled)
+        fingers.down.erase(touch.fingerId);
+    else
+        fingers.down[touch.fingerId] = touch;
+    fingers.reported.insert(touch.fingerId);
+    Engine::Input::InjectTouch(touch);
+}
+
+int InputScript::FreeFinger(const Fingers& fingers) {
+    int finger = 0;
+    while (fingers.down.contains(finger))
+        ++finger;
+    return finger;
 }
 
 void InputScript::Apply(int frame) const {

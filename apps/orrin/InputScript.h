@@ -20,7 +20,11 @@ class SdkStandIn;
 //                                      a finger that has begun stays down, reported as stationary in
 //                                      the frames between its lines, until it ends or is canceled
 //   key <key name> <down|up>             the name may be several words ("left alt")
-//   click <scene object path>          presses the button on that object
+//   click <scene object path>          a finger taps the object where it is on the screen: down in this
+//                                      frame, up in the next, through the UI's input module as any tap
+//   drag <x0> <y0> <x1> <y1> [frames]  a finger goes down at the first point, moves to the second in
+//                                      even steps over the frames (default 4) and lifts in the next
+//   scroll <x> <y> <dx> <dy>           the mouse at the point turns its wheel by the delta
 //   console <text>                     a line typed at the developer console
 //   pause | resume | quit
 //   sdk init                           the publisher SDK reports its initialisation
@@ -49,6 +53,11 @@ private:
         std::map<int, Engine::Touch> down;
         std::set<int> reported; // the fingers the current frame's lines have reported
     };
+
+    // Reports a finger as the device would: its move from where it was, down until it ends.
+    static void Report(Fingers& fingers, Engine::Touch touch);
+    // The lowest finger number that is not down.
+    static int FreeFinger(const Fingers& fingers);
 
     std::multimap<int, std::function<void()>> actions_;
     std::shared_ptr<Fingers> fingers_ = std::make_shared<Fingers>();

@@ -13,11 +13,17 @@
 #include "Engine/AndroidJavaStandIn.h"
 #include "Engine/Application.h"
 #include "Engine/Camera.h"
+#include "Engine/Canvas.h"
+#include "Engine/CanvasScaler.h"
 #include "Engine/Debug.h"
+#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
+#include "Engine/GraphicRaycaster.h"
 #include "Engine/NetworkReachability.h"
 #include "Engine/PlayerLoop.h"
+#include "Engine/RectTransform.h"
 #include "Engine/Resources.h"
+#include "Engine/StandaloneInputModule.h"
 #include "Engine/Transform.h"
 #include "Engine/Vector3.h"
 
@@ -154,14 +160,29 @@ int Runner::Run() {
     sdk->SetAutomaticInit(!input.AnswersSdkInit());
     sdk->SetAutomaticLogin(!input.AnswersSdkLogin());
 
-    // The start scene: the main camera (the one touches are picked through, 10 units in front of the
-    // origin and looking at it), the start-up window's parent, then the start-up component.
+    // The start scene, as a device starts with it: the main camera (the one touches pick scene objects
+    // through, 10 units in front of the origin and looking at it); "UIRoot", the screen-space overlay
+    // canvas over the whole screen that holds the start-up window's parent and the game's UI; the event
+    // system whose input module turns touches and clicks into UI events (before the game's update sees
+    // the frame); then the start-up component.
     auto camera = Engine::GameObject::Create("Main Camera");
     camera->set_tag("MainCamera");
     camera->get_transform()->set_position(Engine::Vector3(0, 0, -10));
     camera->AddComponent<Engine::Camera>();
-    auto uiRoot = Engine::GameObject::Create("UIRoot");
-    Engine::GameObject::Create("Prepare")->get_transform()->SetParent(uiRoot->get_transform(), false);
+    auto uiRoot = Engine::GameObject::Create(
+        "UIRoot", {&Engine::RectTransform::StaticType(), &Engine::Canvas::StaticType(),
+                   &Engine::CanvasScaler::StaticType(), &Engine::GraphicRaycaster::StaticType()});
+    uiRoot->GetComponent<Engine::Canvas>()->set_renderMode(Engine::RenderMode::ScreenSpaceOverlay);
+    // The start-up window's parent covers the canvas, so the window lays out over the whole screen.
+    auto prepare = Engine::GameObject::Create("Prepare", {&Engine::RectTransform::StaticType()});
+    prepare->get_transform()->SetParent(uiRoot->get_transform(), false);
+    auto prepareRect = std::static_pointer_cast<Engine::RectTransform>(prepare->get_transform());
+    prepareRect->set_anchorMin({0, 0});
+    prepareRect->set_anchorMax({1, 1});
+    prepareRect->set_sizeDelta({0, 0});
+    prepareRect->set_anchoredPosition({0, 0});
+    Engine::GameObject::Create(
+        "EventSystem", {&Engine::EventSystem::StaticType(), &Engine::StandaloneInputModule::StaticType()});
     // The world map's sample component joins the host's scene components, for templates that carry it.
     SandboxComponentTypes::Register();
     auto boot = Engine::GameObject::Create("Boot")->AddComponent<Boot>();

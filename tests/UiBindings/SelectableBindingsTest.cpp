@@ -123,10 +123,16 @@ TEST_F(SelectableBindingsTest, TheDropdownCaptionShowsTheCurrentOption) {
     dropdown->set_value(9); // clamps to the value it has: no change
     EXPECT_EQ(heard, (std::vector<int>{1}));
 
-    // The list opens only with a template.
+    // The list opens only with a template that holds a toggle as its item.
     dropdown->Show();
     EXPECT_FALSE(dropdown->IsExpanded());
-    dropdown->set_template(Engine::GameObject::Create("template")->AddComponent<Engine::RectTransform>());
+    auto listTemplate = Engine::GameObject::Create("template")->AddComponent<Engine::RectTransform>();
+    dropdown->set_template(listTemplate);
+    dropdown->Show();
+    EXPECT_FALSE(dropdown->IsExpanded());
+    auto item = Engine::GameObject::Create(
+        "Item", {&Engine::RectTransform::StaticType(), &Engine::Toggle::StaticType()});
+    item->get_transform()->SetParent(listTemplate, false);
     dropdown->Show();
     EXPECT_TRUE(dropdown->IsExpanded());
     dropdown->OnCancel(nullptr);

@@ -202,6 +202,9 @@ TEST_F(UiEventSystemTest, TouchesDriveTheFrameLoop) {
     Input::InjectTouch(touch);
     PlayerLoop::RunFrame(1.0f / 30);
     EXPECT_EQ(clicks, 1);
+    // The lifted finger still counts as over the UI for the rest of its release frame, and no longer after.
+    EXPECT_TRUE(system->IsPointerOverGameObject(0));
+    PlayerLoop::RunFrame(1.0f / 30);
     EXPECT_FALSE(system->IsPointerOverGameObject(0));
 }
 

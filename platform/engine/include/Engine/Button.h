@@ -8,7 +8,7 @@
 namespace Engine {
 
 // A control that runs its click listeners when the user clicks it with the left button.
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
     ORRIN_OBJECT_TYPE(Button)
 public:
     class ButtonClickedEvent : public UnityEvent {
@@ -26,7 +26,7 @@ public:
     void Press();
     void OnPointerClick(const PointerEventDataPtr& eventData) override;
     // The submit key presses the button.
-    void OnSubmit(const BaseEventDataPtr& eventData);
+    void OnSubmit(const BaseEventDataPtr& eventData) override;
 
     // A destroyed control lets go of its listeners, and with them of what they captured.
     void OnDestroy() override {

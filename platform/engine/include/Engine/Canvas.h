@@ -38,11 +38,11 @@ public:
     static void RemoveWillRenderCanvases(int token);
 
     RenderMode get_renderMode() const { return renderMode_; }
-    void set_renderMode(RenderMode mode) { renderMode_ = mode; }
+    void set_renderMode(RenderMode mode);
     const std::shared_ptr<Camera>& get_worldCamera() const { return worldCamera_; }
     void set_worldCamera(std::shared_ptr<Camera> camera) { worldCamera_ = std::move(camera); }
     float get_scaleFactor() const { return scaleFactor_; }
-    void set_scaleFactor(float value) { scaleFactor_ = value; }
+    void set_scaleFactor(float value);
     float get_referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
     void set_referencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
     float get_planeDistance() const { return planeDistance_; }
@@ -78,6 +78,15 @@ public:
     Vector2 get_renderingDisplaySize() const;
 
     void RemapReferences(const ObjectRemap& remap) override;
+
+    // A root canvas in screen space covers the screen: its rectangle is the screen's size divided by the
+    // scale factor, centred on the screen (in front of its camera at the plane distance for a camera
+    // canvas), and scaled so that one unit of its space is the scale factor in pixels. World canvases
+    // keep the rectangle they were given.
+    void DriveScreenRect();
+    // Every enabled root canvas in screen space takes the screen's size; the frame loop calls this once
+    // a frame before anything reads the pointer, so a resized screen is covered from the next frame.
+    static void DriveScreenRects();
 
 protected:
     void OnComponentEnable() override;

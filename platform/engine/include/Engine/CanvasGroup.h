@@ -21,7 +21,8 @@ public:
     float get_alpha() const { return alpha_; }
     void set_alpha(float value);
     bool get_interactable() const { return interactable_; }
-    void set_interactable(bool value) { interactable_ = value; }
+    // The controls below show the change at once (disabled, or back to their state).
+    void set_interactable(bool value);
     bool get_blocksRaycasts() const { return blocksRaycasts_; }
     void set_blocksRaycasts(bool value) { blocksRaycasts_ = value; }
     bool get_ignoreParentGroups() const { return ignoreParentGroups_; }

@@ -30,6 +30,9 @@ public:
     // by Instantiate (the copy belongs to no object; the cloner attaches it); a T with
     // `static std::vector<const Runtime::Type*> RequiredComponents()` requires those types.
     template <class T> static void Register();
+    // An abstract type that scripts can still add: asking for `Base` makes a `Made` (which derives it),
+    // as asking for a raycaster on a canvas gives the canvas's graphic raycaster.
+    template <class Base, class Made> static void RegisterMadeAs();
 
     static const Entry* Find(const Runtime::Type& type);
     // By the type's name, as templates name their components.
@@ -54,6 +57,21 @@ template <class T> void ComponentTypes::Register() {
         }
         if constexpr (requires { T::RequiredComponents(); })
             entry.required = T::RequiredComponents();
+        Add(std::move(entry));
+        return true;
+    }();
+    (void)once;
+}
+
+template <class Base, class Made> void ComponentTypes::RegisterMadeAs() {
+    static_assert(std::is_base_of_v<Base, Made> && !std::is_abstract_v<Made>);
+    Register<Made>();
+    static const bool once = [] {
+        Entry entry;
+        entry.type = &Runtime::TypeOf<Base>();
+        entry.create = [] { return std::static_pointer_cast<Component>(std::make_shared<Made>()); };
+        if constexpr (requires { Made::RequiredComponents(); })
+            entry.required = Made::RequiredComponents();
         Add(std::move(entry));
         return true;
     }();

@@ -1,22 +1,35 @@
 #pragma once
 
 #include "Engine/Selectable.h"
+#include "Engine/Task.h"
 #include "Engine/UnityEvent.h"
 #include "Runtime/List.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
+class CanvasGroup;
+class GameObject;
 class Image;
 class RectTransform;
+class Canvas;
 class Sprite;
 class Text;
+class Toggle;
 
 // A control that shows one of its options and lets the user pick another from a list made from its
-// template. The value is the index of the option shown.
-class Dropdown : public Selectable, public IPointerClickHandler {
+// template. The value is the index of the option shown. Shown, the list ("Dropdown List", a clone of the
+// template beside it, drawn and hit above everything) holds one item per option, cloned from the toggle
+// in the template ("Item <index>: <text>", its item text and image set, the current one on); a blocker
+// over the rest of the screen closes it when touched. Choosing an item sets the value and closes the
+// list; the list fades in and out over `alphaFadeSpeed` seconds of unscaled time.
+class Dropdown : public Selectable,
+                 public IPointerClickHandler,
+                 public ISubmitHandler,
+                 public ICancelHandler {
     ORRIN_OBJECT_TYPE(Dropdown)
 public:
     // One option: a text, a sprite, or both.
@@ -96,11 +109,11 @@ public:
     // The list opens on a click or a submit and closes on a cancel. It needs the template; without one
     // an error is logged and nothing opens.
     void OnPointerClick(const PointerEventDataPtr& eventData) override;
-    void OnSubmit(const BaseEventDataPtr& eventData);
-    void OnCancel(const BaseEventDataPtr& eventData);
+    void OnSubmit(const BaseEventDataPtr& eventData) override;
+    void OnCancel(const BaseEventDataPtr& eventData) override;
     void Show();
     void Hide();
-    bool IsExpanded() const noexcept { return expanded_; }
+    bool IsExpanded() const noexcept { return list_ != nullptr; }
 
     void OnDestroy() override;
     void RemapReferences(const ObjectRemap& remap) override;
@@ -110,6 +123,11 @@ protected:
 
 private:
     void Set(int value, bool notify);
+    // The list's items from the toggle in the list: the item clone of each option.
+    void AddItems(const std::shared_ptr<GameObject>& list);
+    void OnSelectItem(const std::shared_ptr<Toggle>& item);
+    std::shared_ptr<GameObject> CreateBlocker(const std::shared_ptr<Canvas>& rootCanvas, int sortingOrder);
+    static Task FadeList(std::weak_ptr<CanvasGroup> group, float duration, float from, float to);
 
     std::shared_ptr<RectTransform> template_;
     std::shared_ptr<Text> captionText_;
@@ -120,7 +138,9 @@ private:
     std::shared_ptr<DropdownEvent> onValueChanged_ = std::make_shared<DropdownEvent>();
     float alphaFadeSpeed_ = 0.15f;
     int value_ = 0;
-    bool expanded_ = false;
+    std::shared_ptr<GameObject> list_;
+    std::shared_ptr<GameObject> blocker_;
+    std::vector<std::shared_ptr<Toggle>> items_;
 };
 
 } // namespace Engine

@@ -14,8 +14,9 @@ class GameObject;
 class PointerEventData;
 class StandaloneInputModule;
 
-// The UI's event system: the current one is the first enabled, unless another is made current. Each frame it lets the input module on its
-// object turn the pointers into UI events; it raycasts for them and keeps the selected object.
+// The UI's event system: the current one is the first enabled, unless another is made current. Each frame it
+// lets the input module on its object turn the pointers into UI events (one without a module gets the
+// standalone module at its first update); it raycasts for them and keeps the selected object.
 class EventSystem : public UIBehaviour {
     ORRIN_OBJECT_TYPE(EventSystem)
 

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class AxisEventData;
 class BaseEventData;
 class PointerEventData;
 
@@ -81,6 +82,10 @@ public:
 class ICancelHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnCancel(const BaseEventDataPtr& eventData) = 0;
+};
+class IMoveHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnMove(const std::shared_ptr<AxisEventData>& eventData) = 0;
 };
 
 } // namespace Engine

@@ -28,7 +28,9 @@ class InputField : public Selectable,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
-                   public IPointerClickHandler {
+                   public IPointerClickHandler,
+                   public IUpdateSelectedHandler,
+                   public ISubmitHandler {
     ORRIN_OBJECT_TYPE(InputField)
 public:
     enum class ContentType {
@@ -142,8 +144,8 @@ public:
     // Escape (cancels), or the event's character. The event is marked used when the field handles it.
     void ProcessEvent(Event& e);
     // The event system's per-frame call on the selected object: takes the queued key events.
-    void OnUpdateSelected(const BaseEventDataPtr& eventData);
-    void OnSubmit(const BaseEventDataPtr& eventData);
+    void OnUpdateSelected(const BaseEventDataPtr& eventData) override;
+    void OnSubmit(const BaseEventDataPtr& eventData) override;
     void OnSelect(const BaseEventDataPtr& eventData) override;
     void OnDeselect(const BaseEventDataPtr& eventData) override;
     // A press on a focused field puts the caret at the character boundary under the pointer (Shift held

@@ -2,6 +2,7 @@
 
 #include "Engine/EventSystemHandlers.h"
 #include "Engine/Rect.h"
+#include "Engine/Scrollbar.h"
 #include "Engine/UIBehaviour.h"
 #include "Engine/UnityEvent.h"
 #include "Engine/Vector2.h"
@@ -18,11 +19,16 @@ class RectTransform;
 // the following frames, taking about `elasticity` seconds. A clamped view never leaves its bounds. Each
 // frame's late update moves the content and raises the value event when the position or the bounds
 // changed. The normalised position is 0 at the content's left or bottom edge and 1 at its right or top.
+// Its scrollbars follow it both ways: moving a bar moves the content, and each late update gives the
+// bars the position and the share of the content in view. A bar that auto-hides shows only while the
+// content is larger than the view on its axis; one that also expands the viewport gives the view (a
+// stretched child) back the bar's width and its spacing while it is hidden.
 class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
     ORRIN_OBJECT_TYPE(ScrollRect)
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
@@ -60,6 +66,10 @@ public:
     void set_horizontalScrollbarSpacing(float value) { horizontalScrollbarSpacing_ = value; }
     float get_verticalScrollbarSpacing() const { return verticalScrollbarSpacing_; }
     void set_verticalScrollbarSpacing(float value) { verticalScrollbarSpacing_ = value; }
+    const std::shared_ptr<Scrollbar>& get_horizontalScrollbar() const { return horizontalScrollbar_; }
+    void set_horizontalScrollbar(std::shared_ptr<Scrollbar> bar) { SetScrollbar(0, std::move(bar)); }
+    const std::shared_ptr<Scrollbar>& get_verticalScrollbar() const { return verticalScrollbar_; }
+    void set_verticalScrollbar(std::shared_ptr<Scrollbar> bar) { SetScrollbar(1, std::move(bar)); }
     const std::shared_ptr<ScrollRectEvent>& get_onValueChanged() const { return onValueChanged_; }
     void set_onValueChanged(std::shared_ptr<ScrollRectEvent> value) { onValueChanged_ = std::move(value); }
 
@@ -91,7 +101,7 @@ public:
     virtual void StopMovement() { velocity_ = Vector2(); }
     // Moves the content by the scroll delta times the sensitivity (a single axis takes the larger
     // component).
-    virtual void OnScroll(const PointerEventDataPtr& data);
+    void OnScroll(const PointerEventDataPtr& data) override;
     void OnInitializePotentialDrag(const PointerEventDataPtr& eventData) override;
     void OnBeginDrag(const PointerEventDataPtr& eventData) override;
     void OnDrag(const PointerEventDataPtr& eventData) override;
@@ -102,6 +112,8 @@ public:
     virtual void SetLayoutVertical() { UpdateBounds(); }
 
     void LateUpdate() override;
+    void OnDestroy() override;
+    void RemapReferences(const ObjectRemap& remap) override;
 
 private:
     RectTransform* ViewRect() const;
@@ -117,6 +129,11 @@ private:
     void SetNormalizedPosition(float value, int axis);
     bool LeftButton(const PointerEventData& data) const;
     void UpdatePrevData();
+    void SetScrollbar(int axis, std::shared_ptr<Scrollbar> bar);
+    // Shows or hides the bars for their visibility and gives an expanding viewport its room; then the
+    // bars take the view's share and position.
+    void UpdateScrollbarVisibility();
+    void UpdateScrollbars(const Vector2& offset);
 
     std::shared_ptr<RectTransform> content_;
     std::shared_ptr<RectTransform> viewport_;
@@ -132,6 +149,10 @@ private:
     float horizontalScrollbarSpacing_ = 0;
     float verticalScrollbarSpacing_ = 0;
     std::shared_ptr<ScrollRectEvent> onValueChanged_ = std::make_shared<ScrollRectEvent>();
+    std::shared_ptr<Scrollbar> horizontalScrollbar_;
+    std::shared_ptr<Scrollbar> verticalScrollbar_;
+    Scrollbar::ScrollEvent::Token horizontalListener_;
+    Scrollbar::ScrollEvent::Token verticalListener_;
 
     Vector2 velocity_;
     bool dragging_ = false;

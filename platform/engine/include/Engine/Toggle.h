@@ -11,7 +11,7 @@ class ToggleGroup;
 
 // A switch the user turns on and off by clicking or submitting; its graphic shows while it is on. In a
 // group, turning one on turns the others off.
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
     ORRIN_OBJECT_TYPE(Toggle)
 public:
     // How the graphic follows the switch: at once, or fading (which a headless engine completes at once).
@@ -50,7 +50,7 @@ public:
 
     // A left click or a submit flips the switch of an interactable, active toggle.
     void OnPointerClick(const PointerEventDataPtr& eventData) override;
-    void OnSubmit(const BaseEventDataPtr& eventData);
+    void OnSubmit(const BaseEventDataPtr& eventData) override;
 
     void OnDestroy() override;
     void RemapReferences(const ObjectRemap& remap) override;
@@ -64,7 +64,8 @@ private:
 
     void Set(bool value, bool notify);
     void Flip();
-    void ShowState();
+    // The graphic shows while on: at once when `instant`, else fading as the transition says.
+    void ShowState(bool instant);
     // Leaves the group it is in and joins `group` while active; `remember` makes `group` its group.
     void JoinGroup(const std::shared_ptr<ToggleGroup>& group, bool remember);
 

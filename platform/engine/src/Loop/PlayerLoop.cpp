@@ -2,6 +2,7 @@
 #include "Animation/AnimatorRegistry.h"
 #include "Engine/AsyncOperation.h"
 #include "Engine/Camera.h"
+#include "Engine/Canvas.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
@@ -75,6 +76,8 @@ void PlayerLoop::RunFrame(float deltaTime) {
         Time::EndFixedStep();
     }
     Guarded([] { Input::BeginFrame(); });
+    // Screen canvases cover the screen before the event system reads this frame's pointers against them.
+    Guarded([] { Canvas::DriveScreenRects(); });
     RunHooks(Phase::Input);
     AsyncOperation::CompleteDue();
     RunHooks(Phase::AsyncOperations);

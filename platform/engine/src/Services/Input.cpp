@@ -1,4 +1,5 @@
 #include "Engine/Input.h"
+#include "Engine/Event.h"
 #include "Engine/Mathf.h"
 #include "Engine/Time.h"
 #include "Runtime/Exception.h"
@@ -123,6 +124,33 @@ template <class F> bool AnyOf(std::string_view button, F test) {
             return true;
     }
     return false;
+}
+
+// Each key that went down this frame is one key event, with the character it types and the modifiers
+// held; key events last one frame, so a field focused later never sees old keys.
+void QueueKeyEvents() {
+    Event leftover;
+    while (Event::PopEvent(&leftover)) {
+    }
+    const auto& s = S();
+    const bool shift = Held(KeyCode::LeftShift) || Held(KeyCode::RightShift);
+    const bool control = Held(KeyCode::LeftControl) || Held(KeyCode::RightControl);
+    const bool alt = Held(KeyCode::LeftAlt) || Held(KeyCode::RightAlt);
+    for (int k : s.down) {
+        if (k >= static_cast<int>(KeyCode::Mouse0) && k <= static_cast<int>(KeyCode::Mouse6))
+            continue;
+        Event e;
+        e.set_type(EventType::KeyDown);
+        e.set_keyCode(static_cast<KeyCode>(k));
+        e.set_shift(shift);
+        e.set_control(control);
+        e.set_alt(alt);
+        if (k >= 'a' && k <= 'z')
+            e.set_character(static_cast<char16_t>(shift ? k - 'a' + 'A' : k));
+        else if ((k >= '0' && k <= '9') || k == ' ')
+            e.set_character(static_cast<char16_t>(k));
+        Event::QueueEvent(e);
+    }
 }
 
 } // namespace
@@ -325,6 +353,7 @@ void Input::BeginFrame() {
             s.up.insert(k);
     }
     s.held = s.pendingHeld;
+    QueueKeyEvents();
     s.touches = std::move(s.pendingTouches);
     s.pendingTouches.clear();
     // Without multi-touch only the first finger is seen.

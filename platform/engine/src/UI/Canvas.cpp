@@ -4,12 +4,15 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Material.h"
+#include "Engine/Mathf.h"
 #include "Engine/ObjectRemap.h"
+#include "Engine/Quaternion.h"
 #include "Engine/RectTransform.h"
 #include "Engine/Screen.h"
 #include "Engine/Shader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -18,8 +21,8 @@ namespace Engine {
 namespace {
 
 // Root canvases in the order they were enabled: their render order.
-std::vector<const Canvas*>& Roots() {
-    static std::vector<const Canvas*> roots;
+std::vector<Canvas*>& Roots() {
+    static std::vector<Canvas*> roots;
     return roots;
 }
 
@@ -95,7 +98,7 @@ void Canvas::ForceUpdateCanvases() {
             Debug::LogException(e);
         }
     }
-    const std::vector<const Canvas*> canvases = Roots();
+    const std::vector<Canvas*> canvases = Roots();
     for (const Canvas* canvas : canvases) {
         if (!canvas->GetOwner())
             continue;
@@ -158,6 +161,64 @@ void Canvas::RemapReferences(const ObjectRemap& remap) {
 void Canvas::OnComponentEnable() {
     Behaviour::OnComponentEnable();
     Roots().push_back(this);
+    DriveScreenRect();
+}
+
+void Canvas::set_renderMode(RenderMode mode) {
+    renderMode_ = mode;
+    DriveScreenRect();
+}
+
+void Canvas::set_scaleFactor(float value) {
+    scaleFactor_ = value;
+    DriveScreenRect();
+}
+
+void Canvas::DriveScreenRect() {
+    if (renderMode_ == RenderMode::WorldSpace || !get_enabled() || !GetOwner() || !get_isRootCanvas())
+        return;
+    auto* rect = dynamic_cast<RectTransform*>(get_transform().get());
+    if (rect == nullptr)
+        return;
+    const float width = static_cast<float>(Screen::get_width());
+    const float height = static_cast<float>(Screen::get_height());
+    const float scale = scaleFactor_ > 0 ? scaleFactor_ : 1;
+    Vector3 position{width / 2, height / 2, 0};
+    Quaternion rotation = Quaternion::get_identity();
+    float unit = scale;
+    if (const Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr) {
+        // In front of the camera, as large as the view is at the plane distance.
+        const auto& eye = camera->get_transform();
+        float viewHeight =
+            camera->get_orthographic()
+                ? 2 * camera->get_orthographicSize()
+                : 2 * planeDistance_ * std::tan(camera->get_fieldOfView() * 0.5f * Mathf::Deg2Rad);
+        unit = height > 0 ? viewHeight / height * scale : scale;
+        rotation = eye->get_rotation();
+        position = eye->get_position() + eye->get_forward() * planeDistance_;
+    }
+    // Set only what differs: every change dirties the whole tree below the canvas.
+    const Vector2 size{width / scale, height / scale};
+    if (!(rect->get_anchorMin() == Vector2(0, 0)))
+        rect->set_anchorMin({0, 0});
+    if (!(rect->get_anchorMax() == Vector2(0, 0)))
+        rect->set_anchorMax({0, 0});
+    if (!(rect->get_pivot() == Vector2(0.5f, 0.5f)))
+        rect->set_pivot({0.5f, 0.5f});
+    if (!(rect->get_sizeDelta() == size))
+        rect->set_sizeDelta(size);
+    if (!(rect->get_localScale() == Vector3(unit, unit, unit)))
+        rect->set_localScale({unit, unit, unit});
+    if (!(rect->get_rotation() == rotation))
+        rect->set_rotation(rotation);
+    if (!(rect->get_position() == position))
+        rect->set_position(position);
+}
+
+void Canvas::DriveScreenRects() {
+    const std::vector<Canvas*> canvases = Roots();
+    for (Canvas* canvas : canvases)
+        canvas->DriveScreenRect();
 }
 
 void Canvas::OnComponentDisable() {

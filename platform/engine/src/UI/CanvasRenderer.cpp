@@ -131,9 +131,10 @@ void CanvasRenderer::AddUIVertexStream(const std::vector<UIVertex>& verts, std::
 }
 
 void CanvasRenderer::CreateUIVertexStream(std::vector<UIVertex>& verts, const std::vector<Vector3>& positions,
-                                          const std::vector<Color32>& colors, const std::vector<Vector4>& uv0S,
-                                          const std::vector<Vector4>& uv1S, const std::vector<Vector4>& uv2S,
-                                          const std::vector<Vector4>& uv3S, const std::vector<Vector3>& normals,
+                                          const std::vector<Color32>& colors,
+                                          const std::vector<Vector4>& uv0S, const std::vector<Vector4>& uv1S,
+                                          const std::vector<Vector4>& uv2S, const std::vector<Vector4>& uv3S,
+                                          const std::vector<Vector3>& normals,
                                           const std::vector<Vector4>& tangents,
                                           const std::vector<int>& indices) {
     const size_t n = positions.size();
@@ -146,9 +147,9 @@ void CanvasRenderer::CreateUIVertexStream(std::vector<UIVertex>& verts, const st
     CheckStream(tangents, n, "tangents");
     for (size_t i = 0; i < indices.size(); ++i) {
         if (indices[i] < 0 || static_cast<size_t>(indices[i]) >= n)
-            throw Runtime::Exception(Runtime::Format("Index {0} at {1} names no position of {2}", indices[i],
-                                                     i, n),
-                                     Runtime::ExceptionKind::ArgumentOutOfRange);
+            throw Runtime::Exception(
+                Runtime::Format("Index {0} at {1} names no position of {2}", indices[i], i, n),
+                Runtime::ExceptionKind::ArgumentOutOfRange);
     }
     const UIVertex fallback;
     std::vector<UIVertex> stream;
@@ -170,8 +171,9 @@ void CanvasRenderer::CreateUIVertexStream(std::vector<UIVertex>& verts, const st
 }
 
 void CanvasRenderer::CreateUIVertexStream(std::vector<UIVertex>& verts, const std::vector<Vector3>& positions,
-                                          const std::vector<Color32>& colors, const std::vector<Vector4>& uv0S,
-                                          const std::vector<Vector4>& uv1S, const std::vector<Vector3>& normals,
+                                          const std::vector<Color32>& colors,
+                                          const std::vector<Vector4>& uv0S, const std::vector<Vector4>& uv1S,
+                                          const std::vector<Vector3>& normals,
                                           const std::vector<Vector4>& tangents,
                                           const std::vector<int>& indices) {
     CreateUIVertexStream(verts, positions, colors, uv0S, uv1S, {}, {}, normals, tangents, indices);
@@ -261,7 +263,8 @@ int CanvasRenderer::get_absoluteDepth() const {
 int CanvasRenderer::get_relativeDepth() const {
     if (!GetOwner())
         return -1;
-    return DepthIn(std::static_pointer_cast<Canvas>(GetComponentInParent(Canvas::StaticType())), false, *this);
+    return DepthIn(std::static_pointer_cast<Canvas>(GetComponentInParent(Canvas::StaticType())), false,
+                   *this);
 }
 
 std::optional<CanvasRenderer::Placement> CanvasRenderer::CurrentPlacement() const {

@@ -83,10 +83,19 @@ int Selectable::AllSelectablesNoAlloc(std::span<std::shared_ptr<Selectable>> sel
 void Selectable::OnComponentEnable() {
     UIBehaviour::OnComponentEnable();
     Enabled().push_back(this);
+    auto system = EventSystem::get_current();
+    hasSelection_ = system && system->get_currentSelectedGameObject().get() == GetOwner();
+    pointerDown_ = false;
+    EvaluateAndTransition(true);
 }
 
 void Selectable::OnComponentDisable() {
     std::erase(Enabled(), this);
+    pointerInside_ = pointerDown_ = hasSelection_ = false;
+    shownState_.reset();
+    if (transition_ == Transition::ColorTint && Object::IsAlive(targetGraphic_) && tinted_)
+        targetGraphic_->CrossFadeColor(ownColor_, 0, true, true);
+    tinted_.reset();
     UIBehaviour::OnComponentDisable();
 }
 
@@ -95,7 +104,7 @@ std::shared_ptr<Image> Selectable::get_image() const {
 }
 
 void Selectable::set_image(std::shared_ptr<Image> image) {
-    targetGraphic_ = std::move(image);
+    set_targetGraphic(std::move(image));
 }
 
 std::shared_ptr<Animator> Selectable::get_animator() const {
@@ -168,29 +177,40 @@ void Selectable::Select() {
 void Selectable::OnPointerDown(const PointerEventDataPtr& eventData) {
     if (Runtime::CheckNotNull(eventData).button != PointerEventData::InputButton::Left)
         return;
+    // A pressed control takes the selection, so the keys act on what the user last touched.
+    auto system = EventSystem::get_current();
+    if (IsInteractable() && navigation_.mode != Navigation::Mode::None && system &&
+        !system->get_alreadySelecting())
+        system->SetSelectedGameObject(get_gameObject(), eventData);
     pointerDown_ = true;
+    EvaluateAndTransition(false);
 }
 
 void Selectable::OnPointerUp(const PointerEventDataPtr& eventData) {
     if (Runtime::CheckNotNull(eventData).button != PointerEventData::InputButton::Left)
         return;
     pointerDown_ = false;
+    EvaluateAndTransition(false);
 }
 
 void Selectable::OnPointerEnter(const PointerEventDataPtr&) {
     pointerInside_ = true;
+    EvaluateAndTransition(false);
 }
 
 void Selectable::OnPointerExit(const PointerEventDataPtr&) {
     pointerInside_ = false;
+    EvaluateAndTransition(false);
 }
 
 void Selectable::OnSelect(const BaseEventDataPtr&) {
     hasSelection_ = true;
+    EvaluateAndTransition(false);
 }
 
 void Selectable::OnDeselect(const BaseEventDataPtr&) {
     hasSelection_ = false;
+    EvaluateAndTransition(false);
 }
 
 void Selectable::RemapReferences(const ObjectRemap& remap) {

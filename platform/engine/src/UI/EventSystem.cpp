@@ -154,8 +154,12 @@ std::string EventSystem::ToString() const {
 void EventSystem::Update() {
     if (get_current().get() != this)
         return;
-    auto module = get_gameObject()->GetComponent<StandaloneInputModule>();
-    if (module && module->IsActive())
+    auto go = get_gameObject();
+    auto module = go->GetComponent<StandaloneInputModule>();
+    // Scripts have no class for the input module: an event system they add takes the standalone one.
+    if (!module)
+        module = go->AddComponent<StandaloneInputModule>();
+    if (module->IsActive())
         module->Process();
 }
 

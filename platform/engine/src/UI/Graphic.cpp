@@ -6,8 +6,10 @@
 #include "Engine/Coroutine.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
+#include "Engine/Mask.h"
 #include "Engine/Material.h"
 #include "Engine/Plane.h"
+#include "Engine/RectMask2D.h"
 #include "Engine/RectTransform.h"
 #include "Engine/Shader.h"
 #include "Engine/Time.h"
@@ -270,21 +272,32 @@ bool Graphic::Raycast(const Vector2& screenPoint, const std::shared_ptr<Camera>&
                                    r.get_xMax() - raycastPadding_.z, r.get_yMax() - raycastPadding_.w);
     if (!padded.Contains(local))
         return false;
-    // The filters from this object up to the canvas: groups that let the pointer through, and images whose
-    // own test refuses the point.
+    // The filters from this object up to the canvas: groups that let the pointer through, images whose
+    // own test refuses the point, and masks outside whose rectangle nothing beneath them is hit.
     bool ignoreParentGroups = false;
     for (const Transform* t = get_transform().get(); t; t = t->GetParentPointer()) {
         const GameObject* go = t->GetOwner();
         for (const auto& component : go->GetAllComponents()) {
-            if (auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+            const Runtime::Type& type = component->GetType();
+            if (type.IsAssignableTo(CanvasGroup::StaticType())) {
+                auto* group = static_cast<const CanvasGroup*>(component.get());
                 if (!group->get_enabled() || ignoreParentGroups)
                     continue;
                 if (!group->IsRaycastLocationValid(screenPoint, eventCamera))
                     return false;
                 ignoreParentGroups = group->get_ignoreParentGroups();
-            } else if (auto* image = dynamic_cast<const Image*>(component.get())) {
+            } else if (type.IsAssignableTo(Image::StaticType())) {
+                auto* image = static_cast<const Image*>(component.get());
                 if (image->get_isActiveAndEnabled() &&
                     !image->IsRaycastLocationValid(screenPoint, eventCamera))
+                    return false;
+            } else if (type.IsAssignableTo(Mask::StaticType())) {
+                if (!static_cast<const Mask*>(component.get())
+                         ->IsRaycastLocationValid(screenPoint, eventCamera))
+                    return false;
+            } else if (type.IsAssignableTo(RectMask2D::StaticType())) {
+                if (!static_cast<const RectMask2D*>(component.get())
+                         ->IsRaycastLocationValid(screenPoint, eventCamera))
                     return false;
             }
         }

@@ -319,6 +319,12 @@ InputField::EditState InputField::KeyPressed(Event& e) {
                                                 : std::min(focusPosition_ + 1, Length()),
                e.get_shift());
         return EditState::Continue;
+    case KeyCode::Home:
+        MoveTextStart(e.get_shift());
+        return EditState::Continue;
+    case KeyCode::End:
+        MoveTextEnd(e.get_shift());
+        return EditState::Continue;
     case KeyCode::Escape:
         wasCanceled_ = true;
         return EditState::Finish;

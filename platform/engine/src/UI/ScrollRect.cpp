@@ -1,6 +1,8 @@
 #include "Engine/ScrollRect.h"
 
 #include "Engine/Camera.h"
+#include "Engine/GameObject.h"
+#include "Engine/ObjectRemap.h"
 #include "Engine/PointerEventData.h"
 #include "Engine/RectTransform.h"
 #include "Engine/RectTransformUtility.h"
@@ -51,7 +53,109 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       horizontalScrollbarVisibility_(other.horizontalScrollbarVisibility_),
       verticalScrollbarVisibility_(other.verticalScrollbarVisibility_),
       horizontalScrollbarSpacing_(other.horizontalScrollbarSpacing_),
-      verticalScrollbarSpacing_(other.verticalScrollbarSpacing_) {}
+      verticalScrollbarSpacing_(other.verticalScrollbarSpacing_) {
+    // The clone's own bars are linked once the cloner points the references into the clone.
+    horizontalScrollbar_ = other.horizontalScrollbar_;
+    verticalScrollbar_ = other.verticalScrollbar_;
+}
+
+void ScrollRect::SetScrollbar(int axis, std::shared_ptr<Scrollbar> bar) {
+    auto& slot = axis == 0 ? horizontalScrollbar_ : verticalScrollbar_;
+    auto& listener = axis == 0 ? horizontalListener_ : verticalListener_;
+    if (Object::IsAlive(slot) && listener)
+        slot->get_onValueChanged()->RemoveListener(listener);
+    listener = nullptr;
+    slot = std::move(bar);
+    if (!Object::IsAlive(slot) || !slot->get_onValueChanged())
+        return;
+    std::weak_ptr<ScrollRect> self = std::static_pointer_cast<ScrollRect>(shared_from_this());
+    listener = slot->get_onValueChanged()->AddListener([self, axis](float value) {
+        if (auto view = self.lock(); view && Object::IsAlive(view))
+            view->SetNormalizedPosition(value, axis);
+    });
+}
+
+void ScrollRect::RemapReferences(const ObjectRemap& remap) {
+    UIBehaviour::RemapReferences(remap);
+    remap.Remap(content_);
+    remap.Remap(viewport_);
+    auto horizontal = horizontalScrollbar_;
+    auto vertical = verticalScrollbar_;
+    remap.Remap(horizontal);
+    remap.Remap(vertical);
+    // A copy holds its original's bars without listening to them: it listens to its own once remapped.
+    horizontalScrollbar_ = verticalScrollbar_ = nullptr;
+    horizontalListener_ = verticalListener_ = nullptr;
+    SetScrollbar(0, horizontal);
+    SetScrollbar(1, vertical);
+}
+
+void ScrollRect::OnDestroy() {
+    SetScrollbar(0, nullptr);
+    SetScrollbar(1, nullptr);
+    UIBehaviour::OnDestroy();
+}
+
+void ScrollRect::UpdateScrollbarVisibility() {
+    RectTransform* view = ViewRect();
+    if (!view)
+        return;
+    const bool expandH = Object::IsAlive(horizontalScrollbar_) &&
+                         horizontalScrollbarVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport;
+    const bool expandV = Object::IsAlive(verticalScrollbar_) &&
+                         verticalScrollbarVisibility_ == ScrollbarVisibility::AutoHideAndExpandViewport;
+    // An expanding viewport is measured at its full size to learn whether a bar is needed at all.
+    const bool drivesView = (expandH || expandV) && viewport_ && viewport_.get() != get_transform().get();
+    if (drivesView) {
+        viewport_->set_anchorMin({0, 0});
+        viewport_->set_anchorMax({1, 1});
+        viewport_->set_sizeDelta({0, 0});
+        viewport_->set_anchoredPosition({0, 0});
+    }
+    UpdateBounds();
+    const bool needH = contentBounds_.width > viewBounds_.width + 0.01f;
+    const bool needV = contentBounds_.height > viewBounds_.height + 0.01f;
+    auto barExtent = [](const std::shared_ptr<Scrollbar>& bar, int axis) {
+        auto* rect = dynamic_cast<RectTransform*>(bar->get_transform().get());
+        return rect ? rect->get_rect().get_size()[axis] : 0.0f;
+    };
+    if (drivesView) {
+        Vector2 size;
+        if (expandV && needV)
+            size.x = -(barExtent(verticalScrollbar_, 0) + verticalScrollbarSpacing_);
+        if (expandH && needH)
+            size.y = -(barExtent(horizontalScrollbar_, 1) + horizontalScrollbarSpacing_);
+        // The view keeps its top left corner; the bars take the right and bottom edges.
+        viewport_->set_pivot({0, 1});
+        viewport_->set_sizeDelta(size);
+        viewport_->set_anchoredPosition({0, 0});
+        UpdateBounds();
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        const auto& bar = axis == 0 ? horizontalScrollbar_ : verticalScrollbar_;
+        const auto visibility = axis == 0 ? horizontalScrollbarVisibility_ : verticalScrollbarVisibility_;
+        if (!Object::IsAlive(bar) || visibility == ScrollbarVisibility::Permanent)
+            continue;
+        const bool needed = axis == 0 ? needH : needV;
+        auto go = bar->get_gameObject();
+        if (go->get_activeSelf() != needed)
+            go->SetActive(needed);
+    }
+}
+
+void ScrollRect::UpdateScrollbars(const Vector2& offset) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const auto& bar = axis == 0 ? horizontalScrollbar_ : verticalScrollbar_;
+        if (!Object::IsAlive(bar))
+            continue;
+        const float contentSize = contentBounds_.get_size()[axis];
+        const float viewSize = viewBounds_.get_size()[axis];
+        bar->set_size(contentSize > 0
+                          ? std::clamp((viewSize - std::fabs(offset[axis])) / contentSize, 0.0f, 1.0f)
+                          : 1.0f);
+        bar->SetValueWithoutNotify(NormalizedPosition(axis));
+    }
+}
 
 bool ScrollRect::IsActive() const {
     return UIBehaviour::IsActive() && content_ != nullptr;
@@ -275,6 +379,7 @@ void ScrollRect::OnEndDrag(const PointerEventDataPtr& eventData) {
 void ScrollRect::LateUpdate() {
     if (!content_)
         return;
+    UpdateScrollbarVisibility();
     UpdateBounds();
     const float deltaTime = Time::get_unscaledDeltaTime();
     Vector2 offset = CalculateOffset(Vector2());
@@ -310,6 +415,7 @@ void ScrollRect::LateUpdate() {
     }
     if (!hasPrevData_ || !(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
         !(content_->get_anchoredPosition() == prevPosition_)) {
+        UpdateScrollbars(offset);
         if (onValueChanged_)
             onValueChanged_->Invoke(get_normalizedPosition());
         UpdatePrevData();

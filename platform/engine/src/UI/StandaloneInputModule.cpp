@@ -1,4 +1,6 @@
 #include "Engine/StandaloneInputModule.h"
+#include "Engine/AxisEventData.h"
+#include "Engine/BaseEventData.h"
 #include "Engine/EventSystem.h"
 #include "Engine/ExecuteEvents.h"
 #include "Engine/GameObject.h"
@@ -14,6 +16,8 @@ namespace Engine {
 namespace {
 
 constexpr float DOUBLE_CLICK_TIME = 0.3f;
+constexpr float MOVE_REPEAT_DELAY = 0.5f;
+constexpr float MOVES_PER_SECOND = 10;
 
 template <class H> using Call = void (H::*)(const PointerEventDataPtr&);
 
@@ -55,11 +59,23 @@ std::shared_ptr<PointerEventData> StandaloneInputModule::GetPointerData(int poin
 }
 
 bool StandaloneInputModule::IsPointerOverGameObject(int pointerId) const {
+    if (releasedOver_.contains(pointerId))
+        return true;
     auto data = GetPointerData(pointerId);
     return data && Object::IsAlive(data->pointerEnter);
 }
 
 void StandaloneInputModule::Process() {
+    auto system = System();
+    if (!system)
+        return;
+    releasedOver_.clear();
+    if (!activated_) {
+        activated_ = true;
+        if (!system->get_currentSelectedGameObject() && system->get_firstSelectedGameObject())
+            system->SetSelectedGameObject(system->get_firstSelectedGameObject());
+    }
+    bool used = SendUpdateSelected(*system);
     const auto& touches = Input::get_touches();
     if (!touches.empty()) {
         // A touch handler may change the input; the touches as they were are processed.
@@ -70,12 +86,90 @@ void StandaloneInputModule::Process() {
             if (released)
                 pointers_.erase(touch.fingerId);
         }
-        return;
+    } else if (Input::get_mousePresent()) {
+        Vector3 mouse = Input::get_mousePosition();
+        ProcessPointer(-1, {mouse.x, mouse.y}, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
+        ProcessScroll(-1, Input::get_mouseScrollDelta());
     }
-    if (!Input::get_mousePresent())
+    if (!used && system->get_sendNavigationEvents())
+        SendNavigation(*system);
+}
+
+void StandaloneInputModule::ProcessScroll(int pointerId, const Vector2& scrollDelta) {
+    auto data = GetPointerData(pointerId);
+    if (!data || scrollDelta.get_sqrMagnitude() == 0)
         return;
-    Vector3 mouse = Input::get_mousePosition();
-    ProcessPointer(-1, {mouse.x, mouse.y}, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
+    data->scrollDelta = scrollDelta;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data->pointerCurrentRaycast.gameObject.get(),
+                                                    [&](IScrollHandler& h) { h.OnScroll(data); });
+    data->scrollDelta = {};
+}
+
+bool StandaloneInputModule::SendUpdateSelected(EventSystem& system) {
+    auto selected = system.get_currentSelectedGameObject();
+    if (!selected)
+        return false;
+    auto data =
+        std::make_shared<BaseEventData>(std::static_pointer_cast<EventSystem>(system.shared_from_this()));
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(
+        selected, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    return data->get_used();
+}
+
+Vector2 StandaloneInputModule::NextMove() {
+    // The arrows held (the last of several wins), and whether one went down this frame.
+    Vector2 move;
+    bool pressed = false;
+    const std::pair<KeyCode, Vector2> arrows[] = {{KeyCode::LeftArrow, {-1, 0}},
+                                                  {KeyCode::RightArrow, {1, 0}},
+                                                  {KeyCode::UpArrow, {0, 1}},
+                                                  {KeyCode::DownArrow, {0, -1}}};
+    for (const auto& [key, direction] : arrows) {
+        if (Input::GetKey(key))
+            move = direction;
+        pressed = pressed || Input::GetKeyDown(key);
+    }
+    if (move.get_sqrMagnitude() == 0) {
+        consecutiveMoves_ = 0;
+        return {};
+    }
+    // A press moves at once; a held arrow moves again after the repeat delay, then at the repeat rate.
+    const float now = Time::get_unscaledTime();
+    const bool sameWay = Vector2::Dot(move, lastMove_) > 0;
+    if (!pressed) {
+        const float wait = sameWay && consecutiveMoves_ == 1 ? MOVE_REPEAT_DELAY : 1 / MOVES_PER_SECOND;
+        if (now <= lastMoveTime_ + wait)
+            return {};
+    }
+    consecutiveMoves_ = sameWay ? consecutiveMoves_ + 1 : 1;
+    lastMoveTime_ = now;
+    lastMove_ = move;
+    return move;
+}
+
+void StandaloneInputModule::SendNavigation(EventSystem& system) {
+    auto events = std::static_pointer_cast<EventSystem>(system.shared_from_this());
+    if (Vector2 move = NextMove(); move.get_sqrMagnitude() > 0) {
+        if (auto selected = system.get_currentSelectedGameObject()) {
+            auto axis = std::make_shared<AxisEventData>(events);
+            axis->moveVector = move;
+            axis->moveDir = move.x < 0   ? MoveDirection::Left
+                            : move.x > 0 ? MoveDirection::Right
+                            : move.y > 0 ? MoveDirection::Up
+                                         : MoveDirection::Down;
+            ExecuteEvents::Execute<IMoveHandler>(selected, [&](IMoveHandler& h) { h.OnMove(axis); });
+            if (axis->get_used())
+                return;
+        }
+    }
+    auto selected = system.get_currentSelectedGameObject();
+    if (!selected)
+        return;
+    auto data = std::make_shared<BaseEventData>(events);
+    if (Input::GetButtonDown("Submit"))
+        ExecuteEvents::Execute<ISubmitHandler>(selected, [&](ISubmitHandler& h) { h.OnSubmit(data); });
+    if (!data->get_used() && Input::GetButtonDown("Cancel"))
+        ExecuteEvents::Execute<ICancelHandler>(selected, [&](ICancelHandler& h) { h.OnCancel(data); });
 }
 
 void StandaloneInputModule::ProcessPointer(int pointerId, const Vector2& position, bool pressed,
@@ -105,6 +199,8 @@ void StandaloneInputModule::ProcessPointer(int pointerId, const Vector2& positio
     if (pressed)
         Press(data, current);
     if (released) {
+        if (Object::IsAlive(data->pointerEnter) || current)
+            releasedOver_.insert(pointerId);
         Release(data, current);
         return;
     }
@@ -153,6 +249,11 @@ void StandaloneInputModule::Press(const std::shared_ptr<PointerEventData>& data,
     data->pressPosition = data->position;
     data->pointerPressRaycast = data->pointerCurrentRaycast;
     HandleEnterExit(*data, current, data);
+    // A press elsewhere than on the selection (or on nothing) deselects it.
+    auto system = System();
+    if (system && ExecuteEvents::GetEventHandler<ISelectHandler>(current.get()) !=
+                      system->get_currentSelectedGameObject())
+        system->SetSelectedGameObject(nullptr, data);
 
     auto pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         current.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });

@@ -25,6 +25,7 @@ std::shared_ptr<Toggle> Self(Toggle* toggle) {
 
 void Toggle::set_graphic(std::shared_ptr<Graphic> graphic) {
     graphic_ = std::move(graphic);
+    ShowState(true);
 }
 
 void Toggle::set_group(std::shared_ptr<ToggleGroup> group) {
@@ -56,15 +57,15 @@ void Toggle::Set(bool value, bool notify) {
             return;
         }
     }
-    ShowState();
+    ShowState(false);
     if (notify && onValueChanged_)
         onValueChanged_->Invoke(isOn_);
 }
 
-void Toggle::ShowState() {
-    if (graphic_)
-        graphic_->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, toggleTransition_ == ToggleTransition::None ? 0 : 0.1f,
-                                 true);
+void Toggle::ShowState(bool instant) {
+    if (Object::IsAlive(graphic_))
+        graphic_->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f,
+                                 instant || toggleTransition_ == ToggleTransition::None ? 0 : 0.1f, true);
 }
 
 void Toggle::Flip() {
@@ -90,7 +91,7 @@ void Toggle::OnComponentEnable() {
         if (isOn_ && group_->get_isActiveAndEnabled())
             group_->NotifyToggleOn(Self(this));
     }
-    ShowState();
+    ShowState(true);
 }
 
 void Toggle::OnComponentDisable() {

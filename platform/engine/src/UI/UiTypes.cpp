@@ -1,15 +1,16 @@
 #include "UI/UiTypes.h"
 
+#include "Engine/AxisEventData.h"
 #include "Engine/BaseEventData.h"
 #include "Engine/BaseRaycaster.h"
 #include "Engine/Button.h"
 #include "Engine/Canvas.h"
-#include "Engine/Dropdown.h"
 #include "Engine/CanvasGroup.h"
 #include "Engine/CanvasRenderer.h"
 #include "Engine/CanvasScaler.h"
 #include "Engine/ComponentTypes.h"
 #include "Engine/ContentSizeFitter.h"
+#include "Engine/Dropdown.h"
 #include "Engine/EventSystem.h"
 #include "Engine/EventTrigger.h"
 #include "Engine/Graphic.h"
@@ -17,9 +18,9 @@
 #include "Engine/GridLayoutGroup.h"
 #include "Engine/HorizontalLayoutGroup.h"
 #include "Engine/Image.h"
+#include "Engine/InputField.h"
 #include "Engine/LayoutElement.h"
 #include "Engine/LayoutRebuilder.h"
-#include "Engine/InputField.h"
 #include "Engine/Mask.h"
 #include "Engine/MaskableGraphic.h"
 #include "Engine/PointerEventData.h"
@@ -63,6 +64,7 @@ ORRIN_DEFINE_OBJECT_TYPE(Engine::EventSystem, "EventSystem", Engine::UIBehaviour
 ORRIN_DEFINE_OBJECT_TYPE(Engine::StandaloneInputModule, "StandaloneInputModule", Engine::UIBehaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::BaseEventData, "BaseEventData", Runtime::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::PointerEventData, "PointerEventData", Engine::BaseEventData)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::AxisEventData, "AxisEventData", Engine::BaseEventData)
 ORRIN_DEFINE_TYPE(Engine::RaycastResult, "RaycastResult", Runtime::TypeKind::Struct)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::ScrollRect, "ScrollRect", Engine::UIBehaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::LayoutGroup, "LayoutGroup", Engine::UIBehaviour)
@@ -70,7 +72,8 @@ ORRIN_DEFINE_OBJECT_TYPE(Engine::HorizontalOrVerticalLayoutGroup, "HorizontalOrV
                          Engine::LayoutGroup)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::HorizontalLayoutGroup, "HorizontalLayoutGroup",
                          Engine::HorizontalOrVerticalLayoutGroup)
-ORRIN_DEFINE_OBJECT_TYPE(Engine::VerticalLayoutGroup, "VerticalLayoutGroup", Engine::HorizontalOrVerticalLayoutGroup)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::VerticalLayoutGroup, "VerticalLayoutGroup",
+                         Engine::HorizontalOrVerticalLayoutGroup)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::GridLayoutGroup, "GridLayoutGroup", Engine::LayoutGroup)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::LayoutElement, "LayoutElement", Engine::UIBehaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::ContentSizeFitter, "ContentSizeFitter", Engine::UIBehaviour)
@@ -99,8 +102,7 @@ void RegisterCanvasTypes() {
     ComponentTypes::Register<RawImage>();
     ComponentTypes::Register<Mask>();
     ComponentTypes::Register<RectMask2D>();
-    ComponentTypes::Register<BaseRaycaster>();
-    ComponentTypes::Register<GraphicRaycaster>();
+    ComponentTypes::RegisterMadeAs<BaseRaycaster, GraphicRaycaster>();
     ComponentTypes::Register<EventSystem>();
     ComponentTypes::Register<EventTrigger>();
     ComponentTypes::Register<StandaloneInputModule>();
@@ -185,11 +187,14 @@ void RegisterUiTypes() {
     ComponentTypes::Register<ScribaVell>();
     ComponentTypes::Register<QuillInputField>();
     RegisterScrollAndLayoutTypes();
+    RegisterUiControlReaders();
 
-    TemplateFormat::RegisterReader("Selectable", [](Component& c, const nlohmann::json& p, TemplateContext&) {
-        if (p.contains("interactable"))
-            static_cast<Selectable&>(c).set_interactable(p["interactable"].get<bool>());
-    });
+    TemplateFormat::RegisterReader(
+        "Selectable", [](Component& c, const nlohmann::json& p, TemplateContext& context) {
+            if (p.contains("interactable"))
+                static_cast<Selectable&>(c).set_interactable(p["interactable"].get<bool>());
+            ReadSelectableReferences(static_cast<Selectable&>(c), p, context);
+        });
     TemplateFormat::RegisterReader("Slider", [](Component& c, const nlohmann::json& p, TemplateContext&) {
         auto& slider = static_cast<Slider&>(c);
         if (p.contains("minValue"))
@@ -205,10 +210,11 @@ void RegisterUiTypes() {
         if (p.contains("isOn"))
             static_cast<Toggle&>(c).SetIsOnWithoutNotify(p["isOn"].get<bool>());
     });
-    TemplateFormat::RegisterReader("ToggleGroup", [](Component& c, const nlohmann::json& p, TemplateContext&) {
-        if (p.contains("allowSwitchOff"))
-            static_cast<ToggleGroup&>(c).set_allowSwitchOff(p["allowSwitchOff"].get<bool>());
-    });
+    TemplateFormat::RegisterReader(
+        "ToggleGroup", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+            if (p.contains("allowSwitchOff"))
+                static_cast<ToggleGroup&>(c).set_allowSwitchOff(p["allowSwitchOff"].get<bool>());
+        });
     TemplateFormat::RegisterReader("Quill_Text", [](Component& c, const nlohmann::json& p, TemplateContext&) {
         auto& label = static_cast<QuillText&>(c);
         if (p.contains("text"))

@@ -4,6 +4,7 @@ local tuning = require("game.tuning")
 local stage = require("game.stage")
 local account = require("game.account")
 local gestures = require("game.gestures")
+local form = require("game.form")
 
 local frames = 0
 
@@ -11,6 +12,7 @@ local function awake()
     print("demo: awake - " .. hello.greeting())
     print("demo: version " .. AppConfig.Version .. ", routine " .. AppConfig.Routine)
     stage.build()
+    form.build()
     account.login()
 end
 

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     BestRunReporter reporter;
     std::printf("document: %zu bytes\n", Document().size());
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("BM_JsonLoadDbase", "BM_NlohmannOrderedParse", 1.5);
+    reporter.PrintRatio("BM_JsonLoadDbase", "BM_NlohmannOrderedParse", 1.0);
     reporter.PrintRatio("BM_JsonLoadDbase", "BM_NlohmannParse", 1.5);
     benchmark::Shutdown();
 }

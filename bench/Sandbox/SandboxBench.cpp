@@ -1,6 +1,7 @@
 // The world map's hot paths: building a map with its graphs, position-to-tile conversions, and the
 // border rebuild after lock changes. After the runs it prints the growth from 250 to 1,000 tiles per
-// side against the growth of the tile count (16x), and conversions against hand-inlined arithmetic.
+// side against the growth of the tile count (16x), the build of a 1,000 x 1,000 map and its graphs'
+// bytes per tile against their targets, and conversions against hand-inlined arithmetic.
 
 #include "Engine/PlayerLoop.h"
 #include "LineMaterialBundle.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -47,6 +49,19 @@ void SetFaults(benchmark::State& state, long before) {
         benchmark::Counter(static_cast<double>(MinorFaults() - before), benchmark::Counter::kAvgIterations);
 }
 
+size_t GraphBytes(const Graph& graph) {
+    return graph.Vertices().size_bytes() + graph.Edges().size_bytes() + graph.Units().size_bytes();
+}
+
+// The bytes of a map's tile, block and section graphs over its tile count.
+double GraphBytesPerTile(int side) {
+    Sandbox map(1, {side, side}, {1, 1}, TILES_PER_BLOCK, BLOCKS_PER_SECTION);
+    const size_t bytes =
+        GraphBytes(*map.TileGraph()) + GraphBytes(*map.BlockGraph()) + GraphBytes(*map.SectionGraph());
+    map.Dispose();
+    return static_cast<double>(bytes) / (static_cast<double>(side) * side);
+}
+
 void BM_BuildMap(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const long faults = MinorFaults();
@@ -56,6 +71,7 @@ void BM_BuildMap(benchmark::State& state) {
         map.Dispose();
     }
     SetFaults(state, faults);
+    state.counters["graph B/tile"] = GraphBytesPerTile(side);
     // Takes the disposed maps' scene objects away.
     Engine::PlayerLoop::RunFrame(0.0f);
     SetTiles(state, side);
@@ -76,9 +92,7 @@ void BM_BuildGraph(benchmark::State& state) {
     }
     SetFaults(state, faults);
     const Graph graph({side, side}, {1, 1});
-    state.counters["MB"] = static_cast<double>(graph.Vertices().size_bytes() + graph.Edges().size_bytes() +
-                                               graph.Units().size_bytes()) /
-                           1e6;
+    state.counters["MB"] = static_cast<double>(GraphBytes(graph)) / 1e6;
     SetTiles(state, side);
 }
 BENCHMARK(BM_BuildGraph)
@@ -160,13 +174,18 @@ BENCHMARK(BM_BorderRebuildAfterLocking)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 
-// Keeps each run's time per iteration so the growth can be printed after the table.
+// Keeps each benchmark's fastest time per iteration (the run a loaded machine disturbed least) so the
+// growth can be printed after the table.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * ToNanoseconds(run.time_unit);
+            if (run.run_type == Run::RT_Iteration) {
+                const double ns = run.GetAdjustedRealTime() * ToNanoseconds(run.time_unit);
+                auto [it, added] = nanoseconds.emplace(run.benchmark_name(), ns);
+                if (!added)
+                    it->second = std::min(it->second, ns);
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -207,6 +226,12 @@ int main(int argc, char** argv) {
     PrintGrowth(reporter, "BM_BuildMap");
     PrintGrowth(reporter, "BM_BuildGraph");
     PrintGrowth(reporter, "BM_BorderRebuildAfterLocking");
+    const auto build = reporter.nanoseconds.find("BM_BuildMap/1000");
+    if (build != reporter.nanoseconds.end())
+        std::printf(
+            "%-30s 1000 x 1000: %.1f ms (target <= 60 ms), graph %.1f bytes per tile (target <= 64)\n",
+            "BM_BuildMap", build->second / 1e6, GraphBytesPerTile(1000));
+    Engine::PlayerLoop::RunFrame(0.0f);
     const auto map = reporter.nanoseconds.find("BM_PositionToTileIndex/1000");
     const auto inlined = reporter.nanoseconds.find("BM_PositionToTileIndexInlined/1000");
     if (map != reporter.nanoseconds.end() && inlined != reporter.nanoseconds.end())

@@ -139,6 +139,41 @@ TEST(Json, NestingIsLimited) {
     loop->Clear();
 }
 
+namespace {
+
+std::string MessageOf(std::string_view text) {
+    try {
+        Json::LoadFrom<Value>(text);
+    } catch (const Runtime::Exception& e) {
+        return e.Message();
+    }
+    return "";
+}
+
+} // namespace
+
+// Nesting a little too deep is refused with one message whether the document is otherwise fine or far
+// too deep to be read at all; a syntax error keeps the parser's own wording.
+TEST(Json, RefusalsKeepTheirMessages) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string tooDeep = "The JSON nesting is deeper than 512 levels.";
+    EXPECT_EQ(MessageOf(nested(Orrin::JsonReader::MAX_DEPTH + 1)), tooDeep);
+    EXPECT_EQ(MessageOf(nested(200000)), tooDeep);
+    EXPECT_EQ(MessageOf("{\"rows\":[" + nested(600) + "]}"), tooDeep);
+    EXPECT_NE(MessageOf("[1,2"), "");
+    EXPECT_NE(MessageOf("[1,2").find("syntax error"), std::string::npos) << MessageOf("[1,2");
+}
+
+// Numbers past 64 bits or past the double range, inside documents that are otherwise plain.
+TEST(Json, OutsizedNumbersInsideDocumentsReadAsDoubles) {
+    auto row =
+        Json::LoadFrom<Dbase>(R"({"big":123456789012345678901234,"neg":-123456789012345678901234,"k":"v"})");
+    EXPECT_EQ(row->Get("big"), Value(123456789012345678901234.0));
+    EXPECT_EQ(row->Get("neg"), Value(-123456789012345678901234.0));
+    EXPECT_EQ(row->Get("k"), Value("v"));
+    EXPECT_EQ(row->Keys(), (std::vector<std::string>{"big", "neg", "k"}));
+}
+
 TEST(Json, PrettyAndMinifiedBytes) {
     auto record = std::make_shared<Dbase>();
     record->Set("version", "1.0");

@@ -228,6 +228,32 @@ TEST(GraphTest, AGridWithoutUnitsKeepsItsElementsUnlinked) {
     EXPECT_EQ(graph.GetEdge(0, 1), nullptr);
 }
 
+// Large enough that its arrays are mapped on their own rather than taken from the heap.
+TEST(GraphTest, ALargeGridLinksItsFarCorner) {
+    constexpr int w = 700, h = 600;
+    Graph graph{{w, h}, {0.5f, 2}};
+    ASSERT_EQ(graph.Edges().size(), static_cast<size_t>(2 * w * h + w + h));
+    const int top = w * h - 1; // unit (699, 599)
+    const Graph::Unit& unit = *graph.GetUnit(top);
+    EXPECT_EQ(unit.Index(), top);
+    const int rowStride = 2 * w + 1;
+    EXPECT_EQ(SlotsOf(unit, [](auto& u, int s) { return u.GetVertex(s); }),
+              (Slots{699 + 599 * 701, 700 + 599 * 701, 700 + 600 * 701, 699 + 600 * 701}));
+    EXPECT_EQ(SlotsOf(unit, [](auto& u, int s) { return u.GetEdge(s); }),
+              (Slots{599 * rowStride + 699, 599 * rowStride + w + 700, 600 * rowStride + 699,
+                     599 * rowStride + w + 699}));
+    EXPECT_EQ(SlotsOf(unit, [](auto& u, int s) { return u.GetAdjacent(s); }),
+              (Slots{top - w, -1, -1, top - 1}));
+    EXPECT_EQ(SlotsOf(unit, [](auto& u, int s) { return u.GetObliqueAdjacent(s); }),
+              (Slots{top - w - 1, -1, -1, -1}));
+    const Graph::Vertex& corner = *graph.GetVertex(700 + 600 * 701);
+    EXPECT_TRUE(corner.Position().Equals({350, 1200}));
+    EXPECT_EQ(SlotsOf(corner, [](auto& v, int s) { return v.GetUnit(s); }), (Slots{top, -1, -1, -1}));
+    EXPECT_EQ(IndexOf(graph.GetEdge(corner.Index(), corner.Index() - 1)), 600 * rowStride + 699);
+    graph.Dispose();
+    EXPECT_EQ(graph.GetUnit(top), nullptr);
+}
+
 TEST(GraphTest, NegativeCountsRaise) {
     EXPECT_THROW(Graph({-1, 2}, {1, 1}), Runtime::Exception);
     EXPECT_THROW(Graph({46341, 46341}, {1, 1}), Runtime::Exception);

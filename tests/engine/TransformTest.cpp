@@ -1,8 +1,12 @@
 #include "Engine/Transform.h"
 #include "Engine/GameObject.h"
+#include "Engine/PlayerLoop.h"
 #include "Engine/RectTransform.h"
 #include "EngineFixture.h"
 #include "Runtime/Exception.h"
+
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -105,6 +109,102 @@ TEST_F(TransformTest, HierarchyIsGuardedAndOrdered) {
     a->DetachChildren();
     EXPECT_EQ(a->get_childCount(), 0);
     EXPECT_EQ(b->get_parent(), nullptr);
+}
+
+namespace {
+
+std::vector<std::shared_ptr<GameObject>> MakeChildren(const std::shared_ptr<Transform>& parent, int count) {
+    std::vector<std::shared_ptr<GameObject>> children;
+    for (int i = 0; i < count; ++i) {
+        auto go = GameObject::Create("c" + std::to_string(i));
+        if (parent)
+            go->get_transform()->SetParent(parent);
+        children.push_back(go);
+    }
+    return children;
+}
+
+std::vector<std::string> ChildNames(const Transform& parent) {
+    std::vector<std::string> names;
+    for (int i = 0; i < parent.get_childCount(); ++i)
+        names.push_back(parent.GetChild(i)->get_name());
+    return names;
+}
+
+} // namespace
+
+TEST_F(TransformTest, DestroyedSiblingsInTheMiddleLeaveTheOthersInOrder) {
+    auto parent = GameObject::Create("parent")->get_transform();
+    auto c = MakeChildren(parent, 10);
+    Object::DestroyImmediate(c[2]);
+    Object::DestroyImmediate(c[5]);
+    Object::DestroyImmediate(c[6]);
+    Object::Destroy(c[9]);
+    PlayerLoop::RunFrame(0.0f);
+    EXPECT_EQ(parent->get_childCount(), 6);
+    EXPECT_EQ(ChildNames(*parent), (std::vector<std::string>{"c0", "c1", "c3", "c4", "c7", "c8"}));
+    EXPECT_EQ(c[7]->get_transform()->GetSiblingIndex(), 4);
+    EXPECT_EQ(parent->GetChildren().size(), 6u);
+    for (const auto& child : parent->GetChildren())
+        EXPECT_FALSE(child->IsDestroyed());
+    EXPECT_THROW(parent->GetChild(6), Runtime::Exception);
+
+    // Moving a sibling while a removal is still open.
+    Object::DestroyImmediate(c[1]);
+    c[8]->get_transform()->SetSiblingIndex(1);
+    EXPECT_EQ(ChildNames(*parent), (std::vector<std::string>{"c0", "c8", "c3", "c4", "c7"}));
+    auto added = GameObject::Create("added")->get_transform();
+    Object::DestroyImmediate(c[3]);
+    added->SetParent(parent);
+    EXPECT_EQ(added->GetSiblingIndex(), 4);
+    EXPECT_EQ(ChildNames(*parent), (std::vector<std::string>{"c0", "c8", "c4", "c7", "added"}));
+}
+
+TEST_F(TransformTest, SiblingsDestroyedOneByOneKeepTheRestInOrder) {
+    auto parent = GameObject::Create("parent")->get_transform();
+    auto c = MakeChildren(parent, 1000);
+    for (int i = 0; i < 1000; ++i)
+        if (i % 3 != 1)
+            Object::Destroy(c[static_cast<size_t>(i)]);
+    PlayerLoop::RunFrame(0.0f);
+    ASSERT_EQ(parent->get_childCount(), 333);
+    for (int k = 0; k < 333; ++k) {
+        EXPECT_EQ(parent->GetChild(k)->get_name(), "c" + std::to_string(3 * k + 1));
+        EXPECT_EQ(c[static_cast<size_t>(3 * k + 1)]->get_transform()->GetSiblingIndex(), k);
+    }
+}
+
+TEST_F(TransformTest, AChildReparentedAfterManyRemovalsMovesWhole) {
+    auto from = GameObject::Create("from")->get_transform();
+    auto to = GameObject::Create("to")->get_transform();
+    MakeChildren(to, 3);
+    auto c = MakeChildren(from, 100);
+    for (int i = 0; i < 100; ++i)
+        if (i != 50)
+            Object::DestroyImmediate(c[static_cast<size_t>(i)]);
+    auto moved = c[50]->get_transform();
+    EXPECT_EQ(moved->GetSiblingIndex(), 0);
+    moved->SetParent(to);
+    EXPECT_EQ(from->get_childCount(), 0);
+    EXPECT_EQ(moved->GetSiblingIndex(), 3);
+    EXPECT_EQ(to->GetChild(3), moved);
+    auto fresh = GameObject::Create("fresh")->get_transform();
+    fresh->SetParent(from);
+    EXPECT_EQ(fresh->GetSiblingIndex(), 0);
+    EXPECT_EQ(from->GetChild(0), fresh);
+}
+
+TEST_F(TransformTest, DestroyedTopLevelObjectsLeaveTheSceneOrder) {
+    auto c = MakeChildren(nullptr, 5);
+    Object::DestroyImmediate(c[1]);
+    Object::Destroy(c[3]);
+    PlayerLoop::RunFrame(0.0f);
+    EXPECT_EQ(c[4]->get_transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(GameObject::Find("c4"), c[4]);
+    EXPECT_EQ(GameObject::Find("c3"), nullptr);
+    c[0]->get_transform()->SetAsLastSibling();
+    EXPECT_EQ(c[0]->get_transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(c[2]->get_transform()->GetSiblingIndex(), 0);
 }
 
 TEST_F(TransformTest, TranslateRotateAndLookAt) {

@@ -16,7 +16,7 @@ using Engine::Vector3;
 
 namespace {
 
-template <class T> const T* At(const std::vector<T>& elements, int index) {
+template <class T, class A> const T* At(const std::vector<T, A>& elements, int index) {
     if (index < 0 || static_cast<size_t>(index) >= elements.size())
         return nullptr;
     return &elements[static_cast<size_t>(index)];
@@ -61,84 +61,73 @@ void Graph::Initialize() {
     const int edgeNum = CheckedCount(2 * nx * ny + nx + ny, unitNums_);
     const int unitNum = CheckedCount(nx * ny, unitNums_);
 
-    vertices_.reserve(static_cast<size_t>(vertexNum));
-    for (int i = 0; i < vertexNum; ++i)
-        vertices_.emplace_back(*this, i);
-    edges_.reserve(static_cast<size_t>(edgeNum));
-    for (int i = 0; i < edgeNum; ++i)
-        edges_.emplace_back(*this, i);
-    units_.reserve(static_cast<size_t>(unitNum));
-    for (int i = 0; i < unitNum; ++i)
-        units_.emplace_back(*this, i);
+    vertices_.assign(static_cast<size_t>(vertexNum), Vertex(*this));
+    edges_.assign(static_cast<size_t>(edgeNum), Edge(*this));
+    units_.assign(static_cast<size_t>(unitNum), Unit(*this));
+}
 
+int Graph::UnitAt(int x, int y) const {
+    return SandboxHelper::IsInsideGrid(x, y, unitNums_) ? x + y * unitNums_.x : -1;
+}
+
+// Slots south, east, north, west.
+std::array<int32_t, 4> Graph::VertexEdges(int index) const {
+    const int w = unitNums_.x, h = unitNums_.y;
+    const int i = index % (w + 1), j = index / (w + 1);
+    if (!Linked())
+        return {-1, -1, -1, -1};
+    return {j >= 1 ? VerticalAt(i, j - 1) : -1, i < w ? HorizontalAt(i, j) : -1,
+            j < h ? VerticalAt(i, j) : -1, i >= 1 ? HorizontalAt(i - 1, j) : -1};
+}
+
+// Slots south-west, south-east, north-east, north-west.
+std::array<int32_t, 4> Graph::VertexUnits(int index) const {
+    const int i = index % (unitNums_.x + 1), j = index / (unitNums_.x + 1);
+    return {UnitAt(i - 1, j - 1), UnitAt(i, j - 1), UnitAt(i, j), UnitAt(i - 1, j)};
+}
+
+std::array<int32_t, 2> Graph::EdgeVertices(int index) const {
     const int w = unitNums_.x;
-    const int h = unitNums_.y;
-    const int rowStride = 2 * w + 1;
-    auto vertexAt = [w](int i, int j) { return i + j * (w + 1); };
-    auto horizontalAt = [w, rowStride](int i, int j) { return j * rowStride + i; };
-    auto verticalAt = [w, rowStride](int i, int j) { return j * rowStride + w + i; };
-    auto unitAt = [w, h](int x, int y) { return SandboxHelper::IsInsideGrid(x, y, {w, h}) ? x + y * w : -1; };
+    const int j = index / (2 * w + 1), r = index % (2 * w + 1);
+    if (!Linked())
+        return {-1, -1};
+    if (r < w)
+        return {VertexAt(r, j), VertexAt(r + 1, j)};
+    return {VertexAt(r - w, j), VertexAt(r - w, j + 1)};
+}
 
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            Unit& unit = units_[static_cast<size_t>(x + y * w)];
-            const int ll = vertexAt(x, y), lr = vertexAt(x + 1, y), ur = vertexAt(x + 1, y + 1),
-                      ul = vertexAt(x, y + 1);
-            const int b = horizontalAt(x, y), r = verticalAt(x + 1, y), t = horizontalAt(x, y + 1),
-                      l = verticalAt(x, y);
-            unit.vertices_ = {ll, lr, ur, ul};
-            unit.edges_ = {b, r, t, l};
-            unit.units_ = {unitAt(x, y - 1), unitAt(x + 1, y), unitAt(x, y + 1), unitAt(x - 1, y)};
-            unit.obliqueUnits_ = {unitAt(x - 1, y - 1), unitAt(x + 1, y - 1), unitAt(x + 1, y + 1),
-                                  unitAt(x - 1, y + 1)};
+// Slot 0 below or left, slot 1 above or right.
+std::array<int32_t, 2> Graph::EdgeUnits(int index) const {
+    const int w = unitNums_.x;
+    const int j = index / (2 * w + 1), r = index % (2 * w + 1);
+    if (r < w)
+        return {UnitAt(r, j - 1), UnitAt(r, j)};
+    return {UnitAt(r - w - 1, j), UnitAt(r - w, j)};
+}
 
-            Vertex& vll = vertices_[static_cast<size_t>(ll)];
-            Vertex& vlr = vertices_[static_cast<size_t>(lr)];
-            Vertex& vur = vertices_[static_cast<size_t>(ur)];
-            Vertex& vul = vertices_[static_cast<size_t>(ul)];
-            const float x0 = static_cast<float>(x) * unitSize_.x,
-                        x1 = static_cast<float>(x + 1) * unitSize_.x;
-            const float y0 = static_cast<float>(y) * unitSize_.y,
-                        y1 = static_cast<float>(y + 1) * unitSize_.y;
-            vll.position_ = {x0, y0};
-            vlr.position_ = {x1, y0};
-            vur.position_ = {x1, y1};
-            vul.position_ = {x0, y1};
+// Corners lower-left, lower-right, upper-right, upper-left.
+std::array<int32_t, 4> Graph::UnitVertices(int index) const {
+    const int x = index % unitNums_.x, y = index / unitNums_.x;
+    return {VertexAt(x, y), VertexAt(x + 1, y), VertexAt(x + 1, y + 1), VertexAt(x, y + 1)};
+}
 
-            // Vertex edge slots are south, east, north, west; unit slots south-west .. north-west.
-            vll.edges_[2] = l;
-            vll.edges_[1] = b;
-            vlr.edges_[3] = b;
-            vlr.edges_[2] = r;
-            vur.edges_[0] = r;
-            vur.edges_[3] = t;
-            vul.edges_[1] = t;
-            vul.edges_[0] = l;
-            vll.units_[2] = unit.index_;
-            vlr.units_[3] = unit.index_;
-            vur.units_[0] = unit.index_;
-            vul.units_[1] = unit.index_;
+// Sides bottom, right, top, left.
+std::array<int32_t, 4> Graph::UnitEdges(int index) const {
+    const int x = index % unitNums_.x, y = index / unitNums_.x;
+    return {HorizontalAt(x, y), VerticalAt(x + 1, y), HorizontalAt(x, y + 1), VerticalAt(x, y)};
+}
 
-            Edge& eb = edges_[static_cast<size_t>(b)];
-            Edge& er = edges_[static_cast<size_t>(r)];
-            Edge& et = edges_[static_cast<size_t>(t)];
-            Edge& el = edges_[static_cast<size_t>(l)];
-            eb.vertices_ = {ll, lr};
-            er.vertices_ = {lr, ur};
-            et.vertices_ = {ul, ur};
-            el.vertices_ = {ll, ul};
-            eb.units_[1] = unit.index_;
-            el.units_[1] = unit.index_;
-            er.units_[0] = unit.index_;
-            et.units_[0] = unit.index_;
-        }
-    }
+std::array<int32_t, 4> Graph::UnitAdjacents(int index, bool oblique) const {
+    const int x = index % unitNums_.x, y = index / unitNums_.x;
+    if (oblique)
+        return {UnitAt(x - 1, y - 1), UnitAt(x + 1, y - 1), UnitAt(x + 1, y + 1), UnitAt(x - 1, y + 1)};
+    return {UnitAt(x, y - 1), UnitAt(x + 1, y), UnitAt(x, y + 1), UnitAt(x - 1, y)};
 }
 
 void Graph::OnDispose() {
-    std::vector<Vertex>().swap(vertices_);
-    std::vector<Edge>().swap(edges_);
-    std::vector<Unit>().swap(units_);
+    decltype(vertices_)().swap(vertices_);
+    decltype(edges_)().swap(edges_);
+    decltype(units_)().swap(units_);
 }
 
 const Graph::Vertex* Graph::GetVertex(int index) const {
@@ -286,110 +275,122 @@ bool Graph::PositionToCoord(Vector3 position, Vector2Int& coord) const {
     return SandboxHelper::PositionToCoord(position, unitNums_, unitSize_, coord);
 }
 
+Vector2 Graph::Vertex::Position() const {
+    if (!owner_->Linked())
+        return {0.0f, 0.0f};
+    const int index = Index();
+    const int columns = owner_->unitNums_.x + 1;
+    return {static_cast<float>(index % columns) * owner_->unitSize_.x,
+            static_cast<float>(index / columns) * owner_->unitSize_.y};
+}
+
 const Graph::Edge* Graph::Vertex::GetEdge(int slot) const {
-    return owner_->GetEdge(SlotOf(edges_, slot));
+    return owner_->GetEdge(SlotOf(owner_->VertexEdges(Index()), slot));
 }
 
 const Graph::Unit* Graph::Vertex::GetUnit(int slot) const {
-    return owner_->GetUnit(SlotOf(units_, slot));
+    return owner_->GetUnit(SlotOf(owner_->VertexUnits(Index()), slot));
 }
 
 bool Graph::Vertex::ContainsAdjacent(const Edge* edge) const {
-    return edge != nullptr && edge->owner_ == owner_ && HasIndex(edges_, edge->index_);
+    return edge != nullptr && edge->owner_ == owner_ && HasIndex(owner_->VertexEdges(Index()), edge->Index());
 }
 
 bool Graph::Vertex::ContainsAdjacent(const Unit* unit) const {
-    return unit != nullptr && unit->owner_ == owner_ && HasIndex(units_, unit->index_);
+    return unit != nullptr && unit->owner_ == owner_ && HasIndex(owner_->VertexUnits(Index()), unit->Index());
 }
 
 const Graph::Vertex* Graph::Edge::GetVertex(int slot) const {
-    return owner_->GetVertex(SlotOf(vertices_, slot));
+    return owner_->GetVertex(SlotOf(owner_->EdgeVertices(Index()), slot));
 }
 
 const Graph::Unit* Graph::Edge::GetUnit(int slot) const {
-    return owner_->GetUnit(SlotOf(units_, slot));
+    return owner_->GetUnit(SlotOf(owner_->EdgeUnits(Index()), slot));
 }
 
 const Graph::Vertex* Graph::Edge::GetOppositeVertex(const Vertex* vertex) const {
     if (vertex == nullptr || vertex->owner_ != owner_)
         return nullptr;
-    if (vertex->index_ == vertices_[0])
-        return owner_->GetVertex(vertices_[1]);
-    if (vertex->index_ == vertices_[1])
-        return owner_->GetVertex(vertices_[0]);
+    const std::array<int32_t, 2> ends = owner_->EdgeVertices(Index());
+    if (vertex->Index() == ends[0])
+        return owner_->GetVertex(ends[1]);
+    if (vertex->Index() == ends[1])
+        return owner_->GetVertex(ends[0]);
     return nullptr;
 }
 
 bool Graph::Edge::ContainsAdjacent(const Vertex* vertex) const {
-    return vertex != nullptr && vertex->owner_ == owner_ && HasIndex(vertices_, vertex->index_);
+    return vertex != nullptr && vertex->owner_ == owner_ &&
+           HasIndex(owner_->EdgeVertices(Index()), vertex->Index());
 }
 
 bool Graph::Edge::ContainsAdjacent(const Unit* unit) const {
-    return unit != nullptr && unit->owner_ == owner_ && HasIndex(units_, unit->index_);
+    return unit != nullptr && unit->owner_ == owner_ && HasIndex(owner_->EdgeUnits(Index()), unit->Index());
 }
 
 const Graph::Vertex* Graph::Unit::GetVertex(int slot) const {
-    return owner_->GetVertex(SlotOf(vertices_, slot));
+    return owner_->GetVertex(SlotOf(owner_->UnitVertices(Index()), slot));
 }
 
 const Graph::Edge* Graph::Unit::GetEdge(int slot) const {
-    return owner_->GetEdge(SlotOf(edges_, slot));
+    return owner_->GetEdge(SlotOf(owner_->UnitEdges(Index()), slot));
 }
 
 const Graph::Unit* Graph::Unit::GetAdjacent(int slot) const {
-    return owner_->GetUnit(SlotOf(units_, slot));
+    return owner_->GetUnit(SlotOf(AdjacentIndices(), slot));
 }
 
 const Graph::Unit* Graph::Unit::GetObliqueAdjacent(int slot) const {
-    return owner_->GetUnit(SlotOf(obliqueUnits_, slot));
+    return owner_->GetUnit(SlotOf(ObliqueAdjacentIndices(), slot));
 }
 
 bool Graph::Unit::Contains(const Vertex* vertex) const {
-    return vertex != nullptr && vertex->owner_ == owner_ && HasIndex(vertices_, vertex->index_);
+    return vertex != nullptr && vertex->owner_ == owner_ &&
+           HasIndex(owner_->UnitVertices(Index()), vertex->Index());
 }
 
 bool Graph::Unit::Contains(const Edge* edge) const {
-    return edge != nullptr && edge->owner_ == owner_ && HasIndex(edges_, edge->index_);
+    return edge != nullptr && edge->owner_ == owner_ && HasIndex(owner_->UnitEdges(Index()), edge->Index());
 }
 
 bool Graph::Unit::ContainsAdjacent(const Unit* unit) const {
-    return unit != nullptr && unit->owner_ == owner_ && HasIndex(units_, unit->index_);
+    return unit != nullptr && unit->owner_ == owner_ && HasIndex(AdjacentIndices(), unit->Index());
 }
 
 bool Graph::Unit::ContainsObliqueAdjacent(const Unit* unit) const {
-    return unit != nullptr && unit->owner_ == owner_ && HasIndex(obliqueUnits_, unit->index_);
+    return unit != nullptr && unit->owner_ == owner_ && HasIndex(ObliqueAdjacentIndices(), unit->Index());
 }
 
 Vector2Int Graph::Unit::GetCoord() const {
     Vector2Int coord;
-    owner_->IndexToCoord(index_, coord);
+    owner_->IndexToCoord(Index(), coord);
     return coord;
 }
 
 Vector2 Graph::Unit::GetCenter() const {
     Vector2 center;
-    owner_->IndexToPosition(index_, center);
+    owner_->IndexToPosition(Index(), center);
     return center;
 }
 
 Vector3 Graph::Unit::GetCenter3D() const {
     Vector3 center;
-    owner_->IndexToPosition(index_, center);
+    owner_->IndexToPosition(Index(), center);
     return center;
 }
 
 Rect Graph::Unit::GetRect() const {
     Rect rect;
-    SandboxHelper::GetRect(index_, owner_->unitNums_, owner_->unitSize_, rect);
+    SandboxHelper::GetRect(Index(), owner_->unitNums_, owner_->unitSize_, rect);
     return rect;
 }
 
 bool Graph::Unit::IsInside(Vector2 position) const {
-    return SandboxHelper::IsInside(position, index_, owner_->unitNums_, owner_->unitSize_);
+    return SandboxHelper::IsInside(position, Index(), owner_->unitNums_, owner_->unitSize_);
 }
 
 bool Graph::Unit::IsInside(Vector3 position) const {
-    return SandboxHelper::IsInside(position, index_, owner_->unitNums_, owner_->unitSize_);
+    return SandboxHelper::IsInside(position, Index(), owner_->unitNums_, owner_->unitSize_);
 }
 
 } // namespace Orrin

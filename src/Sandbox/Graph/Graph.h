@@ -5,6 +5,7 @@
 #include "Engine/Vector2Int.h"
 #include "Engine/Vector3.h"
 #include "Foundation/Disposable.h"
+#include "Sandbox/Foundation/LargeArrayAllocator.h"
 
 #include <array>
 #include <cstdint>
@@ -13,15 +14,19 @@
 
 namespace Orrin {
 
-// The graph of one rectangular grid: its vertices (unit corners), edges (unit sides) and units (cells),
-// created and cross-linked once at construction so that a walk between them is a slot read.
+// The graph of one rectangular grid: its vertices (unit corners), edges (unit sides) and units (cells).
 //
 // Layouts for (nx, ny) units: vertex (i, j) has index i + j * (nx + 1); edge row j starts at
 // j * (2 * nx + 1) with its nx horizontal edges, followed, below the top row, by its nx + 1 vertical
 // edges; unit (x, y) has index x + y * nx. An empty slot (a neighbour outside the grid) holds none.
+// A grid without units links nothing: every slot of its vertices and edges is empty and every vertex
+// lies at the origin.
 //
-// Elements point back at their graph, so a graph never moves. Element pointers are valid until Dispose,
-// which drops all three arrays; afterwards every lookup gives none and the conversions still answer.
+// The grid implies every link, so an element holds only its graph and computes its index from its place
+// in the graph's array and its neighbours from the index; a large map's graph is then a few contiguous
+// pointer arrays rather than tables of links that cost more to fault in than to compute. Elements point
+// back at their graph, so a graph never moves. Element pointers are valid until Dispose, which drops all
+// three arrays; afterwards every lookup gives none and the conversions still answer.
 class Graph : public Disposable {
     ORRIN_OBJECT_TYPE(Graph)
 public:
@@ -86,21 +91,36 @@ protected:
 
 private:
     void Initialize();
+    bool Linked() const { return !units_.empty(); }
+    int VertexAt(int i, int j) const { return i + j * (unitNums_.x + 1); }
+    int HorizontalAt(int i, int j) const { return j * (2 * unitNums_.x + 1) + i; }
+    int VerticalAt(int i, int j) const { return j * (2 * unitNums_.x + 1) + unitNums_.x + i; }
+    // -1 off the grid.
+    int UnitAt(int x, int y) const;
+
+    std::array<int32_t, 4> VertexEdges(int index) const;
+    std::array<int32_t, 4> VertexUnits(int index) const;
+    std::array<int32_t, 2> EdgeVertices(int index) const;
+    std::array<int32_t, 2> EdgeUnits(int index) const;
+    std::array<int32_t, 4> UnitVertices(int index) const;
+    std::array<int32_t, 4> UnitEdges(int index) const;
+    std::array<int32_t, 4> UnitAdjacents(int index, bool oblique) const;
 
     Engine::Vector2Int unitNums_;
     Engine::Vector2 unitSize_;
-    std::vector<Vertex> vertices_;
-    std::vector<Edge> edges_;
-    std::vector<Unit> units_;
+    std::vector<Vertex, LargeArrayAllocator<Vertex>> vertices_;
+    std::vector<Edge, LargeArrayAllocator<Edge>> edges_;
+    std::vector<Unit, LargeArrayAllocator<Unit>> units_;
 };
 
 class Graph::Vertex {
 public:
-    Vertex(const Graph& owner, int index) : owner_(&owner), index_(index) {}
-
-    int Index() const { return index_; }
-    Engine::Vector2 Position() const { return position_; }
-    Engine::Vector3 GetPosition3D() const { return {position_.x, position_.y, 0.0f}; }
+    int Index() const { return static_cast<int>(this - owner_->vertices_.data()); }
+    Engine::Vector2 Position() const;
+    Engine::Vector3 GetPosition3D() const {
+        const Engine::Vector2 position = Position();
+        return {position.x, position.y, 0.0f};
+    }
     // Slots 0..3: the edges leaving towards south, east, north, west.
     const Edge* GetEdge(int slot) const;
     // Slots 0..3: the units at south-west, south-east, north-east, north-west.
@@ -110,19 +130,14 @@ public:
 
 private:
     friend class Graph;
+    explicit Vertex(const Graph& owner) : owner_(&owner) {}
 
     const Graph* owner_;
-    int32_t index_;
-    Engine::Vector2 position_;
-    std::array<int32_t, 4> edges_{-1, -1, -1, -1};
-    std::array<int32_t, 4> units_{-1, -1, -1, -1};
 };
 
 class Graph::Edge {
 public:
-    Edge(const Graph& owner, int index) : owner_(&owner), index_(index) {}
-
-    int Index() const { return index_; }
+    int Index() const { return static_cast<int>(this - owner_->edges_.data()); }
     // Slot 0 is the end with the smaller coordinate (left or bottom), slot 1 the other.
     const Vertex* GetVertex(int slot) const;
     // Slot 0 is the unit below or left of the edge, slot 1 the unit above or right.
@@ -134,18 +149,14 @@ public:
 
 private:
     friend class Graph;
+    explicit Edge(const Graph& owner) : owner_(&owner) {}
 
     const Graph* owner_;
-    int32_t index_;
-    std::array<int32_t, 2> vertices_{-1, -1};
-    std::array<int32_t, 2> units_{-1, -1};
 };
 
 class Graph::Unit {
 public:
-    Unit(const Graph& owner, int index) : owner_(&owner), index_(index) {}
-
-    int Index() const { return index_; }
+    int Index() const { return static_cast<int>(this - owner_->units_.data()); }
     const Graph& Owner() const { return *owner_; }
     // Slots 0..3: lower-left, lower-right, upper-right, upper-left.
     const Vertex* GetVertex(int slot) const;
@@ -156,8 +167,8 @@ public:
     // Slots 0..3: south-west, south-east, north-east, north-west.
     const Unit* GetObliqueAdjacent(int slot) const;
     // The neighbours' indices in slot order, -1 for an empty slot.
-    const std::array<int32_t, 4>& AdjacentIndices() const { return units_; }
-    const std::array<int32_t, 4>& ObliqueAdjacentIndices() const { return obliqueUnits_; }
+    std::array<int32_t, 4> AdjacentIndices() const { return owner_->UnitAdjacents(Index(), false); }
+    std::array<int32_t, 4> ObliqueAdjacentIndices() const { return owner_->UnitAdjacents(Index(), true); }
 
     bool Contains(const Vertex* vertex) const;
     bool Contains(const Edge* edge) const;
@@ -173,13 +184,9 @@ public:
 
 private:
     friend class Graph;
+    explicit Unit(const Graph& owner) : owner_(&owner) {}
 
     const Graph* owner_;
-    int32_t index_;
-    std::array<int32_t, 4> vertices_{-1, -1, -1, -1};
-    std::array<int32_t, 4> edges_{-1, -1, -1, -1};
-    std::array<int32_t, 4> units_{-1, -1, -1, -1};
-    std::array<int32_t, 4> obliqueUnits_{-1, -1, -1, -1};
 };
 
 } // namespace Orrin

@@ -112,6 +112,7 @@ private:
     friend class Transform;
     friend class ObjectCloner;
     friend class SceneRegistry;
+    friend class ChildList;
 
     void AttachComponent(const std::shared_ptr<Component>& component);
     void ReplaceTransform(const std::shared_ptr<Transform>& transform);
@@ -127,6 +128,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isStatic_ = false;
+    // The object's entry in its parent's (or the scene's) child list.
+    size_t siblingSlot_ = 0;
 };
 
 } // namespace Engine

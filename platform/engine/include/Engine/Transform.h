@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/ChildList.h"
 #include "Engine/Component.h"
 #include "Engine/Matrix4x4.h"
 #include "Engine/Quaternion.h"
@@ -131,13 +132,13 @@ private:
     void UpdateWorld() const;
     void Link(Transform* parent, int index);
     void Unlink();
-    std::vector<std::shared_ptr<GameObject>>& SiblingList() const;
+    ChildList& SiblingList() const;
 
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::get_identity();
     Vector3 localScale_ = Vector3::get_one();
     Transform* parent_ = nullptr;
-    std::vector<std::shared_ptr<GameObject>> children_;
+    ChildList children_;
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
     mutable bool worldDirty_ = true;

@@ -99,6 +99,7 @@ void PlayerLoop::RunFrame(float deltaTime) {
     for (int pass = 0; pass < 16 && !s.destroys.empty(); ++pass) {
         double now = Time::get_timeAsDouble();
         std::vector<std::shared_ptr<Object>> due;
+        due.reserve(s.destroys.size());
         std::erase_if(s.destroys, [&](PendingDestroy& d) {
             if (d.due > now)
                 return false;
@@ -135,7 +136,7 @@ void PlayerLoop::Quit() {
         auto keep = b.shared_from_this();
         Guarded([&b] { b.OnApplicationQuit(); });
     });
-    auto roots = SceneRegistry::Roots();
+    auto roots = SceneRegistry::Roots().Items();
     for (auto& root : roots)
         Guarded([&] { Object::DestroyImmediate(root); });
     State().destroys.clear();
@@ -164,7 +165,7 @@ void PlayerLoop::ScheduleDestroy(const std::shared_ptr<Object>& object, float de
 }
 
 void PlayerLoop::Reset() {
-    auto roots = SceneRegistry::Roots();
+    auto roots = SceneRegistry::Roots().Items();
     for (auto& root : roots)
         Guarded([&] { Object::DestroyImmediate(root); });
     SceneRegistry::Clear();

@@ -68,7 +68,7 @@ std::shared_ptr<GameObject> FindActiveAnywhere(const std::vector<std::string_vie
         for (const auto& child : go->get_transform()->GetChildren())
             self(child, self);
     };
-    auto roots = SceneRegistry::Roots();
+    auto roots = SceneRegistry::Roots().Items();
     for (const auto& root : roots)
         visit(root, visit);
     return result;
@@ -209,7 +209,7 @@ void GameObject::RefreshHierarchyActivation() {
     }
     if (!changed && !active)
         return;
-    auto children = transform_->children_;
+    auto children = transform_->children_.Items();
     for (auto& child : children) {
         if (child->transform_->parent_ == transform_.get())
             child->RefreshHierarchyActivation();
@@ -235,8 +235,7 @@ void GameObject::ReplaceTransform(const std::shared_ptr<Transform>& transform) {
     transform->localScale_ = old->localScale_;
     transform->parent_ = old->parent_;
     transform->children_ = std::move(old->children_);
-    old->children_.clear();
-    for (auto& child : transform->children_)
+    for (const auto& child : transform->children_.Items())
         child->transform_->parent_ = transform.get();
     old->parent_ = nullptr;
     components_[0] = transform;
@@ -310,7 +309,7 @@ std::shared_ptr<Component> GameObject::GetComponentInChildren(const Runtime::Typ
         return nullptr;
     if (auto c = GetComponent(type))
         return c;
-    for (const auto& child : transform_->children_) {
+    for (const auto& child : transform_->children_.Items()) {
         if (auto c = child->GetComponentInChildren(type, includeInactive))
             return c;
     }
@@ -357,7 +356,7 @@ std::vector<std::shared_ptr<Component>> GameObject::GetComponentsInChildren(cons
             if (c->GetType().IsAssignableTo(type))
                 results.push_back(c);
         }
-        for (const auto& child : go.transform_->children_)
+        for (const auto& child : go.transform_->children_.Items())
             self(*child, self);
     };
     visit(*this, visit);
@@ -452,7 +451,7 @@ void GameObject::BroadcastMessage(std::string_view methodName) const {
     bool received = false;
     auto visit = [&](const GameObject& go, auto& self) -> void {
         go.DeliverMessage(methodName, nullptr, received);
-        auto children = go.transform_->children_;
+        auto children = go.transform_->children_.Items();
         for (const auto& child : children)
             self(*child, self);
     };
@@ -465,7 +464,7 @@ void GameObject::BroadcastMessage(std::string_view methodName, const Runtime::Va
     bool received = false;
     auto visit = [&](const GameObject& go, auto& self) -> void {
         go.DeliverMessage(methodName, &value, received);
-        auto children = go.transform_->children_;
+        auto children = go.transform_->children_.Items();
         for (const auto& child : children)
             self(*child, self);
     };
@@ -519,7 +518,7 @@ void GameObject::DestroyTree() {
             c->OnComponentDisable();
         }
     }
-    auto children = transform_->children_;
+    auto children = transform_->children_.Items();
     for (auto& child : children)
         child->DestroyTree();
     for (auto it = components.rbegin(); it != components.rend(); ++it)

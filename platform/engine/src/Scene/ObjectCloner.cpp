@@ -47,7 +47,7 @@ std::shared_ptr<GameObject> ObjectCloner::CloneTree(const GameObject& source, Ob
         remap.Add(component.get(), c);
         copies.push_back(c);
     }
-    for (const auto& child : source.transform_->children_) {
+    for (const auto& child : source.transform_->children_.Items()) {
         auto childCopy = CloneTree(*child, remap, copies);
         childCopy->transform_->Link(copy->transform_.get(), -1);
     }

@@ -11,7 +11,7 @@ namespace Engine {
 namespace {
 
 struct RegistryState {
-    std::vector<std::shared_ptr<GameObject>> roots;
+    ChildList roots;
     std::vector<MonoBehaviour*> enabled;
     std::vector<std::weak_ptr<Runtime::Object>> pendingStart;
     std::vector<std::shared_ptr<void>> retired;
@@ -21,8 +21,8 @@ struct RegistryState {
     // Objects still in the scene when the process ends go first, while the lists their destructors
     // update still exist.
     ~RegistryState() {
-        auto leftover = std::move(roots);
-        leftover.clear();
+        ChildList leftover = std::move(roots);
+        leftover.Clear();
     }
 };
 
@@ -63,7 +63,7 @@ void SceneRegistry::Retire(std::shared_ptr<void> object) {
         s.retired.push_back(std::move(object));
 }
 
-std::vector<std::shared_ptr<GameObject>>& SceneRegistry::Roots() {
+ChildList& SceneRegistry::Roots() {
     return State().roots;
 }
 
@@ -76,7 +76,7 @@ bool SceneRegistry::IsStarted(const MonoBehaviour* behaviour) {
 }
 
 const std::vector<std::shared_ptr<GameObject>>& SceneRegistry::ChildrenOf(const GameObject& object) {
-    return object.transform_->children_;
+    return object.transform_->children_.Items();
 }
 
 void SceneRegistry::AddEnabled(MonoBehaviour* behaviour) {
@@ -122,7 +122,7 @@ void SceneRegistry::RunPendingStarts() {
 
 void SceneRegistry::Clear() {
     auto& s = State();
-    s.roots.clear();
+    s.roots.Clear();
     for (auto* b : s.enabled) {
         if (b)
             b->enabledIndex_ = -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/ChildList.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -14,7 +16,7 @@ class MonoBehaviour;
 // is running, so hooks may enable, disable and destroy freely.
 class SceneRegistry {
 public:
-    static std::vector<std::shared_ptr<GameObject>>& Roots();
+    static ChildList& Roots();
 
     static void AddEnabled(MonoBehaviour* behaviour);
     static void RemoveEnabled(MonoBehaviour* behaviour);
@@ -69,7 +71,7 @@ template <class F> void SceneRegistry::ForEachEnabled(F&& f) {
 
 template <class F> void SceneRegistry::ForEachObject(F&& f) {
     // A copy of the tops, since f may create or destroy objects.
-    auto roots = Roots();
+    auto roots = Roots().Items();
     for (const auto& root : roots)
         ForEachBelow(root, f);
 }

@@ -12,7 +12,7 @@ namespace Engine {
 
 namespace {
 
-std::vector<std::shared_ptr<GameObject>> noSiblings;
+ChildList noSiblings;
 
 [[noreturn]] void ThrowRefused(const char* why) {
     throw Runtime::Exception(std::string("Cannot set the parent: ") + why,
@@ -28,8 +28,8 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_), hierarchyCapacity_(other.hierarchyCapacity_) {}
 
 Transform::~Transform() {
-    for (auto& child : children_) {
-        if (child->transform_ && child->transform_->parent_ == this)
+    for (auto& child : children_.Slots()) {
+        if (child && child->transform_ && child->transform_->parent_ == this)
             child->transform_->parent_ = nullptr;
     }
 }
@@ -41,7 +41,7 @@ void Transform::MarkWorldDirty() {
         return;
     worldDirty_ = true;
     OnTransformChanged();
-    for (auto& child : children_)
+    for (auto& child : children_.Items())
         child->transform_->MarkWorldDirty();
 }
 
@@ -60,7 +60,7 @@ void Transform::UpdateWorld() const {
     worldDirty_ = false;
 }
 
-std::vector<std::shared_ptr<GameObject>>& Transform::SiblingList() const {
+ChildList& Transform::SiblingList() const {
     if (parent_)
         return parent_->children_;
     GameObject* go = GetOwner();
@@ -76,25 +76,13 @@ void Transform::Link(Transform* parent, int index) {
     if (&list == &noSiblings || !go)
         return;
     auto self = std::static_pointer_cast<GameObject>(go->shared_from_this());
-    if (index < 0 || static_cast<size_t>(index) >= list.size())
-        list.push_back(std::move(self));
-    else
-        list.insert(list.begin() + index, std::move(self));
+    list.Insert(std::move(self), index < 0 ? list.Count() : static_cast<size_t>(index));
 }
 
 void Transform::Unlink() {
     GameObject* go = GetOwner();
-    if (go) {
-        auto& list = SiblingList();
-        auto it = std::find_if(list.begin(), list.end(), [go](const auto& p) { return p.get() == go; });
-        if (it != list.end()) {
-            // The erased entry may be the object's last owner.
-            auto keep = *it;
-            list.erase(it);
-            parent_ = nullptr;
-            return;
-        }
-    }
+    // The list's entry may be the object's last owner.
+    std::shared_ptr<GameObject> keep = go ? SiblingList().Remove(*go) : nullptr;
     parent_ = nullptr;
 }
 
@@ -280,7 +268,7 @@ std::shared_ptr<Transform> Transform::get_root() const {
 
 int Transform::get_childCount() const {
     CheckAlive();
-    return static_cast<int>(children_.size());
+    return static_cast<int>(children_.Count());
 }
 
 bool Transform::get_hasChanged() const {
@@ -311,7 +299,7 @@ int Transform::get_hierarchyCount() const {
     CheckAlive();
     auto count = [](const Transform& t, auto& self) -> int {
         int n = 1;
-        for (const auto& child : t.children_)
+        for (const auto& child : t.children_.Items())
             n += self(*child->transform_, self);
         return n;
     };
@@ -408,7 +396,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
 
 void Transform::DetachChildren() {
     CheckAlive();
-    auto children = children_;
+    auto children = children_.Items();
     for (auto& child : children)
         child->transform_->SetParent(nullptr, true);
 }
@@ -427,13 +415,11 @@ void Transform::SetSiblingIndex(int index) {
     if (!go)
         return;
     auto& list = SiblingList();
-    auto it = std::find_if(list.begin(), list.end(), [go](const auto& p) { return p.get() == go; });
-    if (it == list.end())
+    std::shared_ptr<GameObject> self = list.Remove(*go);
+    if (!self)
         return;
-    auto self = *it;
-    list.erase(it);
-    size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), list.size());
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+    size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), list.Count());
+    list.Insert(std::move(self), at);
 }
 
 int Transform::GetSiblingIndex() const {
@@ -441,9 +427,8 @@ int Transform::GetSiblingIndex() const {
     GameObject* go = GetOwner();
     if (!go)
         return 0;
-    auto& list = SiblingList();
-    auto it = std::find_if(list.begin(), list.end(), [go](const auto& p) { return p.get() == go; });
-    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+    const auto& list = SiblingList();
+    return list.Contains(*go) ? static_cast<int>(list.IndexOf(*go)) : 0;
 }
 
 std::shared_ptr<Transform> Transform::Find(std::string_view path) const {
@@ -459,7 +444,7 @@ std::shared_ptr<Transform> Transform::Find(std::string_view path) const {
         if (name.empty())
             continue;
         const Transform* next = nullptr;
-        for (const auto& child : current->children_) {
+        for (const auto& child : current->children_.Items()) {
             if (child->get_name() == name) {
                 next = child->transform_.get();
                 break;
@@ -487,14 +472,15 @@ bool Transform::IsChildOf(const Transform* parent) const {
 
 std::shared_ptr<Transform> Transform::GetChild(int index) const {
     CheckAlive();
-    if (index < 0 || static_cast<size_t>(index) >= children_.size())
+    const auto& children = children_.Items();
+    if (index < 0 || static_cast<size_t>(index) >= children.size())
         throw Runtime::Exception("Transform child out of bounds", Runtime::ExceptionKind::IndexOutOfRange);
-    return children_[static_cast<size_t>(index)]->transform_;
+    return children[static_cast<size_t>(index)]->transform_;
 }
 
 const std::vector<std::shared_ptr<GameObject>>& Transform::GetChildren() const {
     CheckAlive();
-    return children_;
+    return children_.Items();
 }
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include "Runtime/Format.h"
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -23,6 +24,10 @@ using Json = nlohmann::ordered_json;
 
 [[noreturn]] void ThrowFormat(std::string message) {
     throw Runtime::Exception(std::move(message), Runtime::ExceptionKind::Format);
+}
+
+[[noreturn]] void ThrowTooDeep() {
+    ThrowFormat(Runtime::Format("The JSON nesting is deeper than {0} levels.", JsonReader::MAX_DEPTH));
 }
 
 int CountDigits(uint64_t v) {
@@ -125,8 +130,7 @@ private:
 
     void Enter() {
         if (++depth_ > JsonReader::MAX_DEPTH)
-            ThrowFormat(
-                Runtime::Format("The JSON nesting is deeper than {0} levels.", JsonReader::MAX_DEPTH));
+            ThrowTooDeep();
     }
 
     // Siblings at one depth (the rows of a table) mostly have the same size, so the last one's size
@@ -165,6 +169,80 @@ private:
     Runtime::Value result_;
 };
 
+// Builds the values from a document the fast parser has already checked whole. It gives the same values
+// as the event builder; the fast parser refuses everything the event parser would refuse, and some more
+// (numbers beyond 64 bits or the double range), which then take the event parser's path.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(JsonReader::TopLevel topLevel) : topLevel_(topLevel) {}
+
+    Runtime::Value Build(simdjson::dom::element element) { return Convert(element, 0); }
+
+private:
+    Runtime::Value Convert(simdjson::dom::element element, int depth) {
+        using Type = simdjson::dom::element_type;
+        switch (element.type()) {
+        case Type::ARRAY: {
+            if (depth + 1 > JsonReader::MAX_DEPTH)
+                ThrowTooDeep();
+            const simdjson::dom::array array = element.get_array().value_unsafe();
+            std::vector<Runtime::Value> items;
+            items.reserve(array.size());
+            for (simdjson::dom::element item : array)
+                items.push_back(Convert(item, depth + 1));
+            return Runtime::Array::FromValues(Runtime::Object::StaticType(), std::move(items));
+        }
+        case Type::OBJECT: {
+            if (depth + 1 > JsonReader::MAX_DEPTH)
+                ThrowTooDeep();
+            const simdjson::dom::object object = element.get_object().value_unsafe();
+            if (depth == 0 && topLevel_ == JsonReader::TopLevel::Record) {
+                auto record = std::make_shared<Dbase>();
+                for (simdjson::dom::key_value_pair field : object)
+                    record->Set(std::string(field.key), Convert(field.value, depth + 1));
+                return Runtime::Value(std::move(record));
+            }
+            auto map = Dbase::CreateMap(static_cast<int32_t>(std::min<size_t>(object.size(), MAX_CAPACITY)));
+            for (simdjson::dom::key_value_pair field : object)
+                map->Set(Runtime::Value(std::string(field.key)), Convert(field.value, depth + 1));
+            return Runtime::Value(std::move(map));
+        }
+        case Type::INT64: {
+            const int64_t v = element.get_int64().value_unsafe();
+            const bool negative = v < 0;
+            return Integer(negative,
+                           negative ? uint64_t{0} - static_cast<uint64_t>(v) : static_cast<uint64_t>(v));
+        }
+        case Type::UINT64:
+            return Integer(false, element.get_uint64().value_unsafe());
+        case Type::DOUBLE:
+            return element.get_double().value_unsafe();
+        case Type::STRING:
+            return Runtime::Value(std::string(element.get_string().value_unsafe()));
+        case Type::BOOL:
+            return element.get_bool().value_unsafe();
+        case Type::NULL_VALUE:
+            break;
+        }
+        return Runtime::Value();
+    }
+
+    static constexpr size_t MAX_CAPACITY = 1024;
+    JsonReader::TopLevel topLevel_;
+};
+
+// The fast parser's reading of the text; false when it refuses the text, which the event parser then
+// reads again for its own verdict and message.
+bool TryFastRead(std::string_view text, JsonReader::TopLevel topLevel, Runtime::Value& result) {
+    simdjson::dom::parser parser;
+    const simdjson::padded_string padded(text);
+    simdjson::dom::element root;
+    if (parser.parse(padded).get(root) != simdjson::SUCCESS)
+        return false;
+    result = DocumentBuilder(topLevel).Build(root);
+    return true;
+}
+
 } // namespace
 
 Runtime::Value JsonReader::Read(std::string_view text, TopLevel topLevel) {
@@ -172,6 +250,9 @@ Runtime::Value JsonReader::Read(std::string_view text, TopLevel topLevel) {
     if (text.starts_with("\xEF\xBB\xBF"))
         ThrowFormat("Unexpected character encountered while parsing value: \xEF\xBB\xBF. Path '', line 0, "
                     "position 0.");
+    Runtime::Value fast;
+    if (TryFastRead(text, topLevel, fast))
+        return fast;
     {
         Builder builder(topLevel);
         try {

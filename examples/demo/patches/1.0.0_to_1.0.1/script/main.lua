@@ -18,6 +18,7 @@ end
 
 local function destroy()
     stage.dispose()
+    form.dispose()
     print("demo: destroy after " .. frames .. " frames")
 end
 
@@ -32,6 +33,7 @@ local function update()
     -- lets go of the callbacks handed to the host, which the host frees on its next frame.
     if frames == tuning.quitAfterFrames - 1 then
         stage.dispose()
+        form.dispose()
         collectgarbage("collect")
     end
     if frames == tuning.quitAfterFrames then

@@ -8,6 +8,7 @@ local form
 function M.build()
     local request = ResourceManager.Load("Prefab/Form.prefab.json", GameObject.__id)
     form = request:Instantiate(GameObject.Find("UIRoot").transform)
+    request:Dispose()
     -- The top right corner of the screen, clear of the stage's marker.
     form.transform.anchoredPosition = Vector2(900, 380)
 
@@ -20,6 +21,14 @@ function M.build()
             colour.captionText.text))
     end))
     print("demo: form ready under " .. form.transform.parent.name .. ", colour " .. colour.captionText.text)
+end
+
+-- The form goes with the game, and with it the listener its button holds.
+function M.dispose()
+    if form then
+        OrrinObject.Destroy(form)
+        form = nil
+    end
 end
 
 return M

@@ -36,6 +36,7 @@ public:
 
     ClassRegistry& Classes() noexcept { return classes_; }
     UserDataIds& Ids() noexcept { return ids_; }
+    const UserDataIds& Ids() const noexcept { return ids_; }
     HandleTable& Handles() noexcept { return handles_; }
 
     // Pushes the message handler that every protected run of a chunk or call puts below its function.

@@ -7,12 +7,23 @@ using namespace nvk::api;
 
 namespace {
 
-// The live userdata of `objectId` whose header still names it, or null.
-ObjectUserData* LiveObject(lua_State* L, int index, Vm& vm, int32_t objectId) noexcept {
-    ObjectUserData* object = Values::ObjectAt(L, index);
-    if (object == nullptr || object->objectId != objectId || object->serial != vm.Ids().SerialOf(objectId))
+// Our userdata of a live object at `index`, or null. Only corlib makes userdata of this size and magic, and
+// a live id whose class and serial the header repeats names exactly one of them, so the metatable's marker
+// need not be read as well: this is the hot check of every bound call's receiver and every object push.
+ObjectUserData* LiveObjectAt(lua_State* L, int index, const Vm& vm) noexcept {
+    if (lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) < sizeof(ObjectUserData))
+        return nullptr;
+    auto* object = static_cast<ObjectUserData*>(lua_touserdata(L, index));
+    if (object->header.magic != UserDataLayout::OBJECT_MAGIC ||
+        !vm.Ids().Names(object->objectId, object->header.classId, object->serial))
         return nullptr;
     return object;
+}
+
+// The live userdata of `objectId` whose header still names it, or null.
+ObjectUserData* LiveObject(lua_State* L, int index, const Vm& vm, int32_t objectId) noexcept {
+    ObjectUserData* object = LiveObjectAt(L, index, vm);
+    return object != nullptr && object->objectId == objectId ? object : nullptr;
 }
 
 } // namespace
@@ -72,15 +83,8 @@ NVK_EXPORT int32_t nvkLua_GetUserData(int32_t index, int32_t classId, int32_t* o
     lua_State* L = vm->Current();
     if (!ValidIndex(L, index))
         return 0;
-    // The hot read of every bound call's receiver. Only corlib makes userdata of this size and magic, and a
-    // live id whose serial and class the header repeats names exactly one of them, so the metatable's marker
-    // need not be read as well.
-    if (lua_type(L, index) != LUA_TUSERDATA || lua_rawlen(L, index) < sizeof(ObjectUserData))
-        return 0;
-    const auto* object = static_cast<const ObjectUserData*>(lua_touserdata(L, index));
-    if (object->header.magic != UserDataLayout::OBJECT_MAGIC ||
-        !vm->Ids().Names(object->objectId, object->header.classId, object->serial) ||
-        !vm->Classes().IsA(object->header.classId, classId))
+    const ObjectUserData* object = LiveObjectAt(L, index, *vm);
+    if (object == nullptr || !vm->Classes().IsA(object->header.classId, classId))
         return 0;
     *objectId = object->objectId;
     return 1;

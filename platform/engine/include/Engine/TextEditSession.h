@@ -56,6 +56,10 @@ protected:
     static void SelectOnPress(Selectable& field, const PointerEventDataPtr& eventData);
     // Whether a Shift key is down, for a press that extends the selection.
     static bool ShiftHeld();
+    // A text set from outside the edit, as the field holds it: a single-line field drops new lines and tabs.
+    static std::u16string IncomingText(const std::string& value, bool singleLine);
+    // What the label shows of the text: as it is, or one asterisk a character for a password.
+    static std::string LabelText(const std::u16string& text, bool password, char16_t asterisk);
 
     bool focused_ = false;
     bool activateNextUpdate_ = false;

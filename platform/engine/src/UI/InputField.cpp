@@ -63,9 +63,7 @@ std::string InputField::get_text() const {
 // A single-line field drops new lines and tabs; each character then passes the validator (or the built-in
 // validation) as if typed at the end, and the limit cuts what is longer.
 void InputField::SetText(const std::string& value, bool notify) {
-    std::u16string input = TextEncoding::Utf8ToUtf16(value);
-    if (lineType_ == LineType::SingleLine)
-        std::erase_if(input, [](char16_t c) { return c == u'\n' || c == u'\r' || c == u'\t'; });
+    std::u16string input = IncomingText(value, lineType_ == LineType::SingleLine);
     std::u16string result;
     if (onValidateInput_ || characterValidation_ != CharacterValidation::None) {
         for (char16_t c : input) {
@@ -469,12 +467,8 @@ void InputField::ValueChanged() {
 }
 
 void InputField::UpdateLabel() {
-    if (textComponent_) {
-        if (inputType_ == InputType::Password)
-            textComponent_->set_text(TextEncoding::Utf16ToUtf8(std::u16string(text_.size(), asteriskChar_)));
-        else
-            textComponent_->set_text(get_text());
-    }
+    if (textComponent_)
+        textComponent_->set_text(LabelText(text_, inputType_ == InputType::Password, asteriskChar_));
     if (placeholder_)
         placeholder_->set_enabled(text_.empty());
 }

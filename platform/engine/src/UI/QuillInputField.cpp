@@ -35,9 +35,7 @@ std::string QuillInputField::get_text() const {
 
 // A single-line field drops new lines and tabs, and the character limit cuts what is longer.
 void QuillInputField::SetText(const std::string& value) {
-    std::u16string input = TextEncoding::Utf8ToUtf16(value);
-    if (!get_multiLine())
-        std::erase_if(input, [](char16_t c) { return c == u'\n' || c == u'\r' || c == u'\t'; });
+    std::u16string input = IncomingText(value, !get_multiLine());
     if (options_.characterLimit > 0 && static_cast<int>(input.size()) > options_.characterLimit)
         input.resize(static_cast<size_t>(options_.characterLimit));
     if (input == text_)
@@ -484,13 +482,9 @@ float QuillInputField::get_preferredHeight() const {
 }
 
 void QuillInputField::UpdateLabel() {
-    if (textComponent_) {
-        if (options_.inputType == InputType::Password)
-            textComponent_->set_text(
-                TextEncoding::Utf16ToUtf8(std::u16string(text_.size(), options_.asteriskChar)));
-        else
-            textComponent_->set_text(get_text());
-    }
+    if (textComponent_)
+        textComponent_->set_text(
+            LabelText(text_, options_.inputType == InputType::Password, options_.asteriskChar));
     if (placeholder_)
         placeholder_->set_enabled(text_.empty());
     ScrollToCaret();

@@ -90,6 +90,17 @@ bool TextEditSession::ShiftHeld() {
     return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
 }
 
+std::u16string TextEditSession::IncomingText(const std::string& value, bool singleLine) {
+    std::u16string text = Runtime::TextEncoding::Utf8ToUtf16(value);
+    if (singleLine)
+        std::erase_if(text, [](char16_t c) { return c == u'\n' || c == u'\r' || c == u'\t'; });
+    return text;
+}
+
+std::string TextEditSession::LabelText(const std::u16string& text, bool password, char16_t asterisk) {
+    return Runtime::TextEncoding::Utf16ToUtf8(password ? std::u16string(text.size(), asterisk) : text);
+}
+
 // Input's text of a frame: "\b" deletes backwards and a new line is Enter; other control characters and
 // characters outside the basic plane (which no single character can stand for) are dropped.
 TextEditSession::EditState TextEditSession::TypeText(const std::u16string& typed) {

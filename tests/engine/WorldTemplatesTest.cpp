@@ -15,9 +15,12 @@
 #include "Engine/Tilemap.h"
 #include "Engine/TilemapRenderer.h"
 #include "Engine/Transform.h"
+#include "Runtime/Exception.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <string_view>
 
 using namespace Engine;
 
@@ -74,4 +77,40 @@ TEST_F(WorldTemplatesTest, WorldAndUiComponentsComeFromTemplates) {
     EXPECT_FALSE(icon->get_raycastTarget());
     EXPECT_EQ(icon->get_fillAmount(), 1);
     EXPECT_EQ(icon->get_canvas(), Part<Canvas>(root, "UIRoot"));
+}
+
+TEST_F(WorldTemplatesTest, ComponentValuesTakeTheirShortFormsAndRefuseOtherLengths) {
+    auto root = TemplateFormat::Instantiate(nlohmann::json::parse(R"({"name": "Root", "children": [
+        {"name": "Terrain", "components": [{"type": "Transform"}, {"type": "Grid", "cellSize": [3, 4]}]},
+        {"name": "UIRoot", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+         "children": [{"name": "Icon", "components": [{"type": "RectTransform"},
+             {"type": "Image", "color": [0, 1, 0]}]}]}]})"));
+    EXPECT_EQ(Part<Grid>(root, "Terrain")->get_cellSize(), Vector3(3, 4, 0));
+    EXPECT_EQ(Part<Image>(root, "UIRoot/Icon")->get_color(), Color(0, 1, 0, 1));
+
+    struct Case {
+        const char* component;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"type": "BoxCollider", "size": [1, 2]})", "A vector is an array of 3 numbers"},
+        {R"({"type": "BoxCollider2D", "size": [1, 2, 3]})", "A 2D vector is an array of 2 numbers"},
+        {R"({"type": "Grid", "cellSize": [1, 2, 3, 4]})", "A vector is an array of 2 or 3 numbers"},
+        {R"({"type": "Grid", "cellGap": 1})", "A vector is an array of 2 or 3 numbers"},
+        {R"({"type": "Image", "color": [1, 0]})", "A colour is an array of 3 or 4 numbers"},
+        {R"({"type": "Image", "color": [1, 0, 0, 1, 0]})", "A colour is an array of 3 or 4 numbers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.component);
+        const bool ui = std::string_view(c.component).find("Image") != std::string_view::npos;
+        auto tree = nlohmann::json::parse(R"({"name": "x", "components": []})");
+        tree["components"].push_back({{"type", ui ? "RectTransform" : "Transform"}});
+        tree["components"].push_back(nlohmann::json::parse(c.component));
+        try {
+            TemplateFormat::Read(tree);
+            ADD_FAILURE() << "read without a failure";
+        } catch (const Runtime::Exception& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
 }

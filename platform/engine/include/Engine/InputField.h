@@ -3,6 +3,7 @@
 #include "Engine/CanvasUpdate.h"
 #include "Engine/Color.h"
 #include "Engine/Selectable.h"
+#include "Engine/TextEditSession.h"
 #include "Engine/UnityEvent.h"
 #include "Runtime/Callback.h"
 #include "Runtime/Type.h"
@@ -30,7 +31,8 @@ class InputField : public Selectable,
                    public IEndDragHandler,
                    public IPointerClickHandler,
                    public IUpdateSelectedHandler,
-                   public ISubmitHandler {
+                   public ISubmitHandler,
+                   private TextEditSession {
     ORRIN_OBJECT_TYPE(InputField)
 public:
     enum class ContentType {
@@ -179,8 +181,6 @@ public:
     void RemapReferences(const ObjectRemap& remap) override;
 
 private:
-    enum class EditState { Continue, Finish };
-
     void SetText(const std::string& value, bool notify);
     int Length() const { return static_cast<int>(text_.size()); }
     int Clamp(int position) const;
@@ -189,15 +189,17 @@ private:
     int PositionAt(const PointerEventData& data) const;
     bool HasSelection() const { return anchorPosition_ != focusPosition_; }
     bool DeleteSelection();
-    void Backspace();
-    void ForwardDelete();
+    void DeleteBackward() override;
+    void DeleteForward() override;
     // A typed character: validated, then inserted at the caret in place of the selection.
-    void Append(char16_t c);
+    void InsertTyped(char16_t c) override;
+    void SelectAll() override;
+    bool MoveKey(KeyCode key, bool shift, bool control) override;
+    bool TypesNewLines() const override { return lineType_ == LineType::MultiLineNewline; }
+    bool TypesTabs() const override { return get_multiLine(); }
+    // A submission unless cancelled, then the focus goes.
+    void EndEdit() override;
     char16_t Validate(const std::u16string& text, int position, char16_t c) const;
-    EditState TypeText(const std::u16string& typed);
-    EditState TypeCharacter(char16_t c);
-    EditState KeyPressed(Event& e);
-    void Finish(EditState state);
     void ValueChanged();
     void UpdateLabel();
 
@@ -224,10 +226,6 @@ private:
     Color selectionColor_{168 / 255.0f, 206 / 255.0f, 1, 192 / 255.0f};
     bool shouldHideMobileInput_ = false;
     bool shouldActivateOnSelect_ = true;
-    bool focused_ = false;
-    bool activateNextUpdate_ = false;
-    bool wasCanceled_ = false;
-    bool dragging_ = false;
 };
 
 } // namespace Engine

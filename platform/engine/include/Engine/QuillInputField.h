@@ -4,6 +4,7 @@
 #include "Engine/Color.h"
 #include "Engine/LabelScroller.h"
 #include "Engine/Selectable.h"
+#include "Engine/TextEditSession.h"
 #include "Engine/Vector2.h"
 
 #include <memory>
@@ -32,7 +33,8 @@ class QuillInputField : public Selectable,
                         public IPointerClickHandler,
                         public IScrollHandler,
                         public IUpdateSelectedHandler,
-                        public ISubmitHandler {
+                        public ISubmitHandler,
+                        private TextEditSession {
     ORRIN_OBJECT_TYPE(QuillInputField)
 public:
     enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
@@ -180,7 +182,6 @@ public:
     void RemapReferences(const ObjectRemap& remap) override;
 
 private:
-    enum class EditState { Continue, Finish };
     struct Options {
         LineType lineType = LineType::SingleLine;
         InputType inputType = InputType::Standard;
@@ -219,12 +220,15 @@ private:
     bool HasSelection() const { return stringAnchor_ != stringFocus_; }
     bool DeleteSelection();
     void DeleteStep(int direction);
-    void Insert(char16_t c);
     bool FitsLineLimit(const std::u16string& text) const;
-    EditState TypeText(const std::u16string& typed);
-    EditState TypeCharacter(char16_t c);
-    EditState KeyPressed(Event& e);
-    void Finish(EditState state);
+    void DeleteBackward() override { DeleteStep(-1); }
+    void DeleteForward() override { DeleteStep(1); }
+    void InsertTyped(char16_t c) override;
+    void SelectAll() override;
+    bool MoveKey(KeyCode key, bool shift, bool control) override;
+    bool TypesNewLines() const override { return options_.lineType == LineType::MultiLineNewline; }
+    bool TypesTabs() const override { return get_multiLine(); }
+    void EndEdit() override { DeactivateInputField(false); }
     void UpdateLabel();
     int PositionAt(const PointerEventData& data) const;
     std::shared_ptr<RectTransform> Viewport() const;
@@ -239,10 +243,6 @@ private:
     std::shared_ptr<RectTransform> textViewport_;
     std::shared_ptr<QuillText> textComponent_;
     std::shared_ptr<Graphic> placeholder_;
-    bool focused_ = false;
-    bool activateNextUpdate_ = false;
-    bool wasCanceled_ = false;
-    bool dragging_ = false;
     LabelScroller scroller_;
 };
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Engine/Color.h"
+#include "Engine/Vector2.h"
+#include "Engine/Vector3.h"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -54,6 +58,14 @@ public:
     // A tree in the scene, as a clone of a template would be.
     static std::shared_ptr<GameObject> Instantiate(const nlohmann::json& tree,
                                                    const AssetSource* source = nullptr);
+
+    // Values of the readers' properties; an array of the wrong length raises an argument failure.
+    // [x, y].
+    static Vector2 ReadVector2(const nlohmann::json& value);
+    // [x, y, z]; where `planar` allows, [x, y] too, with z 0.
+    static Vector3 ReadVector3(const nlohmann::json& value, bool planar = false);
+    // [r, g, b] or [r, g, b, a]; alpha is 1 when left out.
+    static Color ReadColor(const nlohmann::json& value);
 };
 
 } // namespace Engine

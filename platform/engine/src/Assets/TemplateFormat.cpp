@@ -8,6 +8,7 @@
 #include "Engine/Transform.h"
 #include "Runtime/Exception.h"
 
+#include <array>
 #include <map>
 #include <mutex>
 
@@ -180,6 +181,15 @@ std::shared_ptr<Object> Resolve(const std::shared_ptr<GameObject>& root, const s
     return target->GetComponent(std::string_view(componentType));
 }
 
+// The first of `out` from an array of `least` to `most` numbers; the rest of `out` keeps its values.
+template <size_t N>
+void ReadNumbers(const json& v, size_t least, const char* failure, std::array<float, N>& out) {
+    if (!v.is_array() || v.size() < least || v.size() > N)
+        throw Runtime::Exception(failure, Runtime::ExceptionKind::Argument);
+    for (size_t i = 0; i < v.size(); ++i)
+        out[i] = v[i].get<float>();
+}
+
 } // namespace
 
 void TemplateContext::Reference(const nlohmann::json& reference,
@@ -213,6 +223,25 @@ std::shared_ptr<GameObject> TemplateFormat::Read(const nlohmann::json& tree, con
     } catch (const nlohmann::json::exception& e) {
         Malformed(e.what());
     }
+}
+
+Vector2 TemplateFormat::ReadVector2(const nlohmann::json& value) {
+    std::array<float, 2> n{};
+    ReadNumbers(value, 2, "A 2D vector is an array of 2 numbers", n);
+    return {n[0], n[1]};
+}
+
+Vector3 TemplateFormat::ReadVector3(const nlohmann::json& value, bool planar) {
+    std::array<float, 3> n{};
+    ReadNumbers(value, planar ? 2 : 3,
+                planar ? "A vector is an array of 2 or 3 numbers" : "A vector is an array of 3 numbers", n);
+    return {n[0], n[1], n[2]};
+}
+
+Color TemplateFormat::ReadColor(const nlohmann::json& value) {
+    std::array<float, 4> n{0, 0, 0, 1};
+    ReadNumbers(value, 3, "A colour is an array of 3 or 4 numbers", n);
+    return {n[0], n[1], n[2], n[3]};
 }
 
 std::shared_ptr<GameObject> TemplateFormat::Instantiate(const nlohmann::json& tree,

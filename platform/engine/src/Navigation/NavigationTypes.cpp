@@ -20,12 +20,6 @@ namespace Engine {
 
 namespace {
 
-Vector3 ReadVector3(const nlohmann::json& v) {
-    if (!v.is_array() || v.size() != 3)
-        throw Runtime::Exception("A vector is an array of 3 numbers", Runtime::ExceptionKind::Argument);
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
-
 // Each key present sets its property; absent keys keep the defaults.
 template <class T, class V>
 void Read(const nlohmann::json& p, const char* key, T& target, void (T::*set)(V)) {
@@ -33,7 +27,7 @@ void Read(const nlohmann::json& p, const char* key, T& target, void (T::*set)(V)
         return;
     using Value = std::decay_t<V>;
     if constexpr (std::is_same_v<Value, Vector3>)
-        (target.*set)(ReadVector3(p[key]));
+        (target.*set)(TemplateFormat::ReadVector3(p[key]));
     else
         (target.*set)(p[key].get<Value>());
 }

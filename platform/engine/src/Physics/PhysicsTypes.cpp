@@ -22,16 +22,6 @@ ORRIN_DEFINE_TYPE(Engine::RaycastHit, "RaycastHit", Runtime::TypeKind::Struct)
 
 namespace Engine {
 
-namespace {
-
-Vector3 ReadVector3(const nlohmann::json& v) {
-    if (!v.is_array() || v.size() != 3)
-        throw Runtime::Exception("A vector is an array of 3 numbers", Runtime::ExceptionKind::Argument);
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
-
-} // namespace
-
 void RegisterPhysicsTypes() {
     ComponentTypes::Register<Collider>();
     ComponentTypes::Register<BoxCollider>();
@@ -52,9 +42,9 @@ void RegisterPhysicsTypes() {
                                        if (p.contains("isTrigger"))
                                            box.set_isTrigger(p["isTrigger"].get<bool>());
                                        if (p.contains("center"))
-                                           box.set_center(ReadVector3(p["center"]));
+                                           box.set_center(TemplateFormat::ReadVector3(p["center"]));
                                        if (p.contains("size"))
-                                           box.set_size(ReadVector3(p["size"]));
+                                           box.set_size(TemplateFormat::ReadVector3(p["size"]));
                                    });
     TemplateFormat::RegisterReader("SphereCollider",
                                    [](Component& c, const nlohmann::json& p, TemplateContext&) {
@@ -62,7 +52,7 @@ void RegisterPhysicsTypes() {
                                        if (p.contains("isTrigger"))
                                            sphere.set_isTrigger(p["isTrigger"].get<bool>());
                                        if (p.contains("center"))
-                                           sphere.set_center(ReadVector3(p["center"]));
+                                           sphere.set_center(TemplateFormat::ReadVector3(p["center"]));
                                        if (p.contains("radius"))
                                            sphere.set_radius(p["radius"].get<float>());
                                    });
@@ -72,7 +62,7 @@ void RegisterPhysicsTypes() {
                                        if (p.contains("isTrigger"))
                                            capsule.set_isTrigger(p["isTrigger"].get<bool>());
                                        if (p.contains("center"))
-                                           capsule.set_center(ReadVector3(p["center"]));
+                                           capsule.set_center(TemplateFormat::ReadVector3(p["center"]));
                                        if (p.contains("radius"))
                                            capsule.set_radius(p["radius"].get<float>());
                                        if (p.contains("height"))

@@ -19,19 +19,13 @@ namespace Engine {
 
 namespace {
 
-Vector2 ReadVector2(const nlohmann::json& v) {
-    if (!v.is_array() || v.size() != 2)
-        throw Runtime::Exception("A 2D vector is an array of 2 numbers", Runtime::ExceptionKind::Argument);
-    return {v[0].get<float>(), v[1].get<float>()};
-}
-
 void ReadCollider(Collider2D& collider, const nlohmann::json& p) {
     if (p.contains("enabled"))
         collider.set_enabled(p["enabled"].get<bool>());
     if (p.contains("isTrigger"))
         collider.set_isTrigger(p["isTrigger"].get<bool>());
     if (p.contains("offset"))
-        collider.set_offset(ReadVector2(p["offset"]));
+        collider.set_offset(TemplateFormat::ReadVector2(p["offset"]));
 }
 
 } // namespace
@@ -46,7 +40,7 @@ void RegisterPhysics2DTypes() {
                                        auto& box = static_cast<BoxCollider2D&>(c);
                                        ReadCollider(box, p);
                                        if (p.contains("size"))
-                                           box.set_size(ReadVector2(p["size"]));
+                                           box.set_size(TemplateFormat::ReadVector2(p["size"]));
                                    });
     TemplateFormat::RegisterReader("CircleCollider2D",
                                    [](Component& c, const nlohmann::json& p, TemplateContext&) {

@@ -71,19 +71,6 @@ std::vector<const Runtime::Type*> TilemapRenderer::RequiredComponents() {
 
 namespace {
 
-Color ReadColor(const nlohmann::json& v) {
-    if (!v.is_array() || v.size() < 3 || v.size() > 4)
-        throw Runtime::Exception("A colour is an array of 3 or 4 numbers", Runtime::ExceptionKind::Argument);
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-            v.size() == 4 ? v[3].get<float>() : 1.0f};
-}
-
-Vector3 ReadVector3(const nlohmann::json& v) {
-    if (!v.is_array() || v.size() < 2 || v.size() > 3)
-        throw Runtime::Exception("A vector is an array of 2 or 3 numbers", Runtime::ExceptionKind::Argument);
-    return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
-}
-
 // {"type": "Material", "shader": "Unlit/Color", "renderQueue": 3000,
 //  "colors": {"_Color": [1, 1, 1, 1]}, "floats": {...}, "integers": {...}, "keywords": [...]}
 std::shared_ptr<Object> LoadMaterial(const AssetSource& source) {
@@ -91,7 +78,7 @@ std::shared_ptr<Object> LoadMaterial(const AssetSource& source) {
     auto material = std::make_shared<Material>(Shader::FindOrCreate(entry.value("shader", "Standard")));
     if (entry.contains("colors")) {
         for (const auto& [name, value] : entry["colors"].items())
-            material->SetColor(name, ReadColor(value));
+            material->SetColor(name, TemplateFormat::ReadColor(value));
     }
     if (entry.contains("floats")) {
         for (const auto& [name, value] : entry["floats"].items())
@@ -150,18 +137,18 @@ void RegisterRenderingTypes() {
         TemplateFormat::RegisterReader("Grid", [](Component& c, const nlohmann::json& p, TemplateContext&) {
             auto& grid = static_cast<Grid&>(c);
             if (p.contains("cellSize"))
-                grid.set_cellSize(ReadVector3(p["cellSize"]));
+                grid.set_cellSize(TemplateFormat::ReadVector3(p["cellSize"], true));
             if (p.contains("cellGap"))
-                grid.set_cellGap(ReadVector3(p["cellGap"]));
+                grid.set_cellGap(TemplateFormat::ReadVector3(p["cellGap"], true));
         });
-        TemplateFormat::RegisterReader("Tilemap",
-                                       [](Component& c, const nlohmann::json& p, TemplateContext&) {
-                                           auto& map = static_cast<Tilemap&>(c);
-                                           if (p.contains("tileAnchor"))
-                                               map.set_tileAnchor(ReadVector3(p["tileAnchor"]));
-                                           if (p.contains("color"))
-                                               map.set_color(ReadColor(p["color"]));
-                                       });
+        TemplateFormat::RegisterReader(
+            "Tilemap", [](Component& c, const nlohmann::json& p, TemplateContext&) {
+                auto& map = static_cast<Tilemap&>(c);
+                if (p.contains("tileAnchor"))
+                    map.set_tileAnchor(TemplateFormat::ReadVector3(p["tileAnchor"], true));
+                if (p.contains("color"))
+                    map.set_color(TemplateFormat::ReadColor(p["color"]));
+            });
         return true;
     }();
     (void)once;

@@ -2,10 +2,8 @@
 
 #include "Engine/BaseEventData.h"
 #include "Engine/Event.h"
-#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/Graphic.h"
-#include "Engine/Input.h"
 #include "Engine/ObjectRemap.h"
 #include "Engine/PointerEventData.h"
 #include "Engine/Text.h"
@@ -42,16 +40,13 @@ bool IsUpper(char16_t c) {
 bool IsLetter(char16_t c) {
     return IsLower(c) || IsUpper(c);
 }
-bool IsSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDFFF;
-}
 
 constexpr std::u16string_view EMAIL_SPECIALS = u"!#$%&'*+-/=?^_`{|}~";
 
 } // namespace
 
 InputField::InputField(const InputField& other)
-    : Selectable(other), text_(other.text_), characterLimit_(other.characterLimit_),
+    : Selectable(other), TextEditSession(), text_(other.text_), characterLimit_(other.characterLimit_),
       readOnly_(other.readOnly_), contentType_(other.contentType_), lineType_(other.lineType_),
       inputType_(other.inputType_), characterValidation_(other.characterValidation_),
       onValidateInput_(other.onValidateInput_), textComponent_(other.textComponent_),
@@ -68,9 +63,7 @@ std::string InputField::get_text() const {
 // A single-line field drops new lines and tabs; each character then passes the validator (or the built-in
 // validation) as if typed at the end, and the limit cuts what is longer.
 void InputField::SetText(const std::string& value, bool notify) {
-    std::u16string input = TextEncoding::Utf8ToUtf16(value);
-    if (lineType_ == LineType::SingleLine)
-        std::erase_if(input, [](char16_t c) { return c == u'\n' || c == u'\r' || c == u'\t'; });
+    std::u16string input = IncomingText(value, lineType_ == LineType::SingleLine);
     std::u16string result;
     if (onValidateInput_ || characterValidation_ != CharacterValidation::None) {
         for (char16_t c : input) {
@@ -209,9 +202,7 @@ float InputField::get_preferredHeight() const {
 }
 
 void InputField::ActivateInputField() {
-    if (!IsActive() || !IsInteractable())
-        return;
-    activateNextUpdate_ = true;
+    RequestFocus(*this);
 }
 
 void InputField::DeactivateInputField() {
@@ -227,29 +218,15 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::LateUpdate() {
-    if (!activateNextUpdate_)
+    if (!TakePendingFocus(*this))
         return;
-    activateNextUpdate_ = false;
-    if (focused_ || !IsActive() || !IsInteractable())
-        return;
-    if (auto system = EventSystem::get_current()) {
-        auto self = get_gameObject();
-        if (system->get_currentSelectedGameObject() != self && !system->get_alreadySelecting())
-            system->SetSelectedGameObject(self);
-    }
-    focused_ = true;
-    wasCanceled_ = false;
     originalText_ = text_;
     anchorPosition_ = 0;
     focusPosition_ = Length();
 }
 
 void InputField::Update() {
-    if (!focused_)
-        return;
-    const std::string& typed = Input::get_inputString();
-    if (!typed.empty())
-        Finish(TypeText(TextEncoding::Utf8ToUtf16(typed)));
+    TypeFrameText();
 }
 
 void InputField::OnDisable() {
@@ -271,115 +248,51 @@ void InputField::RemapReferences(const ObjectRemap& remap) {
     remap.Remap(placeholder_);
 }
 
-// Input's text of a frame: "\b" deletes backwards and a new line is Enter; other control characters and
-// characters outside the basic plane (which no single character can stand for) are dropped.
-InputField::EditState InputField::TypeText(const std::u16string& typed) {
-    for (char16_t c : typed) {
-        if (c == u'\b') {
-            Backspace();
-            continue;
-        }
-        if (TypeCharacter(c) == EditState::Finish)
-            return EditState::Finish;
-    }
-    return EditState::Continue;
-}
-
-InputField::EditState InputField::TypeCharacter(char16_t c) {
-    if (c == u'\r' || c == u'\n') {
-        if (lineType_ != LineType::MultiLineNewline)
-            return EditState::Finish;
-        Append(u'\n');
-        return EditState::Continue;
-    }
-    if (c == u'\t' && !get_multiLine())
-        return EditState::Continue;
-    if ((c < 0x20 && c != u'\t') || c == 0x7F || IsSurrogate(c))
-        return EditState::Continue;
-    Append(c);
-    return EditState::Continue;
-}
-
-InputField::EditState InputField::KeyPressed(Event& e) {
-    bool control = e.get_control() || e.get_command();
-    switch (e.get_keyCode()) {
-    case KeyCode::Backspace:
-        Backspace();
-        return EditState::Continue;
-    case KeyCode::Delete:
-        ForwardDelete();
-        return EditState::Continue;
+bool InputField::MoveKey(KeyCode key, bool shift, bool) {
+    switch (key) {
     case KeyCode::LeftArrow:
-        MoveTo(HasSelection() && !e.get_shift() ? std::min(anchorPosition_, focusPosition_)
-                                                : std::max(focusPosition_ - 1, 0),
-               e.get_shift());
-        return EditState::Continue;
+        MoveTo(HasSelection() && !shift ? std::min(anchorPosition_, focusPosition_)
+                                        : std::max(focusPosition_ - 1, 0),
+               shift);
+        return true;
     case KeyCode::RightArrow:
-        MoveTo(HasSelection() && !e.get_shift() ? std::max(anchorPosition_, focusPosition_)
-                                                : std::min(focusPosition_ + 1, Length()),
-               e.get_shift());
-        return EditState::Continue;
+        MoveTo(HasSelection() && !shift ? std::max(anchorPosition_, focusPosition_)
+                                        : std::min(focusPosition_ + 1, Length()),
+               shift);
+        return true;
     case KeyCode::Home:
-        MoveTextStart(e.get_shift());
-        return EditState::Continue;
+        MoveTextStart(shift);
+        return true;
     case KeyCode::End:
-        MoveTextEnd(e.get_shift());
-        return EditState::Continue;
-    case KeyCode::Escape:
-        wasCanceled_ = true;
-        return EditState::Finish;
-    case KeyCode::A:
-        if (control) {
-            anchorPosition_ = 0;
-            focusPosition_ = Length();
-            return EditState::Continue;
-        }
-        break;
+        MoveTextEnd(shift);
+        return true;
     default:
-        break;
+        return false;
     }
-    if (e.get_keyCode() == KeyCode::Return || e.get_character() == u'\n' || e.get_character() == u'\r')
-        return TypeCharacter(u'\n');
-    char16_t c = e.get_character();
-    if (c == 0 || control)
-        return EditState::Continue;
-    return TypeCharacter(c);
 }
 
-// The end of an edit by the user: a submission unless cancelled, then the focus goes.
-void InputField::Finish(EditState state) {
-    if (state != EditState::Finish)
-        return;
+void InputField::SelectAll() {
+    anchorPosition_ = 0;
+    focusPosition_ = Length();
+}
+
+void InputField::EndEdit() {
     if (!wasCanceled_ && onSubmit_)
         onSubmit_->Invoke(get_text());
     DeactivateInputField();
 }
 
 void InputField::ProcessEvent(Event& e) {
-    if (!focused_ || e.get_type() != EventType::KeyDown)
-        return;
-    EditState state = KeyPressed(e);
-    e.Use();
-    Finish(state);
+    ProcessKeyEvent(e);
 }
 
 void InputField::OnUpdateSelected(const BaseEventDataPtr& eventData) {
-    auto& data = Runtime::CheckNotNull(eventData);
-    if (!focused_)
-        return;
-    Event e;
-    while (focused_ && Event::PopEvent(&e)) {
-        if (e.get_type() == EventType::KeyDown)
-            Finish(KeyPressed(e));
-    }
-    data.Use();
+    TakeQueuedKeys(eventData);
 }
 
 void InputField::OnSubmit(const BaseEventDataPtr&) {
-    if (!IsActive() || !IsInteractable())
-        return;
     if (!focused_)
-        activateNextUpdate_ = true;
+        RequestFocus(*this);
 }
 
 void InputField::OnSelect(const BaseEventDataPtr& eventData) {
@@ -398,14 +311,12 @@ void InputField::OnPointerDown(const PointerEventDataPtr& eventData) {
     if (data.button != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable())
         return;
     const bool hadFocus = focused_;
-    if (auto system = data.get_eventSystem() ? data.get_eventSystem() : EventSystem::get_current())
-        if (!system->get_alreadySelecting())
-            system->SetSelectedGameObject(get_gameObject(), eventData);
+    SelectOnPress(*this, eventData);
     Selectable::OnPointerDown(eventData);
     // A press that gives the focus leaves the selection of all the text that the focus brings.
     if (hadFocus) {
         if (int position = PositionAt(data); position >= 0)
-            MoveTo(position, Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift));
+            MoveTo(position, ShiftHeld());
     }
 }
 
@@ -424,8 +335,7 @@ void InputField::OnPointerClick(const PointerEventDataPtr& eventData) {
 }
 
 void InputField::OnBeginDrag(const PointerEventDataPtr& eventData) {
-    const auto& data = Runtime::CheckNotNull(eventData);
-    dragging_ = focused_ && data.button == PointerEventData::InputButton::Left && IsInteractable();
+    BeginDrag(Runtime::CheckNotNull(eventData), IsInteractable());
 }
 
 // The drag moves the selection's focus end under the pointer; the anchor stays where the press put it.
@@ -438,8 +348,7 @@ void InputField::OnDrag(const PointerEventDataPtr& eventData) {
 }
 
 void InputField::OnEndDrag(const PointerEventDataPtr& eventData) {
-    if (Runtime::CheckNotNull(eventData).button == PointerEventData::InputButton::Left)
-        dragging_ = false;
+    EndDrag(Runtime::CheckNotNull(eventData));
 }
 
 bool InputField::DeleteSelection() {
@@ -452,7 +361,7 @@ bool InputField::DeleteSelection() {
     return true;
 }
 
-void InputField::Backspace() {
+void InputField::DeleteBackward() {
     if (readOnly_)
         return;
     if (!DeleteSelection()) {
@@ -464,7 +373,7 @@ void InputField::Backspace() {
     ValueChanged();
 }
 
-void InputField::ForwardDelete() {
+void InputField::DeleteForward() {
     if (readOnly_)
         return;
     if (!DeleteSelection()) {
@@ -477,7 +386,7 @@ void InputField::ForwardDelete() {
 
 // The validator sees the text as it stands and where the character would go; with a validator the
 // built-in validation does not apply.
-void InputField::Append(char16_t c) {
+void InputField::InsertTyped(char16_t c) {
     if (readOnly_)
         return;
     int insertAt = std::min(anchorPosition_, focusPosition_);
@@ -558,12 +467,8 @@ void InputField::ValueChanged() {
 }
 
 void InputField::UpdateLabel() {
-    if (textComponent_) {
-        if (inputType_ == InputType::Password)
-            textComponent_->set_text(TextEncoding::Utf16ToUtf8(std::u16string(text_.size(), asteriskChar_)));
-        else
-            textComponent_->set_text(get_text());
-    }
+    if (textComponent_)
+        textComponent_->set_text(LabelText(text_, inputType_ == InputType::Password, asteriskChar_));
     if (placeholder_)
         placeholder_->set_enabled(text_.empty());
 }

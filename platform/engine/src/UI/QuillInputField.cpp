@@ -2,11 +2,9 @@
 
 #include "Engine/BaseEventData.h"
 #include "Engine/Event.h"
-#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/GlyphLayout.h"
 #include "Engine/Graphic.h"
-#include "Engine/Input.h"
 #include "Engine/ObjectRemap.h"
 #include "Engine/PointerEventData.h"
 #include "Engine/QuillText.h"
@@ -24,19 +22,12 @@ namespace {
 
 using Runtime::TextEncoding;
 
-bool IsSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDFFF;
-}
-
-bool ShiftHeld() {
-    return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-}
-
 } // namespace
 
 QuillInputField::QuillInputField(const QuillInputField& other)
-    : Selectable(other), options_(other.options_), text_(other.text_), textViewport_(other.textViewport_),
-      textComponent_(other.textComponent_), placeholder_(other.placeholder_) {}
+    : Selectable(other), TextEditSession(), options_(other.options_), text_(other.text_),
+      textViewport_(other.textViewport_), textComponent_(other.textComponent_),
+      placeholder_(other.placeholder_) {}
 
 std::string QuillInputField::get_text() const {
     return TextEncoding::Utf16ToUtf8(text_);
@@ -44,9 +35,7 @@ std::string QuillInputField::get_text() const {
 
 // A single-line field drops new lines and tabs, and the character limit cuts what is longer.
 void QuillInputField::SetText(const std::string& value) {
-    std::u16string input = TextEncoding::Utf8ToUtf16(value);
-    if (!get_multiLine())
-        std::erase_if(input, [](char16_t c) { return c == u'\n' || c == u'\r' || c == u'\t'; });
+    std::u16string input = IncomingText(value, !get_multiLine());
     if (options_.characterLimit > 0 && static_cast<int>(input.size()) > options_.characterLimit)
         input.resize(static_cast<size_t>(options_.characterLimit));
     if (input == text_)
@@ -250,7 +239,7 @@ bool QuillInputField::FitsLineLimit(const std::u16string& text) const {
 
 // A character goes in at the caret in place of the selection, unless the field is read-only, full, or
 // the character would start a tag the user cannot see.
-void QuillInputField::Insert(char16_t c) {
+void QuillInputField::InsertTyped(char16_t c) {
     if (options_.readOnly || (c == u'<' && TagsProtected()))
         return;
     std::u16string before = text_;
@@ -274,114 +263,47 @@ void QuillInputField::Insert(char16_t c) {
     UpdateLabel();
 }
 
-// Input's text of a frame: "\b" deletes backwards and a new line is Enter; other control characters and
-// characters outside the basic plane are dropped.
-QuillInputField::EditState QuillInputField::TypeText(const std::u16string& typed) {
-    for (char16_t c : typed) {
-        if (c == u'\b') {
-            DeleteStep(-1);
-            continue;
-        }
-        if (TypeCharacter(c) == EditState::Finish)
-            return EditState::Finish;
-    }
-    return EditState::Continue;
-}
-
-QuillInputField::EditState QuillInputField::TypeCharacter(char16_t c) {
-    if (c == u'\r' || c == u'\n') {
-        if (options_.lineType != LineType::MultiLineNewline)
-            return EditState::Finish;
-        Insert(u'\n');
-        return EditState::Continue;
-    }
-    if (c == u'\t' && !get_multiLine())
-        return EditState::Continue;
-    if ((c < 0x20 && c != u'\t') || c == 0x7F || IsSurrogate(c))
-        return EditState::Continue;
-    Insert(c);
-    return EditState::Continue;
-}
-
-QuillInputField::EditState QuillInputField::KeyPressed(Event& e) {
-    const bool control = e.get_control() || e.get_command();
-    const bool shift = e.get_shift();
-    switch (e.get_keyCode()) {
-    case KeyCode::Backspace:
-        DeleteStep(-1);
-        return EditState::Continue;
-    case KeyCode::Delete:
-        DeleteStep(1);
-        return EditState::Continue;
+bool QuillInputField::MoveKey(KeyCode key, bool shift, bool control) {
+    switch (key) {
     case KeyCode::LeftArrow:
         Step(-1, shift);
-        return EditState::Continue;
+        return true;
     case KeyCode::RightArrow:
         Step(1, shift);
-        return EditState::Continue;
+        return true;
     case KeyCode::UpArrow:
         MoveLine(-1, shift);
-        return EditState::Continue;
+        return true;
     case KeyCode::DownArrow:
         MoveLine(1, shift);
-        return EditState::Continue;
+        return true;
     case KeyCode::Home:
         MoveToStartOfLine(shift, control);
-        return EditState::Continue;
+        return true;
     case KeyCode::End:
         MoveToEndOfLine(shift, control);
-        return EditState::Continue;
-    case KeyCode::Escape:
-        wasCanceled_ = true;
-        return EditState::Finish;
-    case KeyCode::A:
-        if (control) {
-            stringAnchor_ = 0;
-            stringFocus_ = Length();
-            ScrollToCaret();
-            return EditState::Continue;
-        }
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
-    if (e.get_keyCode() == KeyCode::Return || e.get_character() == u'\n' || e.get_character() == u'\r')
-        return TypeCharacter(u'\n');
-    char16_t c = e.get_character();
-    if (c == 0 || control)
-        return EditState::Continue;
-    return TypeCharacter(c);
 }
 
-void QuillInputField::Finish(EditState state) {
-    if (state == EditState::Finish)
-        DeactivateInputField(false);
+void QuillInputField::SelectAll() {
+    stringAnchor_ = 0;
+    stringFocus_ = Length();
+    ScrollToCaret();
 }
 
 void QuillInputField::ProcessEvent(Event& e) {
-    if (!focused_ || e.get_type() != EventType::KeyDown)
-        return;
-    EditState state = KeyPressed(e);
-    e.Use();
-    Finish(state);
+    ProcessKeyEvent(e);
 }
 
 void QuillInputField::OnUpdateSelected(const BaseEventDataPtr& eventData) {
-    auto& data = Runtime::CheckNotNull(eventData);
-    if (!focused_)
-        return;
-    Event e;
-    while (focused_ && Event::PopEvent(&e)) {
-        if (e.get_type() == EventType::KeyDown)
-            Finish(KeyPressed(e));
-    }
-    data.Use();
+    TakeQueuedKeys(eventData);
 }
 
 void QuillInputField::ActivateInputField() {
-    if (!IsActive() || !IsInteractable())
-        return;
-    activateNextUpdate_ = true;
+    RequestFocus(*this);
 }
 
 void QuillInputField::DeactivateInputField(bool clearSelection) {
@@ -407,18 +329,8 @@ void QuillInputField::ReleaseSelection() {
 }
 
 void QuillInputField::LateUpdate() {
-    if (!activateNextUpdate_)
+    if (!TakePendingFocus(*this))
         return;
-    activateNextUpdate_ = false;
-    if (focused_ || !IsActive() || !IsInteractable())
-        return;
-    if (auto system = EventSystem::get_current()) {
-        auto self = get_gameObject();
-        if (system->get_currentSelectedGameObject() != self && !system->get_alreadySelecting())
-            system->SetSelectedGameObject(self);
-    }
-    focused_ = true;
-    wasCanceled_ = false;
     originalText_ = text_;
     if (options_.onFocusSelectAll) {
         stringAnchor_ = 0;
@@ -428,11 +340,7 @@ void QuillInputField::LateUpdate() {
 }
 
 void QuillInputField::Update() {
-    if (!focused_)
-        return;
-    const std::string& typed = Input::get_inputString();
-    if (!typed.empty())
-        Finish(TypeText(TextEncoding::Utf8ToUtf16(typed)));
+    TypeFrameText();
 }
 
 void QuillInputField::OnDisable() {
@@ -448,8 +356,8 @@ void QuillInputField::RemapReferences(const ObjectRemap& remap) {
 }
 
 void QuillInputField::OnSubmit(const BaseEventDataPtr&) {
-    if (IsActive() && IsInteractable() && !focused_)
-        activateNextUpdate_ = true;
+    if (!focused_)
+        RequestFocus(*this);
 }
 
 void QuillInputField::OnSelect(const BaseEventDataPtr& eventData) {
@@ -467,9 +375,7 @@ void QuillInputField::OnPointerDown(const PointerEventDataPtr& eventData) {
     if (data.button != PointerEventData::InputButton::Left || !IsActive() || !IsInteractable())
         return;
     const bool hadFocus = focused_;
-    if (auto system = data.get_eventSystem() ? data.get_eventSystem() : EventSystem::get_current())
-        if (!system->get_alreadySelecting())
-            system->SetSelectedGameObject(get_gameObject(), eventData);
+    SelectOnPress(*this, eventData);
     Selectable::OnPointerDown(eventData);
     // A press that gives the focus leaves the selection of all the text that the focus brings.
     if (hadFocus || !options_.onFocusSelectAll) {
@@ -484,8 +390,7 @@ void QuillInputField::OnPointerClick(const PointerEventDataPtr& eventData) {
 }
 
 void QuillInputField::OnBeginDrag(const PointerEventDataPtr& eventData) {
-    const auto& data = Runtime::CheckNotNull(eventData);
-    dragging_ = focused_ && data.button == PointerEventData::InputButton::Left && IsInteractable();
+    BeginDrag(Runtime::CheckNotNull(eventData), IsInteractable());
 }
 
 void QuillInputField::OnDrag(const PointerEventDataPtr& eventData) {
@@ -499,8 +404,7 @@ void QuillInputField::OnDrag(const PointerEventDataPtr& eventData) {
 }
 
 void QuillInputField::OnEndDrag(const PointerEventDataPtr& eventData) {
-    if (Runtime::CheckNotNull(eventData).button == PointerEventData::InputButton::Left)
-        dragging_ = false;
+    EndDrag(Runtime::CheckNotNull(eventData));
 }
 
 void QuillInputField::OnScroll(const PointerEventDataPtr& eventData) {
@@ -578,13 +482,9 @@ float QuillInputField::get_preferredHeight() const {
 }
 
 void QuillInputField::UpdateLabel() {
-    if (textComponent_) {
-        if (options_.inputType == InputType::Password)
-            textComponent_->set_text(
-                TextEncoding::Utf16ToUtf8(std::u16string(text_.size(), options_.asteriskChar)));
-        else
-            textComponent_->set_text(get_text());
-    }
+    if (textComponent_)
+        textComponent_->set_text(
+            LabelText(text_, options_.inputType == InputType::Password, options_.asteriskChar));
     if (placeholder_)
         placeholder_->set_enabled(text_.empty());
     ScrollToCaret();

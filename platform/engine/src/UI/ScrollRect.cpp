@@ -2,6 +2,7 @@
 
 #include "Engine/Camera.h"
 #include "Engine/GameObject.h"
+#include "Engine/Mathf.h"
 #include "Engine/ObjectRemap.h"
 #include "Engine/PointerEventData.h"
 #include "Engine/RectTransform.h"
@@ -23,24 +24,6 @@ float RubberDelta(float overStretching, float viewSize) {
         return 0;
     return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
            (overStretching >= 0 ? 1.0f : -1.0f);
-}
-
-// A critically damped spring from current to target that takes about smoothTime to settle.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    // Never past the target.
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
-    }
-    return output;
 }
 
 } // namespace
@@ -390,8 +373,8 @@ void ScrollRect::LateUpdate() {
             if (movementType_ == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
                 float smoothTime = scrolling_ ? elasticity_ * 3 : elasticity_;
-                position[axis] =
-                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, smoothTime, deltaTime);
+                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                                   smoothTime, deltaTime);
                 if (std::fabs(speed) < 1)
                     speed = 0;
                 velocity_[axis] = speed;

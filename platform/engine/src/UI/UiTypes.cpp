@@ -83,13 +83,6 @@ namespace Engine {
 
 namespace {
 
-Color ReadColor(const nlohmann::json& v) {
-    if (!v.is_array() || v.size() < 3 || v.size() > 4)
-        throw Runtime::Exception("A colour is an array of 3 or 4 numbers", Runtime::ExceptionKind::Argument);
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-            v.size() == 4 ? v[3].get<float>() : 1.0f};
-}
-
 void RegisterCanvasTypes() {
     ComponentTypes::Register<Canvas>();
     ComponentTypes::Register<CanvasGroup>();
@@ -131,14 +124,14 @@ void RegisterCanvasTypes() {
     TemplateFormat::RegisterReader("Graphic", [](Component& c, const nlohmann::json& p, TemplateContext&) {
         auto& graphic = static_cast<Graphic&>(c);
         if (p.contains("color"))
-            graphic.set_color(ReadColor(p["color"]));
+            graphic.set_color(TemplateFormat::ReadColor(p["color"]));
         if (p.contains("raycastTarget"))
             graphic.set_raycastTarget(p["raycastTarget"].get<bool>());
     });
     TemplateFormat::RegisterReader("Image", [](Component& c, const nlohmann::json& p, TemplateContext&) {
         auto& image = static_cast<Image&>(c);
         if (p.contains("color"))
-            image.set_color(ReadColor(p["color"]));
+            image.set_color(TemplateFormat::ReadColor(p["color"]));
         if (p.contains("raycastTarget"))
             image.set_raycastTarget(p["raycastTarget"].get<bool>());
         if (p.contains("fillAmount"))

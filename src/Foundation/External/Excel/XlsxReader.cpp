@@ -329,6 +329,9 @@ TableWorkbook XlsxReader::ReadAll() {
     auto buffer = ReadPart(workbookPart);
     auto doc = Parse(buffer, workbookPart);
     TableWorkbook workbook;
+    uint64_t cells = 0;
+    // A part that several sheets name is read once; each copy still counts against the cell limit.
+    std::unordered_map<std::string, std::pair<size_t, uint64_t>> readParts;
     auto sheets = Child(Child(doc, "workbook"), "sheets");
     for (auto sheet = sheets.first_child(); sheet; sheet = sheet.next_sibling()) {
         if (sheet.type() != pugi::node_element || LocalName(sheet.name()) != "sheet")
@@ -338,7 +341,16 @@ TableWorkbook XlsxReader::ReadAll() {
         if (found == targets.end())
             Fail(Runtime::Format("sheet {0} names no relationship ({1})", sheet.attribute("name").value(),
                                  id));
-        workbook.push_back(ReadSheet(found->second));
+        if (auto known = readParts.find(found->second); known != readParts.end()) {
+            cells += known->second.second;
+            if (cells > MAX_SHEET_CELLS)
+                Fail(Runtime::Format("{0} spans more than {1} cells", found->second, MAX_SHEET_CELLS));
+            workbook.push_back(workbook[known->second.first]);
+            continue;
+        }
+        uint64_t before = cells;
+        workbook.push_back(ReadSheet(found->second, cells));
+        readParts.emplace(found->second, std::make_pair(workbook.size() - 1, cells - before));
     }
     return workbook;
 }
@@ -352,12 +364,11 @@ void XlsxReader::ReadSharedStrings(const std::string& partName) {
     }
 }
 
-TableDocument XlsxReader::ReadSheet(const std::string& partName) const {
+TableDocument XlsxReader::ReadSheet(const std::string& partName, uint64_t& cells) const {
     auto buffer = ReadPart(partName);
     auto doc = Parse(buffer, partName);
     TableDocument document;
     auto sheetData = Child(Child(doc, "worksheet"), "sheetData");
-    uint64_t cells = 0;
     auto grow = [&](uint64_t more) {
         cells += more;
         if (cells > MAX_SHEET_CELLS)

@@ -20,8 +20,11 @@ constexpr uint64_t MAX_OUTPUT = 16u << 20;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     sandbox = OrrinFuzz::MakeSandbox("orrin-fuzz-lzma");
-    // corlib is loaded before the first input, so its coverage counts from the start.
-    Core::CorlibLibrary::Symbol("nvkLzma_DecodeFile");
+    // The codec lives in corlib's framework, started here as the host's start-up does; loading corlib before
+    // the first input also makes its coverage count from the start.
+    auto init = reinterpret_cast<int32_t (*)()>(Core::CorlibLibrary::Symbol("nvkFrameworkInit"));
+    if (init() == 0)
+        std::abort();
     return 0;
 }
 

@@ -56,18 +56,20 @@ def demo(path):
     return open(os.path.join(ROOT, "examples/demo", path), encoding="utf-8").read()
 
 
-def raw_zip(entries):
-    """Stored entries written byte by byte: (name, content, declared uncompressed size or None, crc or None)."""
+def raw_zip(entries, utf8=True):
+    """Stored entries written byte by byte: (name, content, declared uncompressed size or None, crc or None);
+    names are flagged as UTF-8 unless `utf8` is false (then they are CP437 bytes, given as bytes)."""
     local, central = b"", b""
+    flags = 0x0800 if utf8 else 0
     for name, content, declared, crc in entries:
-        name = name.encode("utf-8")
+        name = name.encode("utf-8") if isinstance(name, str) else name
         crc = zlib.crc32(content) if crc is None else crc
         size = len(content) if declared is None else declared
         offset = len(local)
         held = len(content)
-        local += struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, 0x0800, 0, 0, 0x21, crc, held, size, len(name), 0)
+        local += struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, flags, 0, 0, 0x21, crc, held, size, len(name), 0)
         local += name + content
-        central += struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 0x0314, 20, 0x0800, 0, 0, 0x21, crc, held, size,
+        central += struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 0x0314, 20, flags, 0, 0, 0x21, crc, held, size,
                                len(name), 0, 0, 0, 0, 0o100644 << 16, offset)
         central += name
     end = struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, len(entries), len(entries), len(central), len(local), 0)
@@ -167,6 +169,8 @@ def zips():
                   raw_zip([("../evil", b"x", None, None)]), raw_zip([("a/./b", b"x", None, None)]),
                   raw_zip([("a", b"file", None, None), ("a/b", b"under a file", None, None)])])
     save("zip", "regression-long-directory-name", raw_zip([("d" * 256 + "/f.txt", b"x", None, None)]))
+    # 94 CP437 bytes that become 282 bytes of UTF-8, longer than a file name may be.
+    save("zip", "regression-cp437-long-name", raw_zip([(b"\xb0" * 94 + b"/f.txt", b"x", None, None)], utf8=False))
     save("zip", "regression-short-entry", raw_zip([("short.txt", b"hello", 1000, zlib.crc32(b"hello"))]))
     save("zip", "regression-crc-mismatch", raw_zip([("bad.txt", b"hello", None, 0x12345678)]))
     save("zip", "regression-claims-2gib", raw_zip([("huge.bin", b"hello", 0x7FFFFFF0, zlib.crc32(b"hello"))]))

@@ -280,6 +280,31 @@ with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
     EXPECT_EQ(Excel::LoadFromFile(path), (TableWorkbook{sheet, sheet, sheet}));
 }
 
+TEST(Excel, APartThatHoldsLessThanItsHeaderClaimsFails) {
+    // A stored workbook part that claims 400 MiB and holds 11 bytes.
+    ToolsTest::TempDir dir;
+    std::string path = dir.File("claims.xlsx");
+    auto r = ToolsTest::RunPython(dir, R"(
+import struct, sys, zlib
+name, data, claim = b"xl/workbook.xml", b"<workbook/>", 400 << 20
+crc = zlib.crc32(data)
+local = struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, 0, 0, 0, 0x21, crc, len(data), claim, len(name), 0) + name + data
+central = struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 0x0314, 20, 0, 0, 0, 0x21, crc, len(data), claim,
+                      len(name), 0, 0, 0, 0, 0, 0) + name
+end = struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, 1, 1, len(central), len(local), 0)
+open(sys.argv[1], "wb").write(local + central + end)
+)",
+                                  path);
+    ASSERT_EQ(r.status, 0) << r.output;
+    try {
+        Excel::LoadFromFile(path);
+        FAIL() << "no error";
+    } catch (const Runtime::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "Invalid xlsx workbook: cannot read part xl/workbook.xml: Zip archive inconsistent");
+    }
+}
+
 TEST(Excel, StreamsCarryTheWorkbook) {
     Runtime::MemoryStream stream;
     Excel::SaveTo(SampleWorkbook(), stream);

@@ -267,8 +267,8 @@ std::vector<char> XlsxReader::ReadPart(const std::string& name) const {
                                                            &zip_fclose);
     if (!file)
         Fail(Runtime::Format("cannot open part {0}: {1}", name, zip_strerror(archive_.get())));
+    // The buffer grows with the bytes read, never with the recorded size: a few bytes may claim 512 MiB.
     std::vector<char> bytes;
-    bytes.reserve((stat.valid & ZIP_STAT_SIZE) ? static_cast<size_t>(stat.size) : 0);
     char buffer[1 << 16];
     for (;;) {
         zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);

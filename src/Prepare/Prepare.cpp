@@ -544,7 +544,7 @@ Engine::Task Prepare::Uncompress(std::string sourcePath, std::string destPath) {
             source = FileSystem::ResolveDiskPath(sourcePath);
             dest = FileSystem::ResolveDiskPath(destPath);
             CreateParentDirectory(dest);
-            Core::Lzma::Decode(source, dest);
+            Core::Lzma::Decode(source, dest, MAX_UNCOMPRESSED_SIZE);
         }))
         co_await FatalError(
             Format("解压lzma文件失败. sourcePath={0}, destPath={1}, error={2}", source, dest, *error),

@@ -35,6 +35,8 @@ public:
     static constexpr int64_t MAX_PATCH_NUM = 10000;
     static constexpr int64_t MAX_TOTAL_SIZE = 4294967296;
     static constexpr size_t BUFFER_SIZE = 1048576;
+    // A decoded patch archive may not grow past this, so a few hostile bytes cannot fill the disk.
+    static constexpr uint64_t MAX_UNCOMPRESSED_SIZE = 4294967296;
 
     Prepare();
 

@@ -93,3 +93,35 @@ TEST_F(LzmaTest, FailuresNameBothPaths) {
     EXPECT_EQ(Message([&] { Lzma::Encode(missing, out); }),
               "压缩文件失败. inFile=" + missing + ", outFile=" + out);
 }
+
+TEST_F(LzmaTest, HugeDictionariesAndOutputPastTheLimitFailAndLeaveNoFile) {
+    Lzma::Encode(dir / "in.bin", dir / "in.lzma");
+    // 19 bytes whose header asks for a 4 GiB dictionary.
+    WriteAll(dir / "dictionary.lzma",
+             std::string("\x5d\xff\xff\xff\xff", 5) + std::string(8, '\xff') + std::string(6, '\0'));
+    struct Case {
+        const char* input;
+        uint64_t limit;
+        bool decodes;
+    } cases[] = {
+        {"in.lzma", original.size(), true},
+        {"in.lzma", original.size() - 1, false},
+        {"in.lzma", 65536, false},
+        {"dictionary.lzma", UINT64_MAX, false},
+    };
+    for (const Case& c : cases) {
+        std::string in = dir / c.input, out = dir / "limited.out";
+        SCOPED_TRACE(std::string(c.input) + " limited to " + std::to_string(c.limit));
+        if (c.decodes) {
+            Lzma::Decode(in, out, c.limit);
+            EXPECT_EQ(ReadAll(out), original);
+        } else {
+            EXPECT_EQ(Message([&] { Lzma::Decode(in, out, c.limit); }),
+                      "解压文件失败. inFile=" + in + ", outFile=" + out);
+            EXPECT_FALSE(std::filesystem::exists(out));
+        }
+        std::filesystem::remove(out);
+    }
+    EXPECT_EQ(Message([&] { Lzma::Decode(dir / "dictionary.lzma", dir / "plain.out"); }),
+              "解压文件失败. inFile=" + dir / "dictionary.lzma" + ", outFile=" + dir / "plain.out");
+}

@@ -222,6 +222,42 @@ TEST_F(ZipFileTest, ADamagedEntryRaisesWhenRead) {
     zip->Close();
 }
 
+TEST_F(ZipFileTest, EntriesThatDoNotHoldWhatTheyDeclareFailEveryRead) {
+    struct Case {
+        const char* name;
+        RawEntry entry;
+        const char* wholeReadError;
+    };
+    const Case cases[] = {
+        {"short", {"a.txt", "hello", 100, Crc32("hello")}, "Zip archive inconsistent"},
+        {"wrong crc", {"a.txt", "hello", std::nullopt, 0x12345678}, "CRC error"},
+        // 2 GiB claimed by an archive of a hundred bytes: refused before anything is allocated.
+        {"claims 2 GiB", {"a.txt", "hello", 0x7FFFFFF0, Crc32("hello")}, "Entry declares 2147483632 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string archive = dir / "lying.zip";
+        MakeRawZipOf(archive, {{"good.txt", "fine"}, c.entry});
+        auto zip = ZipFile::OpenRead(archive);
+        EXPECT_EQ(zip->ReadFileText("good.txt"), "fine");
+        std::string whole = Message([&] { zip->ReadFile("a.txt"); });
+        EXPECT_EQ(whole.find(c.wholeReadError), 0u) << whole;
+        EXPECT_NE(whole.find("entry=a.txt"), std::string::npos) << whole;
+
+        std::vector<uint8_t> buffer(1000);
+        EXPECT_THROW(zip->ReadFile("a.txt", buffer, 0, 1000), Runtime::Exception);
+        EXPECT_THROW(
+            {
+                auto stream = zip->GetReadStream("a.txt");
+                while (stream->Read(buffer.data(), buffer.size()) > 0) {
+                }
+            },
+            Runtime::Exception);
+        zip->Close();
+        EXPECT_THROW(ZipFile::Unpack(archive, dir / "out"), Runtime::Exception);
+    }
+}
+
 TEST_F(ZipFileTest, AnEntryLengthBeyond32BitsRaises) {
     std::string huge = dir / "huge.zip";
     MakeRawZip(huge, {{"a", "x"}});
@@ -412,6 +448,19 @@ TEST(ZipUnpack, AHostileArchiveIsRefusedAndNothingIsWritten) {
         EXPECT_TRUE(zip->FileExist(name)) << name;
         zip->Close();
     }
+}
+
+TEST(ZipUnpack, FileSystemFailuresRaiseTheWrappersOwnException) {
+    // A directory name longer than the file system allows fails the first look at the target.
+    TempDir dir;
+    std::string archive = dir / "long.zip";
+    MakeRawZip(archive, {{std::string(256, 'd') + "/f.txt", "x"}});
+    EXPECT_THROW(ZipFile::Unpack(archive, dir / "out"), Runtime::Exception);
+
+    // A file where the target directory should be.
+    WriteAll(dir / "taken", "a file");
+    MakeRawZip(archive, {{"f.txt", "x"}});
+    EXPECT_THROW(ZipFile::Unpack(archive, dir / "taken"), Runtime::Exception);
 }
 
 TEST(ZipUnpack, AHandBuiltArchiveWithSafeNamesUnpacks) {

@@ -34,6 +34,17 @@ void MakeZip(const std::string& path, const ZipContent& entries, int32_t method)
 
 namespace {
 
+void Put16(std::string& out, uint32_t v) {
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+void Put32(std::string& out, uint32_t v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+} // namespace
+
 uint32_t Crc32(const std::string& data) {
     static const auto table = [] {
         std::array<uint32_t, 256> t{};
@@ -51,23 +62,20 @@ uint32_t Crc32(const std::string& data) {
     return crc ^ 0xFFFFFFFFu;
 }
 
-void Put16(std::string& out, uint32_t v) {
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-void Put32(std::string& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-} // namespace
-
 void MakeRawZip(const std::string& path, const ZipContent& entries) {
+    std::vector<RawEntry> raw;
+    for (const auto& [name, content] : entries)
+        raw.push_back({name, content, std::nullopt, std::nullopt});
+    MakeRawZipOf(path, raw);
+}
+
+void MakeRawZipOf(const std::string& path, const std::vector<RawEntry>& entries) {
     std::string local, central;
-    for (const auto& [name, content] : entries) {
+    for (const auto& [name, content, declaredSize, declaredCrc] : entries) {
         uint32_t offset = static_cast<uint32_t>(local.size());
-        uint32_t crc = Crc32(content);
-        uint32_t size = static_cast<uint32_t>(content.size());
+        uint32_t crc = declaredCrc.value_or(Crc32(content));
+        uint32_t stored = static_cast<uint32_t>(content.size());
+        uint32_t size = declaredSize.value_or(stored);
         Put32(local, 0x04034b50);
         Put16(local, 20);     // version needed
         Put16(local, 0x0800); // names are UTF-8
@@ -75,7 +83,7 @@ void MakeRawZip(const std::string& path, const ZipContent& entries) {
         Put16(local, 0);      // time
         Put16(local, 0x21);   // date: 1980-01-01
         Put32(local, crc);
-        Put32(local, size);
+        Put32(local, stored);
         Put32(local, size);
         Put16(local, static_cast<uint32_t>(name.size()));
         Put16(local, 0);
@@ -90,7 +98,7 @@ void MakeRawZip(const std::string& path, const ZipContent& entries) {
         Put16(central, 0);
         Put16(central, 0x21);
         Put32(central, crc);
-        Put32(central, size);
+        Put32(central, stored);
         Put32(central, size);
         Put16(central, static_cast<uint32_t>(name.size()));
         Put16(central, 0); // extra

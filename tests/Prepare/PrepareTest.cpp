@@ -11,6 +11,7 @@
 #include "Foundation/Global.h"
 #include "Foundation/Hash.h"
 #include "Foundation/PathUtil.h"
+#include "ZipFixtures.h"
 
 #include "Engine/Application.h"
 #include "Engine/GameObject.h"
@@ -410,6 +411,57 @@ TEST_F(PrepareTest, AHostileEntryNameWritesNothing) {
     EXPECT_NE(errors_.find("../evil1"), std::string::npos) << errors_;
     EXPECT_FALSE(fs::exists(root_ / "temp/cache/download/evil1"));
     EXPECT_EQ(InstalledVersion(), "1.0.0");
+}
+
+TEST_F(PrepareTest, ADamagedPatchStopsInItsBoxWithNothingOfItInstalled) {
+    const std::string assets = R"({"bundles":{},"assets":{}})";
+    auto lzmaOf = [&](const std::vector<OrrinTest::RawEntry>& entries) {
+        std::string zip = (root_ / "damaged.zip").string();
+        std::string lzma = (root_ / "damaged.lzma").string();
+        OrrinTest::MakeRawZipOf(zip, entries);
+        CompressLzma(zip, lzma);
+        return ReadFile(lzma);
+    };
+    // Each patch also carries a sound file that would be installed if the patch were applied.
+    auto patchWith = [&](OrrinTest::RawEntry damaged) {
+        return lzmaOf({{"asset.json", assets, std::nullopt, std::nullopt},
+                       {"script/good.lua", "return 'good'", std::nullopt, std::nullopt},
+                       std::move(damaged)});
+    };
+    const uint32_t crc = OrrinTest::Crc32("hello");
+    struct Case {
+        const char* name;
+        std::string patch;
+        const char* logged;
+    } cases[] = {
+        {"an entry shorter than it declares", patchWith({"script/short.lua", "hello", 200, crc}),
+         "file=script/short.lua, error=Zip archive inconsistent"},
+        {"an entry failing its CRC", patchWith({"script/bad.lua", "hello", std::nullopt, crc ^ 1}),
+         "CRC error"},
+        {"an entry claiming 2 GiB", patchWith({"script/huge.lua", "hello", 0x80000000u, crc}),
+         "file=script/huge.lua, error=Zip archive inconsistent"},
+        {"a directory name too long for the file system",
+         patchWith({std::string(256, 'd') + "/f.lua", "hello", std::nullopt, std::nullopt}),
+         "预创建目录失败"},
+        // 19 bytes whose header asks the decoder for a 4 GiB dictionary.
+        {"an LZMA header asking for 4 GiB",
+         std::string("\x5d\xff\xff\xff\xff", 5) + std::string(8, '\xff') + std::string(6, '\0'),
+         "解压lzma文件失败"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors_.clear();
+        Serve("/res/patch_1_0_0_to_1_0_1", c.patch);
+        Serve("/res/version.json", R"({"latest_version":"1.0.1","1.0.0":"1.0.1||10"})");
+        Start();
+        ASSERT_TRUE(RunUntil(BoxShown)) << errors_;
+        EXPECT_EQ(BoxText(), "解压文件失败.");
+        EXPECT_NE(errors_.find(c.logged), std::string::npos) << errors_;
+        EXPECT_EQ(InstalledVersion(), "1.0.0");
+        EXPECT_FALSE(fs::exists(Installed("script/good.lua")));
+        EXPECT_EQ(ReadFile(Installed("script/main.lua")), "return 1");
+        StopHost();
+    }
 }
 
 TEST_F(PrepareTest, AnInterruptedPatchIsAppliedAgainAtTheNextStart) {

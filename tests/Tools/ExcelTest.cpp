@@ -338,6 +338,71 @@ wb.save(sys.argv[1])
     }
 }
 
+TEST(Excel, TheCellLimitHoldsForTheWholeWorkbookAndASharedSheetPartIsReadOnce) {
+    ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
+    // Sheets that all name one sheet part: a part of 1,029 rows reaching column WZZ fits the limit once
+    // (16,722,279 cells and rows), but not eight times over.
+    auto make = [](const ToolsTest::TempDir& dir, const std::string& path, int sheets, int rows) {
+        auto r = ToolsTest::RunPython(dir, R"(
+import sys, zipfile
+path, sheets, rows = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"'
+rel = '<Relationship Id="r%d" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/big.xml"/>'
+with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("xl/workbook.xml", "<workbook %s><sheets>%s</sheets></workbook>" % (ns,
+        "".join('<sheet name="s%d" sheetId="%d" r:id="r%d"/>' % (i, i + 1, i) for i in range(sheets))))
+    z.writestr("xl/_rels/workbook.xml.rels", '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">%s</Relationships>'
+        % "".join(rel % i for i in range(sheets)))
+    z.writestr("xl/worksheets/big.xml", "<worksheet %s><sheetData>%s</sheetData></worksheet>" % (ns,
+        "".join('<row r="%d"><c r="WZZ%d"><v>%d</v></c></row>' % (r, r, r) for r in range(1, rows + 1))))
+)",
+                                      path + " " + std::to_string(sheets) + " " + std::to_string(rows));
+        ASSERT_EQ(r.status, 0) << r.output;
+    };
+    ToolsTest::TempDir dir;
+    std::string path = dir.File("shared.xlsx");
+    make(dir, path, 8, 1029);
+    EXPECT_LT(ToolsTest::ReadFile(path).size(), 16u * 1024);
+    try {
+        Excel::LoadFromFile(path);
+        FAIL() << "no error";
+    } catch (const Runtime::Exception& e) {
+        EXPECT_EQ(e.Message(), "Invalid xlsx workbook: xl/worksheets/big.xml spans more than 16777216 cells");
+    }
+
+    make(dir, path, 3, 2);
+    TableRow row(16250);
+    row[16249] = T("1");
+    TableDocument sheet{row, row};
+    sheet[1][16249] = T("2");
+    EXPECT_EQ(Excel::LoadFromFile(path), (TableWorkbook{sheet, sheet, sheet}));
+}
+
+TEST(Excel, APartThatHoldsLessThanItsHeaderClaimsFails) {
+    // A stored workbook part that claims 400 MiB and holds 11 bytes.
+    ToolsTest::TempDir dir;
+    std::string path = dir.File("claims.xlsx");
+    auto r = ToolsTest::RunPython(dir, R"(
+import struct, sys, zlib
+name, data, claim = b"xl/workbook.xml", b"<workbook/>", 400 << 20
+crc = zlib.crc32(data)
+local = struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, 0, 0, 0, 0x21, crc, len(data), claim, len(name), 0) + name + data
+central = struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 0x0314, 20, 0, 0, 0, 0x21, crc, len(data), claim,
+                      len(name), 0, 0, 0, 0, 0, 0) + name
+end = struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, 1, 1, len(central), len(local), 0)
+open(sys.argv[1], "wb").write(local + central + end)
+)",
+                                  path);
+    ASSERT_EQ(r.status, 0) << r.output;
+    try {
+        Excel::LoadFromFile(path);
+        FAIL() << "no error";
+    } catch (const Runtime::Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "Invalid xlsx workbook: cannot read part xl/workbook.xml: Zip archive inconsistent");
+    }
+}
+
 TEST(Excel, StreamsCarryTheWorkbook) {
     Runtime::MemoryStream stream;
     Excel::SaveTo(SampleWorkbook(), stream);

@@ -222,6 +222,9 @@ TEST_F(Files, LzmaFailuresGiveTheirStatusAndLeaveNoOutput) {
     dir.Write("header.lzma", badHeader);
     dir.Write("empty.lzma", "");
     dir.Write("existing.out", "keep me");
+    // 19 bytes whose header asks for a 4 GiB dictionary: refused by the decoder's memory limit.
+    dir.Write("dictionary.lzma",
+              std::string("\x5d\xff\xff\xff\xff", 5) + std::string(8, '\xff') + std::string(6, '\0'));
 
     struct Case {
         const char* input;
@@ -235,6 +238,7 @@ TEST_F(Files, LzmaFailuresGiveTheirStatusAndLeaveNoOutput) {
         {"none.lzma", "n.out", NVK_SZ_ERROR_READ},
         {"truncated.lzma", "existing.out", NVK_SZ_ERROR_INPUT_EOF},
         {"good.lzma", "no/such/dir.out", NVK_SZ_ERROR_WRITE},
+        {"dictionary.lzma", "d.out", NVK_SZ_ERROR_MEM},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Decode(dir / c.input, dir / c.output), c.status) << c.input;
@@ -243,7 +247,7 @@ TEST_F(Files, LzmaFailuresGiveTheirStatusAndLeaveNoOutput) {
         }
     }
     EXPECT_EQ(ReadAll(dir / "existing.out"), "keep me");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 7)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 8)
         << "no temporary is left";
 
     EXPECT_EQ(nvkLzma_EncodeFile((dir / "in.bin").c_str(), (dir / "p.lzma").c_str(), 5, 0x1000000, 9, 0, 2,

@@ -12,6 +12,9 @@ namespace {
 
 constexpr size_t BUFFER_SIZE = 1 << 16;
 constexpr uint32_t MAX_DICT_SIZE = 1536u << 20;
+// The decoder's memory, dictionary included. Patches use a 16 MiB dictionary; a header asking for more than
+// this is refused instead of allocating what it names (up to 4 GiB).
+constexpr uint64_t MAX_DECODER_MEMORY = 256u << 20;
 
 struct StreamEnd {
     void operator()(lzma_stream* stream) const { lzma_end(stream); }
@@ -72,7 +75,7 @@ int32_t LzmaFile::Encode(const char* inFile, const char* outFile, const Options&
 
 int32_t LzmaFile::Decode(const char* inFile, const char* outFile, nvkProgressCallback progress) {
     lzma_stream stream = LZMA_STREAM_INIT;
-    lzma_ret result = lzma_alone_decoder(&stream, UINT64_MAX);
+    lzma_ret result = lzma_alone_decoder(&stream, MAX_DECODER_MEMORY);
     std::unique_ptr<lzma_stream, StreamEnd> end(&stream);
     if (result != LZMA_OK)
         return Status(result, false);

@@ -37,8 +37,12 @@ public:
     // Any status but SZ_OK raises "压缩文件失败. inFile={0}, outFile={1}".
     static void Encode(const std::string& inFile, const std::string& outFile, int32_t level,
                        uint32_t dictSize, int32_t lc, int32_t lp, int32_t pb, int32_t fb, int32_t numThreads);
-    // Any status but SZ_OK raises "解压文件失败. inFile={0}, outFile={1}".
+    // Any status but SZ_OK raises "解压文件失败. inFile={0}, outFile={1}". The codec refuses a stream whose
+    // dictionary needs more than its memory limit (SZ_ERROR_MEM).
     static void Decode(const std::string& inFile, const std::string& outFile);
+    // The same, and decoding stops once more than `maxOutputSize` bytes have come out (SZ_ERROR_PROGRESS),
+    // leaving no output file: a few bytes of input must not fill the disk.
+    static void Decode(const std::string& inFile, const std::string& outFile, uint64_t maxOutputSize);
 };
 
 } // namespace Core

@@ -267,8 +267,8 @@ std::vector<char> XlsxReader::ReadPart(const std::string& name) const {
                                                            &zip_fclose);
     if (!file)
         Fail(Runtime::Format("cannot open part {0}: {1}", name, zip_strerror(archive_.get())));
+    // The buffer grows with the bytes read, never with the recorded size: a few bytes may claim 512 MiB.
     std::vector<char> bytes;
-    bytes.reserve((stat.valid & ZIP_STAT_SIZE) ? static_cast<size_t>(stat.size) : 0);
     char buffer[1 << 16];
     for (;;) {
         zip_int64_t n = zip_fread(file.get(), buffer, sizeof buffer);
@@ -352,6 +352,9 @@ TableWorkbook XlsxReader::ReadAll() {
     std::string_view date1904 = Attribute(Child(Child(doc, "workbook"), "workbookPr"), "date1904").value();
     date1904_ = date1904 == "1" || date1904 == "true";
     TableWorkbook workbook;
+    uint64_t cells = 0;
+    // A part that several sheets name is read once; each copy still counts against the cell limit.
+    std::unordered_map<std::string, std::pair<size_t, uint64_t>> readParts;
     auto sheets = Child(Child(doc, "workbook"), "sheets");
     for (auto sheet = sheets.first_child(); sheet; sheet = sheet.next_sibling()) {
         if (sheet.type() != pugi::node_element || LocalName(sheet.name()) != "sheet")
@@ -361,7 +364,16 @@ TableWorkbook XlsxReader::ReadAll() {
         if (found == targets.end())
             Fail(Runtime::Format("sheet {0} names no relationship ({1})", sheet.attribute("name").value(),
                                  id));
-        workbook.push_back(ReadSheet(found->second));
+        if (auto known = readParts.find(found->second); known != readParts.end()) {
+            cells += known->second.second;
+            if (cells > MAX_SHEET_CELLS)
+                Fail(Runtime::Format("{0} spans more than {1} cells", found->second, MAX_SHEET_CELLS));
+            workbook.push_back(workbook[known->second.first]);
+            continue;
+        }
+        uint64_t before = cells;
+        workbook.push_back(ReadSheet(found->second, cells));
+        readParts.emplace(found->second, std::make_pair(workbook.size() - 1, cells - before));
     }
     return workbook;
 }
@@ -409,12 +421,11 @@ std::string XlsxReader::NumberCellText(std::string_view value, pugi::xml_attribu
     return NumberText(value);
 }
 
-TableDocument XlsxReader::ReadSheet(const std::string& partName) const {
+TableDocument XlsxReader::ReadSheet(const std::string& partName, uint64_t& cells) const {
     auto buffer = ReadPart(partName);
     auto doc = Parse(buffer, partName);
     TableDocument document;
     auto sheetData = Child(Child(doc, "worksheet"), "sheetData");
-    uint64_t cells = 0;
     auto grow = [&](uint64_t more) {
         cells += more;
         if (cells > MAX_SHEET_CELLS)

@@ -28,7 +28,8 @@ class XlsxReader {
 public:
     // Parts larger than this when unpacked are refused, so a crafted archive cannot exhaust memory.
     static constexpr uint64_t MAX_PART_SIZE = 512ull << 20;
-    // Gaps before a far cell are filled with missing cells; this bounds what a small sheet can make us hold.
+    // Gaps before a far cell are filled with missing cells; this bounds what a small workbook can make us
+    // hold, over all its sheets together (rows count as cells).
     static constexpr uint64_t MAX_SHEET_CELLS = 16ull << 20;
 
     explicit XlsxReader(std::span<const uint8_t> content, uint64_t maxPartSize = MAX_PART_SIZE);
@@ -51,7 +52,8 @@ private:
     void ReadSharedStrings(const std::string& partName);
     void ReadStyles(const std::string& partName);
     std::string NumberCellText(std::string_view value, pugi::xml_attribute style) const;
-    TableDocument ReadSheet(const std::string& partName) const;
+    // Adds what the sheet holds to `cells`, the workbook's count so far.
+    TableDocument ReadSheet(const std::string& partName, uint64_t& cells) const;
 
     struct ZipCloser {
         void operator()(zip* archive) const noexcept;

@@ -40,6 +40,11 @@ size_t ZipEntryStream::Read(void* buffer, size_t count) {
         throw Runtime::Exception(
             Runtime::Format("{0}. entry={1}", zip_error_strerror(zip_file_get_error(file_.get())), name_),
             Runtime::ExceptionKind::IO);
+    // The library ends a damaged entry early without an error; an end before the declared size is one.
+    if (n == 0 && position_ < length_)
+        throw Runtime::Exception(
+            Runtime::Format("Entry ends after {0} of its {1} bytes. entry={2}", position_, length_, name_),
+            Runtime::ExceptionKind::IO);
     position_ += n;
     return static_cast<size_t>(n);
 }

@@ -75,26 +75,41 @@ template <class T> void EraseOne(std::vector<std::shared_ptr<T>>& list, const st
         list.erase(it);
 }
 
-// Keeps one registry share for the length of a static operation.
-class Share {
-public:
-    explicit Share(std::shared_ptr<ZipFile> zipFile) : zipFile_(std::move(zipFile)) {}
-    ~Share() {
-        // Only a broken registry makes this fail; a destructor may not throw, so it is reported instead.
-        try {
-            ZipFile::Close(zipFile_);
-        } catch (const std::exception& e) {
-            Diagnostics::ReportException(e, "ZipFile.Close");
-        }
-    }
-    Share(const Share&) = delete;
-    Share& operator=(const Share&) = delete;
-    ZipFile& operator*() const { return *zipFile_; }
-    ZipFile* operator->() const { return zipFile_.get(); }
+using EntryFile = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
 
-private:
-    std::shared_ptr<ZipFile> zipFile_;
-};
+[[noreturn]] void ThrowEntryFailure(const std::string& reason, const ZipFileEntry& fileEntry,
+                                    const std::string& path) {
+    throw Runtime::Exception(Runtime::Format("{0}. path={1}, entry={2}", reason, path, fileEntry.Name()),
+                             Runtime::ExceptionKind::IO);
+}
+
+EntryFile OpenEntry(zip_t* archive, const ZipFileEntry& fileEntry, const std::string& path) {
+    EntryFile file(zip_fopen_index(archive, fileEntry.Handle().index, 0), &zip_fclose);
+    if (!file)
+        ThrowArchiveFailure(archive, path);
+    return file;
+}
+
+// Reads until `length` bytes have come or the entry has ended; how many came.
+size_t ReadFully(zip_file_t* file, uint8_t* dest, size_t length, const ZipFileEntry& fileEntry,
+                 const std::string& path) {
+    size_t done = 0;
+    while (done < length) {
+        zip_int64_t n = zip_fread(file, dest + done, length - done);
+        if (n < 0)
+            ThrowEntryFailure(zip_error_strerror(zip_file_get_error(file)), fileEntry, path);
+        if (n == 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
+uint64_t FileSizeOf(const std::string& path) {
+    std::error_code error;
+    uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<uint64_t>(size);
+}
 
 } // namespace
 
@@ -175,6 +190,7 @@ bool ZipFile::ReleaseRef() {
 
 ZipFile::ZipFile(Token, std::string name, std::shared_ptr<zip_t> archive, bool canWrite)
     : name_(std::move(name)), canWrite_(canWrite), internalZipFile_(std::move(archive)) {
+    archiveSize_ = FileSizeOf(name_);
     AddDirectoryEntry("");
     zip_int64_t count = zip_get_num_entries(internalZipFile_.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -236,22 +252,26 @@ ZipFile::GetReadStream(const std::shared_ptr<ZipFileEntry>& fileEntry) const {
 }
 
 void ZipFile::ReadEntry(const ZipFileEntry& fileEntry, uint8_t* dest, size_t length) const {
-    zip_t* archive = Archive();
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
-        zip_fopen_index(archive, fileEntry.Handle().index, 0), &zip_fclose);
-    if (!file)
-        ThrowArchiveFailure(archive, name_);
-    zip_int64_t n = length == 0 ? 0 : zip_fread(file.get(), dest, length);
-    // The library checks an entry's CRC only when a read reaches the entry's end, which a read of exactly
-    // the entry's size does not; one more read does, so a damaged entry raises instead of passing as data.
+    EntryFile file = OpenEntry(Archive(), fileEntry, name_);
+    size_t wanted = std::min(length, static_cast<size_t>(fileEntry.Size()));
+    size_t done = ReadFully(file.get(), dest, wanted, fileEntry, name_);
+    if (done < wanted)
+        ThrowEntryFailure(Runtime::Format("Entry ends after {0} of its {1} bytes", done, fileEntry.Size()),
+                          fileEntry, name_);
+    // The library checks an entry's CRC only when a read reaches past the entry's end, which a read of
+    // exactly the entry's size does not; one more read does, so a damaged entry raises instead of passing.
     uint8_t extra;
-    if (n == fileEntry.Size())
-        n = zip_fread(file.get(), &extra, 1) < 0 ? -1 : n;
-    if (n < 0)
-        throw Runtime::Exception(Runtime::Format("{0}. path={1}, entry={2}",
-                                                 zip_error_strerror(zip_file_get_error(file.get())), name_,
-                                                 fileEntry.Name()),
-                                 Runtime::ExceptionKind::IO);
+    if (wanted == static_cast<size_t>(fileEntry.Size()) && ReadFully(file.get(), &extra, 1, fileEntry, name_))
+        ThrowEntryFailure("Entry holds more than its declared size", fileEntry, name_);
+}
+
+void ZipFile::CheckWholeReadable(const ZipFileEntry& fileEntry) const {
+    bool stored = fileEntry.CompressionMethod() == static_cast<int32_t>(CompressionMethod::Stored);
+    if (fileEntry.Size() > MAX_WHOLE_READ ||
+        (stored && static_cast<uint64_t>(fileEntry.Size()) > archiveSize_))
+        ThrowEntryFailure(
+            Runtime::Format("Entry declares {0} bytes, more than the archive can hold", fileEntry.Size()),
+            fileEntry, name_);
 }
 
 bool ZipFile::ReadRange(const ZipFileEntry* fileEntry, std::span<uint8_t> buffer, int32_t offset,
@@ -267,8 +287,23 @@ bool ZipFile::ReadRange(const ZipFileEntry* fileEntry, std::span<uint8_t> buffer
 std::optional<std::vector<uint8_t>> ZipFile::ReadWhole(const ZipFileEntry* fileEntry) const {
     if (!fileEntry)
         return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<size_t>(fileEntry->Size()));
-    ReadEntry(*fileEntry, bytes.data(), bytes.size());
+    CheckWholeReadable(*fileEntry);
+    // The buffer grows with what the entry really holds, not with what its header claims. One byte past the
+    // declared size is asked for, so the library reaches the end and checks the CRC.
+    EntryFile file = OpenEntry(Archive(), *fileEntry, name_);
+    const size_t size = static_cast<size_t>(fileEntry->Size());
+    std::vector<uint8_t> bytes;
+    size_t done = 0;
+    while (done == bytes.size() && bytes.size() <= size) {
+        bytes.resize(std::min(std::max<size_t>(bytes.size() * 2, 65536), size + 1));
+        done += ReadFully(file.get(), bytes.data() + done, bytes.size() - done, *fileEntry, name_);
+    }
+    if (done < size)
+        ThrowEntryFailure(Runtime::Format("Entry ends after {0} of its {1} bytes", done, size), *fileEntry,
+                          name_);
+    if (done > size)
+        ThrowEntryFailure("Entry holds more than its declared size", *fileEntry, name_);
+    bytes.resize(size);
     return bytes;
 }
 
@@ -300,6 +335,7 @@ void ZipFile::Commit(const std::function<void(zip_t* archive)>& change) {
     }
     auto reopened = OpenArchive(name_, ZIP_RDONLY);
     internalZipFile_.reset(reopened.release(), &zip_discard);
+    archiveSize_ = FileSizeOf(name_);
     // The commit renumbers the entries; reads open entries by their index.
     for (const auto& fileEntry : fileEntries_) {
         zip_stat_t entry;
@@ -557,58 +593,6 @@ std::vector<std::string> ZipFile::GetDirectories(const std::shared_ptr<ZipDirect
         },
         recursively, includeRoot);
     return names;
-}
-
-// ---- packing
-
-void ZipFile::Pack(const std::string& sourcePath, const std::string& destPath,
-                   CompressionMethod compressMethod) {
-    Share zipFile(OpenWrite(destPath, true));
-    for (const auto& directory :
-         PathUtil::GetDirectories(sourcePath, "*", nullptr, SearchOption::AllDirectories, false))
-        zipFile->CreateDirectory(directory);
-    for (const auto& file :
-         PathUtil::GetFiles(sourcePath, "*", nullptr, SearchOption::AllDirectories, true)) {
-        Runtime::FileStream stream(file, Runtime::FileMode::Open, Runtime::FileAccess::Read);
-        zipFile->WriteFile(PathUtil::GetRelativePath(file, sourcePath), &stream, compressMethod);
-        stream.Close();
-    }
-}
-
-void ZipFile::Unpack(const std::string& sourcePath, const std::string& destPath) {
-    Share zipFile(OpenRead(sourcePath));
-    // Every name is checked before the first write, so a hostile archive leaves the disk untouched.
-    auto check = [&](const std::string& name) {
-        if (!ZipEntryName::IsSafe(name))
-            throw Runtime::Exception(
-                Runtime::Format("Unsafe entry name in zip archive. path={0}, name={1}", sourcePath, name),
-                Runtime::ExceptionKind::IO);
-    };
-    for (const auto& directory : zipFile->DirectoryEntries())
-        if (!directory->Name().empty())
-            check(directory->Name());
-    for (const auto& file : zipFile->FileEntries())
-        check(file->Name());
-
-    PathUtil::CheckAndCreateDirectory(destPath, false);
-    for (const auto& directory : zipFile->DirectoryEntries()) {
-        std::string target = PathUtil::Combine(destPath, directory->Name());
-        if (!directory->Name().empty() && !std::filesystem::is_directory(target))
-            PathUtil::CreateDirectory(target);
-    }
-    std::vector<uint8_t> buffer(BUFLEN);
-    for (const auto& file : zipFile->FileEntries()) {
-        std::string target = PathUtil::Combine(destPath, file->Name());
-        std::string parent = PathUtil::GetParentPath(target, 1);
-        if (!parent.empty() && !std::filesystem::is_directory(parent))
-            PathUtil::CreateDirectory(parent);
-        auto source = zipFile->GetReadStream(file);
-        Runtime::FileStream dest(target, Runtime::FileMode::Create, Runtime::FileAccess::Write);
-        for (size_t n; (n = source->Read(buffer.data(), buffer.size())) > 0;)
-            dest.Write(buffer.data(), n);
-        dest.Close();
-        source->Close();
-    }
 }
 
 } // namespace Orrin

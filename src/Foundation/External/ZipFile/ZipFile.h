@@ -7,6 +7,7 @@
 
 #include <zip.h>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,8 @@ class ZipFile {
 public:
     // The copy buffer of Unpack.
     static constexpr int32_t BUFLEN = 1048576;
+    // The largest entry read whole into memory: the largest array the readers hand out.
+    static constexpr int64_t MAX_WHOLE_READ = INT32_MAX;
 
     using OnIncludeEntry = std::function<bool(const std::string& entry)>;
     using OnFileEntry = std::function<void(const std::shared_ptr<ZipFileEntry>& fileEntry)>;
@@ -153,8 +156,11 @@ private:
     bool ReadRange(const ZipFileEntry* fileEntry, std::span<uint8_t> buffer, int32_t offset,
                    int32_t length) const;
     std::optional<std::vector<uint8_t>> ReadWhole(const ZipFileEntry* fileEntry) const;
-    // Reads up to `length` bytes of the entry into `dest`.
+    // Reads the first `length` bytes of the entry (at most its size) into `dest`; an entry that ends before
+    // its declared size or fails its CRC raises.
     void ReadEntry(const ZipFileEntry& fileEntry, uint8_t* dest, size_t length) const;
+    // Raises for an entry whose declared size no archive of this size can hold or that passes the limit.
+    void CheckWholeReadable(const ZipFileEntry& fileEntry) const;
     zip_t* Archive() const;
 
     void AddRef();
@@ -175,6 +181,8 @@ private:
     std::string name_;
     bool canWrite_;
     std::shared_ptr<zip_t> internalZipFile_;
+    // The archive file's size when last opened, which bounds what a stored entry can hold.
+    uint64_t archiveSize_ = 0;
     std::vector<std::shared_ptr<ZipFileEntry>> fileEntries_;
     std::vector<std::shared_ptr<ZipDirectoryEntry>> directoryEntries_;
     std::unordered_map<std::string, std::shared_ptr<ZipFileEntry>> nameToFiles_;

@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -41,12 +42,14 @@ struct Scene {
     std::vector<Ray> rays;
 };
 
-// Boxes and spheres scattered over a 200 x 20 x 200 field; rays from above the field toward points in it.
-Scene MakeScene() {
+// Boxes and spheres scattered over a 200 x 20 x 200 field (wider for more colliders, as dense); rays from
+// above the field toward points in it.
+Scene MakeScene(int colliders = COLLIDERS) {
     Scene scene;
     std::mt19937 random(42);
-    std::uniform_real_distribution<float> x(-100, 100), y(0, 20), size(0.5f, 3);
-    for (int i = 0; i < COLLIDERS; ++i) {
+    const float half = 100 * std::sqrt(static_cast<float>(colliders) / COLLIDERS);
+    std::uniform_real_distribution<float> x(-half, half), y(0, 20), size(0.5f, 3);
+    for (int i = 0; i < colliders; ++i) {
         auto go =
             GameObject::Create("c", {i % 2 ? &BoxCollider::StaticType() : &SphereCollider::StaticType()});
         Vector3 p{x(random), y(random), x(random)};
@@ -92,6 +95,62 @@ void BM_Raycast10kOver1kCollidersNoAutoSync(benchmark::State& state) {
     RaycastScene(state, false);
 }
 BENCHMARK(BM_Raycast10kOver1kCollidersNoAutoSync)->Unit(benchmark::kMillisecond);
+
+constexpr int MOVERS_PER_FRAME = 10;
+constexpr int RAYS_PER_FRAME = 100;
+
+// A frame of a game: a few colliders move, then rays go out, each taking up what moved (automatic sync), or
+// over the same scene standing still with no sync at all. Growth over 1k and 10k colliders; the rays
+// fall steeply so each meets about as many colliders however wide the field.
+void FrameOfRays(benchmark::State& state, bool moving) {
+    Application::ResetEngine();
+    const int colliders = static_cast<int>(state.range(0));
+    Scene scene = MakeScene(colliders);
+    std::mt19937 random(11);
+    const float half = 100 * std::sqrt(static_cast<float>(colliders) / COLLIDERS);
+    std::uniform_real_distribution<float> x(-half, half), slant(-10, 10);
+    for (Ray& ray : scene.rays) {
+        Vector3 from{x(random), 60, x(random)};
+        ray = Ray(from, Vector3(slant(random), -60, slant(random)));
+    }
+    Physics::set_autoSyncTransforms(moving);
+    Physics::SyncTransforms();
+    int hits = 0, next = 0, frame = 0, ray = 0;
+    for (auto _ : state) {
+        if (moving) {
+            const float step = (frame++ % 2) ? 0.25f : -0.25f;
+            for (int i = 0; i < MOVERS_PER_FRAME; ++i, next = (next + 97) % colliders)
+                scene.objects[next]->get_transform()->Translate({step, 0, 0});
+        }
+        for (int i = 0; i < RAYS_PER_FRAME; ++i, ray = (ray + 1) % RAYS) {
+            RaycastHit hit;
+            hits += Physics::Raycast(scene.rays[ray], hit) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    Physics::ResetSettings();
+    scene.objects.clear();
+    Application::ResetEngine();
+}
+
+void BM_FrameOfRaysWithMovers(benchmark::State& state) {
+    FrameOfRays(state, true);
+}
+// Fixed iterations: the scene is built once per run, not once per trial.
+BENCHMARK(BM_FrameOfRaysWithMovers)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Iterations(2'000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOfRaysStandingStill(benchmark::State& state) {
+    FrameOfRays(state, false);
+}
+BENCHMARK(BM_FrameOfRaysStandingStill)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Iterations(2'000)
+    ->Unit(benchmark::kMicrosecond);
 
 // Every ray against every box, nearest entry: what a world without a broadphase does.
 void BM_BruteForceBoxesBaseline(benchmark::State& state) {
@@ -195,6 +254,18 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& ns = reporter.nanoseconds;
     std::printf("\n");
+    if (ns.count("BM_Raycast10kOver1kColliders") && ns.count("BM_Raycast10kOver1kCollidersNoAutoSync"))
+        std::printf("%-40s x%.2f of the same rays without the automatic sync\n",
+                    "BM_Raycast10kOver1kColliders",
+                    ns["BM_Raycast10kOver1kColliders"] / ns["BM_Raycast10kOver1kCollidersNoAutoSync"]);
+    for (const char* count : {"1000", "10000"}) {
+        const std::string moving = std::string("BM_FrameOfRaysWithMovers/") + count + "/iterations:2000";
+        const std::string still = std::string("BM_FrameOfRaysStandingStill/") + count + "/iterations:2000";
+        if (ns.count(moving) && ns.count(still))
+            std::printf("%-40s %.2f us per frame (%d moved, %d rays), x%.2f of the scene standing still\n",
+                        moving.c_str(), ns[moving] / 1e3, MOVERS_PER_FRAME, RAYS_PER_FRAME,
+                        ns[moving] / ns[still]);
+    }
     for (const char* name : {"BM_Raycast10kOver1kColliders", "BM_Raycast10kOver1kCollidersNoAutoSync"}) {
         if (ns.count(name) && ns.count("BM_BruteForceBoxesBaseline"))
             std::printf("%-40s %.2f us per ray, x%.2f of testing every box\n", name, ns[name] / RAYS / 1e3,

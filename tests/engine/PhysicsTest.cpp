@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace Engine;
 
@@ -204,4 +205,88 @@ TEST_F(PhysicsTest, FixedStepsTakeUpMovedTransforms) {
     box->set_size({1, 1, 4});
     ASSERT_TRUE(Physics::Raycast({0, 0, 5}, {0, 0, 1}, hit, 10.0f));
     EXPECT_NEAR(hit.point.z, 8, 1e-3f);
+}
+
+// Each step changes the scene and the next query sees the box where the change put it, with no explicit
+// sync: moved itself, moved with its parent (also after a move of its own nobody read yet), carried by a new
+// parent, scaled, and switched off and on.
+TEST_F(PhysicsTest, AutomaticSyncFindsEveryKindOfMoveAtTheNextQuery) {
+    AutoSync sync;
+    auto parent = GameObject::Create("Parent");
+    auto carrier = GameObject::Create("Carrier");
+    carrier->get_transform()->set_position({-40, 0, 0});
+    auto box = Make<BoxCollider>("Box", {0, 0, 0});
+    auto transform = box->get_transform();
+    transform->SetParent(parent->get_transform(), false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Vector3 probe; // a ray straight down through this point
+        bool hits;
+        float top = 0.5f; // where it meets the box
+    };
+    const Step steps[] = {
+        {"moved itself",
+         [&] {
+             transform->set_localPosition({5, 0, 0});
+         },
+         {5, 0, 0},
+         true},
+        {"left its old place", [] {}, {0, 0, 0}, false},
+        {"moved with its parent, its pose read in between",
+         [&] {
+             parent->get_transform()->set_position({0, 0, 20});
+             EXPECT_NEAR(transform->get_position().z, 20, 1e-4f);
+         },
+         {5, 0, 20},
+         true},
+        {"moved itself, then its parent",
+         [&] {
+             transform->set_localPosition({0, 0, 0});
+             parent->get_transform()->set_position({30, 0, 0});
+         },
+         {30, 0, 0},
+         true},
+        {"carried off by a new parent",
+         [&] { transform->SetParent(carrier->get_transform(), false); },
+         {-40, 0, 0},
+         true},
+        {"scaled with its parent",
+         [&] {
+             carrier->get_transform()->set_localScale({4, 4, 4});
+         },
+         {-38.5f, 0, 0},
+         true,
+         2},
+        {"collider switched off", [&] { box->set_enabled(false); }, {-40, 0, 0}, false},
+        {"moved while off, then on",
+         [&] {
+             carrier->get_transform()->set_position({-40, 0, 10});
+             box->set_enabled(true);
+         },
+         {-40, 0, 10},
+         true,
+         2},
+        {"parent object made inactive", [&] { carrier->SetActive(false); }, {-40, 0, 10}, false},
+        {"moved while inactive, then active again",
+         [&] {
+             carrier->get_transform()->set_position({-40, 0, -10});
+             carrier->SetActive(true);
+         },
+         {-40, 0, -10},
+         true,
+         2},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        ASSERT_EQ(Physics::Raycast(step.probe + Vector3(0, 5, 0), {0, -1, 0}, hit), step.hits);
+        if (step.hits) {
+            EXPECT_EQ(hit.get_collider(), box);
+            EXPECT_NEAR(hit.point.y, step.top, 1e-3f);
+        }
+    }
 }

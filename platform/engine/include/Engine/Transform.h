@@ -116,6 +116,14 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& GetChildren() const;
     Transform* GetParentPointer() const noexcept { return parent_; }
 
+    // State kept elsewhere from a transform's world pose (the physics world's copy of each collider's
+    // pose) hears through one listener when a watched transform's pose goes stale: once after each read of
+    // the pose, for a change of its own or of a parent's, or a new parent.
+    using PoseListener = void (*)(const Transform& transform);
+    static void SetPoseListener(PoseListener listener) noexcept;
+    // Watching stays for the transform's life: a listener that no longer cares ignores the call.
+    void WatchPose() noexcept { poseWatched_ = true; }
+
 protected:
     // Called after the local pose or the parent's world pose changed; subclasses that derive state from
     // them extend it.
@@ -143,6 +151,7 @@ private:
     mutable Quaternion worldRotation_;
     mutable bool worldDirty_ = true;
     bool hasChanged_ = true;
+    bool poseWatched_ = false;
     int hierarchyCapacity_ = 1;
 };
 

@@ -104,19 +104,33 @@ struct PhysicsWorld::Impl {
         uint64_t meshVersion = ~uint64_t(0);
         const Mesh* mesh = nullptr;
         bool inWorld = false;
+        // Queued in `moved` since its transform's pose went stale.
+        bool moved = false;
     };
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    // The world only answers queries, which walk the broadphase's trees: it keeps no overlapping pairs,
+    // which would cost each added or moved collider a search and each removed one a pass over all pairs.
+    btNullPairCache noPairs;
+    btDbvtBroadphase broadphase{&noPairs};
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     std::unordered_map<const Collider*, std::unique_ptr<Entry>> entries;
     std::unordered_map<int, std::weak_ptr<Collider>> byId;
     std::vector<const Collider*> changed;
+    // The colliders whose transform's pose went stale since they were last brought up to date, and the
+    // entries by the transform they follow: a sync visits only what moved. A queued collider that has left
+    // is skipped by its missing entry.
+    std::vector<const Collider*> moved;
+    std::unordered_map<const Transform*, std::vector<Entry*>> byTransform;
+    // Mesh colliders also follow edits of their mesh, which tell nobody.
+    std::set<Entry*> meshEntries;
     int hook = -1;
 
     void Rebuild(Entry& e);
     void Update(Entry& e, bool force);
+    void Follow(Entry& e, const Transform* transform);
+    void OnPoseStale(const Transform& transform);
 
     // Whether a query with this filter sees the entry's collider: its object's layer as it is now (a
     // layer change counts at once, as in the engine) and its trigger flag.
@@ -173,11 +187,46 @@ PhysicsWorld& PhysicsWorld::Get() {
     return world;
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
+    Transform::SetPoseListener([](const Transform& transform) { Get().impl_->OnPoseStale(transform); });
+}
 
 PhysicsWorld::~PhysicsWorld() {
+    Transform::SetPoseListener(nullptr);
     for (auto& [collider, entry] : impl_->entries)
         impl_->Detach(*entry);
+}
+
+void PhysicsWorld::Impl::OnPoseStale(const Transform& transform) {
+    auto it = byTransform.find(&transform);
+    if (it == byTransform.end())
+        return;
+    for (Entry* e : it->second) {
+        if (!e->moved) {
+            e->moved = true;
+            moved.push_back(e->collider);
+        }
+    }
+}
+
+// Files the entry under the transform it now follows; the transform is only a key here, never read, so a
+// transform already gone is let go of safely.
+void PhysicsWorld::Impl::Follow(Entry& e, const Transform* transform) {
+    if (e.transform == transform)
+        return;
+    if (e.transform) {
+        auto it = byTransform.find(e.transform);
+        if (it != byTransform.end()) {
+            std::erase(it->second, &e);
+            if (it->second.empty())
+                byTransform.erase(it);
+        }
+    }
+    e.transform = transform;
+    if (transform) {
+        byTransform[transform].push_back(&e);
+        const_cast<Transform*>(transform)->WatchPose();
+    }
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -191,6 +240,8 @@ void PhysicsWorld::Add(Collider& collider) {
     slot->object = std::make_unique<btCollisionObject>();
     slot->object->setUserPointer(slot.get());
     slot->isMesh = dynamic_cast<const MeshCollider*>(&collider) != nullptr;
+    if (slot->isMesh)
+        impl_->meshEntries.insert(slot.get());
     impl_->byId[collider.GetInstanceID()] = handle;
     impl_->Update(*slot, true);
     if (impl_->hook < 0)
@@ -202,6 +253,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (it == impl_->entries.end())
         return;
     impl_->Detach(*it->second);
+    impl_->Follow(*it->second, nullptr);
+    impl_->meshEntries.erase(it->second.get());
     impl_->entries.erase(it);
     impl_->byId.erase(collider.GetInstanceID());
     std::erase(impl_->changed, &collider);
@@ -317,7 +370,8 @@ void PhysicsWorld::Impl::Update(Entry& e, bool force) {
     if (!owner)
         return;
     if (!e.transform || force)
-        e.transform = owner->get_transform().get();
+        Follow(e, owner->get_transform().get());
+    e.moved = false;
     const Transform* transform = e.transform;
     const Matrix4x4& pose = transform->get_localToWorldMatrix();
     bool meshChanged = e.isMesh && e.mesh && e.mesh->Version() != e.meshVersion;
@@ -355,9 +409,19 @@ void PhysicsWorld::Impl::Update(Entry& e, bool force) {
     }
 }
 
+// Only what can have changed: a collider whose pose went stale, whose own properties changed, or whose
+// mesh may have been edited; every other entry already matches its collider.
 void PhysicsWorld::Sync() {
-    for (auto& [collider, entry] : impl_->entries)
-        impl_->Update(*entry, false);
+    auto moved = std::move(impl_->moved);
+    impl_->moved.clear();
+    for (const Collider* collider : moved) {
+        auto it = impl_->entries.find(collider);
+        if (it != impl_->entries.end() && it->second->moved)
+            impl_->Update(*it->second, false);
+    }
+    SyncChanged();
+    for (Impl::Entry* e : impl_->meshEntries)
+        impl_->Update(*e, false);
 }
 
 bool PhysicsWorld::Bounds(const Collider& collider, Vector3& min, Vector3& max) {

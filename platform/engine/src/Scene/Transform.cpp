@@ -13,6 +13,7 @@ namespace Engine {
 namespace {
 
 ChildList noSiblings;
+Transform::PoseListener poseListener = nullptr;
 
 [[noreturn]] void ThrowRefused(const char* why) {
     throw Runtime::Exception(std::string("Cannot set the parent: ") + why,
@@ -34,6 +35,10 @@ Transform::~Transform() {
     }
 }
 
+void Transform::SetPoseListener(PoseListener listener) noexcept {
+    poseListener = listener;
+}
+
 void Transform::MarkWorldDirty() {
     hasChanged_ = true;
     // A clean transform has a clean parent chain, so a dirty one has a dirty subtree already.
@@ -41,6 +46,8 @@ void Transform::MarkWorldDirty() {
         return;
     worldDirty_ = true;
     OnTransformChanged();
+    if (poseWatched_ && poseListener)
+        poseListener(*this);
     for (auto& child : children_.Items())
         child->transform_->MarkWorldDirty();
 }

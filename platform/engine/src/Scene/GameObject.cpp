@@ -235,8 +235,10 @@ void GameObject::ReplaceTransform(const std::shared_ptr<Transform>& transform) {
     transform->localScale_ = old->localScale_;
     transform->parent_ = old->parent_;
     transform->children_ = std::move(old->children_);
-    for (const auto& child : transform->children_.Items())
+    for (const auto& child : transform->children_.Items()) {
         child->transform_->parent_ = transform.get();
+        child->transform_->OnParentChanged();
+    }
     old->parent_ = nullptr;
     components_[0] = transform;
     transform_ = transform;

@@ -253,15 +253,14 @@ bool Graphic::Raycast(const Vector2& screenPoint, const std::shared_ptr<Camera>&
     auto* rt = static_cast<const RectTransform*>(transform);
     if (!eventCamera) {
         // Most rectangles are far from the point: their world box settles it without inverting the pose.
-        const Matrix4x4& m = rt->get_localToWorldMatrix();
-        Rect r = rt->get_rect();
-        Vector2 c = r.get_center();
-        float ex = r.width * 0.5f, ey = r.height * 0.5f;
-        float wx = m(0, 0) * c.x + m(0, 1) * c.y + m(0, 3);
-        float wy = m(1, 0) * c.x + m(1, 1) * c.y + m(1, 3);
-        float hx = std::abs(m(0, 0)) * ex + std::abs(m(0, 1)) * ey;
-        float hy = std::abs(m(1, 0)) * ex + std::abs(m(1, 1)) * ey;
-        if (std::abs(screenPoint.x - wx) > hx + 1 || std::abs(screenPoint.y - wy) > hy + 1)
+        // The margin of one unit leaves the exact test below every point that rounding could place inside.
+        const auto& c = rt->WorldCorners();
+        float minX = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));
+        float maxX = std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x));
+        float minY = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));
+        float maxY = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
+        if (screenPoint.x < minX - 1 || screenPoint.x > maxX + 1 || screenPoint.y < minY - 1 ||
+            screenPoint.y > maxY + 1)
             return false;
     }
     Vector2 local;

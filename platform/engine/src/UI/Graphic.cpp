@@ -26,40 +26,6 @@ std::vector<Graphic*>& Active() {
     return graphics;
 }
 
-// Numbers the graphics of a canvas in drawing order (a depth-first walk, parents before children, a nested
-// canvas left to itself) and hands each wanted one its number; stops once all are found.
-bool Number(const Transform& node, const Canvas* canvas, std::vector<std::pair<const Graphic*, int>>& wanted,
-            int& count, size_t& left) {
-    const GameObject* go = node.GetOwner();
-    if (!go->get_activeInHierarchy())
-        return false;
-    const auto& components = go->GetAllComponents();
-    for (const auto& component : components) {
-        if (component.get() != canvas && component->GetType().IsAssignableTo(Canvas::StaticType()))
-            return false;
-    }
-    for (const auto& component : components) {
-        if (!component->GetType().IsAssignableTo(Graphic::StaticType()))
-            continue;
-        auto* graphic = static_cast<const Graphic*>(component.get());
-        if (!graphic->get_isActiveAndEnabled())
-            continue;
-        for (auto& [target, depth] : wanted) {
-            if (target == graphic && depth < 0) {
-                depth = count;
-                if (--left == 0)
-                    return true;
-            }
-        }
-        ++count;
-    }
-    for (const auto& child : node.GetChildren()) {
-        if (Number(*child->get_transform(), canvas, wanted, count, left))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 Graphic::Graphic(const Graphic& other)
@@ -129,11 +95,7 @@ int Graphic::get_depth() const {
 
 void Graphic::Depths(const Canvas& canvas, std::vector<std::pair<const Graphic*, int>>& graphics) {
     for (auto& [graphic, depth] : graphics)
-        depth = -1;
-    size_t left = graphics.size();
-    int count = 0;
-    if (left > 0 && canvas.GetOwner())
-        Number(*canvas.get_transform(), &canvas, graphics, count, left);
+        depth = canvas.DrawOrderOf(*graphic);
 }
 
 void Graphic::Fire(const UnityAction::Ptr& callback, const Graphic& graphic) {

@@ -391,3 +391,32 @@ TEST_F(UiEventSystemTest, RectangleIsHitWhereItsParentsPutItNow) {
         EXPECT_EQ(HitNames(c.point), c.hitAfter ? hit : none);
     }
 }
+
+TEST_F(UiEventSystemTest, RaycastOrderFollowsChangesOfTheHierarchy) {
+    auto back = MakeRect("Back", canvas, 100, 100, 200, 200);
+    auto front = MakeRect("Front", canvas, 150, 150, 200, 200);
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(HitNames({200, 200}), (Names{"Front", "Back"}));
+
+    // Each change is made after a raycast numbered the drawing order; the next raycast sees the new one.
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Names hits;
+    };
+    const Case cases[] = {
+        {"sibling order", [&] { front->get_transform()->SetAsFirstSibling(); }, {"Back", "Front"}},
+        {"graphic disabled", [&] { back->GetComponent<Image>()->set_enabled(false); }, {"Front"}},
+        {"graphic enabled", [&] { back->GetComponent<Image>()->set_enabled(true); }, {"Back", "Front"}},
+        {"moved below the other",
+         [&] { front->get_transform()->SetParent(back->get_transform(), true); },
+         {"Front", "Back"}},
+        {"new graphic last", [&] { MakeRect("Top", canvas, 190, 190, 20, 20); }, {"Top", "Front", "Back"}},
+        {"object deactivated", [&] { front->SetActive(false); }, {"Top", "Back"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        EXPECT_EQ(HitNames({200, 200}), c.hits);
+    }
+}

@@ -13,7 +13,7 @@ public:
     static void Changed() noexcept { ++version_; }
 
 private:
-    static inline std::uint64_t version_ = 1;
+    static std::uint64_t version_;
 };
 
 } // namespace Engine

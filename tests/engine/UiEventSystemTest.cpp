@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -311,4 +312,111 @@ TEST_F(UiEventSystemTest, LabelLinkUnderAScreenPoint) {
         EXPECT_EQ(QuillTextUtilities::FindIntersectingLink(label, c.point, nullptr), c.link);
     }
     EXPECT_THROW(QuillTextUtilities::FindIntersectingLink(nullptr, {}, nullptr), Runtime::Exception);
+}
+
+TEST_F(UiEventSystemTest, RectangleIsHitWhereItsParentsPutItNow) {
+    // Two stretched panels, the left and right halves of the 800 by 600 canvas, and in the left one an item
+    // stretched over the right half of its bottom half: 200..400 by 0..300 on the screen.
+    auto panel = [&](const std::string& name, Vector2 anchorMin, Vector2 anchorMax) {
+        auto go = GameObject::Create(name, {&RectTransform::StaticType()});
+        go->get_transform()->SetParent(canvas->get_transform(), false);
+        auto rt = std::static_pointer_cast<RectTransform>(go->get_transform());
+        rt->set_anchorMin(anchorMin);
+        rt->set_anchorMax(anchorMax);
+        rt->set_sizeDelta({0, 0});
+        rt->set_anchoredPosition({0, 0});
+        return rt;
+    };
+    auto left = panel("Left", {0, 0}, {0.5f, 1});
+    auto right = panel("Right", {0.5f, 0}, {1, 1});
+    auto go = GameObject::Create("Item", {&RectTransform::StaticType(), &Image::StaticType()});
+    go->get_transform()->SetParent(left, false);
+    auto item = std::static_pointer_cast<RectTransform>(go->get_transform());
+    item->set_anchorMin({0.5f, 0});
+    item->set_anchorMax({1, 0.5f});
+    item->set_sizeDelta({0, 0});
+    item->set_anchoredPosition({0, 0});
+    const std::vector<std::string> hit{"Item"}, none;
+    EXPECT_EQ(HitNames({300, 150}), hit);
+    EXPECT_EQ(HitNames({500, 150}), none);
+
+    // Each change is made after a raycast read the item's place; the next raycast finds it at its new one.
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vector2 point;
+        bool hitBefore, hitAfter;
+    };
+    const Case cases[] = {
+        // The left panel grows by 400 around its centre: -200..600, the item 200..600.
+        {"parent resized",
+         [&] {
+             left->set_sizeDelta({400, 0});
+         },
+         {500, 150},
+         false,
+         true},
+        // The item stretches over the panel's whole bottom half: -200..600.
+        {"anchors changed",
+         [&] {
+             item->set_anchorMin({0, 0});
+         },
+         {50, 150},
+         false,
+         true},
+        // The panel's anchors close to the first quarter, 0..200, its width 600 around 100: -200..400.
+        {"parent's anchors changed",
+         [&] {
+             left->set_anchorMax({0.25f, 1});
+         },
+         {500, 150},
+         true,
+         false},
+        // Under the right panel (400..800), keeping its local pose: the bottom half of it.
+        {"parent changed", [&] { item->SetParent(right, false); }, {350, 150}, true, false},
+        // The canvas follows a 400 by 300 screen: the right panel is 200..400, the item 200..400 by 0..150.
+        {"screen resized",
+         [&] {
+             Screen::SetResolution(400, 300, false);
+             PlayerLoop::RunFrame(1.0f / 30);
+         },
+         {250, 100},
+         false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        EXPECT_EQ(HitNames(c.point), c.hitBefore ? hit : none);
+        c.apply();
+        EXPECT_EQ(HitNames(c.point), c.hitAfter ? hit : none);
+    }
+}
+
+TEST_F(UiEventSystemTest, RaycastOrderFollowsChangesOfTheHierarchy) {
+    auto back = MakeRect("Back", canvas, 100, 100, 200, 200);
+    auto front = MakeRect("Front", canvas, 150, 150, 200, 200);
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(HitNames({200, 200}), (Names{"Front", "Back"}));
+
+    // Each change is made after a raycast numbered the drawing order; the next raycast sees the new one.
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Names hits;
+    };
+    const Case cases[] = {
+        {"sibling order", [&] { front->get_transform()->SetAsFirstSibling(); }, {"Back", "Front"}},
+        {"graphic disabled", [&] { back->GetComponent<Image>()->set_enabled(false); }, {"Front"}},
+        {"graphic enabled", [&] { back->GetComponent<Image>()->set_enabled(true); }, {"Back", "Front"}},
+        {"moved below the other",
+         [&] { front->get_transform()->SetParent(back->get_transform(), true); },
+         {"Front", "Back"}},
+        {"new graphic last", [&] { MakeRect("Top", canvas, 190, 190, 20, 20); }, {"Top", "Front", "Back"}},
+        {"object deactivated", [&] { front->SetActive(false); }, {"Top", "Back"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        EXPECT_EQ(HitNames({200, 200}), c.hits);
+    }
 }

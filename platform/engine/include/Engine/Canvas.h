@@ -4,14 +4,17 @@
 #include "Engine/Rect.h"
 #include "Engine/Vector2.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
 
 class Camera;
+class Graphic;
 class Material;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -87,6 +90,10 @@ public:
     // Every enabled root canvas in screen space takes the screen's size; the frame loop calls this once
     // a frame before anything reads the pointer, so a resized screen is covered from the next frame.
     static void DriveScreenRects();
+    // The graphic's place in this canvas's drawing order (a depth-first walk, parents before children, a
+    // nested canvas left to itself), counting active and enabled graphics only; -1 when this canvas does
+    // not draw it.
+    int DrawOrderOf(const Graphic& graphic) const;
 
 protected:
     void OnComponentEnable() override;
@@ -107,6 +114,16 @@ private:
     int sortingLayerID_ = 0;
     std::string sortingLayerName_ = "Default";
     int targetDisplay_ = 0;
+    // Every raycast hit asks for its place; the order is numbered once per change of the scene's structure.
+    struct DrawOrder {
+        DrawOrder() = default;
+        // A copy draws other graphics, so it numbers its own.
+        DrawOrder(const DrawOrder&) {}
+        DrawOrder& operator=(const DrawOrder&) = delete;
+        std::unordered_map<const Graphic*, int> numbers;
+        std::uint64_t version = 0;
+    };
+    mutable DrawOrder drawOrder_;
 };
 
 } // namespace Engine

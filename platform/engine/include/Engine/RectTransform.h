@@ -50,10 +50,33 @@ public:
     void GetWorldCorners(std::span<Vector3> corners) const;
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
+    // The world corners as GetWorldCorners gives them, kept until the rectangle or its pose changes.
+    const std::array<Vector3, 4>& WorldCorners() const;
 
     void RemapReferences(const ObjectRemap& remap) override;
 
+protected:
+    void OnTransformChanged() override;
+    void OnParentChanged() override;
+
 private:
+    // Rectangles are read far more often than laid out (every raycast reads every graphic's), so the
+    // rectangle and its world corners are kept until a change below which they were computed: a change
+    // of this rectangle, of the parent's, or of the parent itself marks this one and the ones laid out in
+    // it; a change of the pose (this one's or an ancestor's) marks the corners.
+    struct Cache {
+        Cache() = default;
+        // A copy has no place in any hierarchy yet, so it computes its rectangle afresh.
+        Cache(const Cache&) {}
+        Cache& operator=(const Cache&) = delete;
+        Rect rect;
+        std::array<Vector3, 4> worldCorners;
+        bool rectValid = false;
+        bool cornersValid = false;
+    };
+    // A rectangle kept means its parent's is kept too, so marking stops at one marked already.
+    void InvalidateRect();
+
     // The parent's rectangle, or an empty one at the origin when the parent is no layout rectangle.
     Rect ParentRect() const;
     // Where the pivot sits at anchoredPosition zero, in the parent's space.
@@ -66,6 +89,7 @@ private:
     Vector2 sizeDelta_{100.0f, 100.0f};
     Vector2 pivot_{0.5f, 0.5f};
     std::shared_ptr<Object> drivenByObject_;
+    mutable Cache cache_;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "Engine/Behaviour.h"
 #include "Engine/GameObject.h"
+#include "Engine/SceneStructure.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Behaviour, "Behaviour", Engine::Component)
 
@@ -15,6 +16,7 @@ void Behaviour::set_enabled(bool enabled) {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
+    SceneStructure::Changed();
     RefreshActivation();
 }
 

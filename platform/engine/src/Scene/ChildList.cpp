@@ -1,5 +1,6 @@
 #include "Engine/ChildList.h"
 #include "Engine/GameObject.h"
+#include "Engine/SceneStructure.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,6 +33,7 @@ size_t ChildList::IndexOf(const GameObject& child) const {
 }
 
 void ChildList::Insert(std::shared_ptr<GameObject> child, size_t at) {
+    SceneStructure::Changed();
     if (at >= Count()) {
         // Appending leaves the holes before it where they are.
         child->siblingSlot_ = items_.size();
@@ -47,6 +49,7 @@ void ChildList::Insert(std::shared_ptr<GameObject> child, size_t at) {
 std::shared_ptr<GameObject> ChildList::Remove(const GameObject& child) {
     if (!Contains(child))
         return nullptr;
+    SceneStructure::Changed();
     const size_t slot = child.siblingSlot_;
     std::shared_ptr<GameObject> taken = std::move(items_[slot]);
     if (slot + 1 == items_.size())
@@ -60,6 +63,7 @@ std::shared_ptr<GameObject> ChildList::Remove(const GameObject& child) {
 }
 
 void ChildList::Clear() {
+    SceneStructure::Changed();
     items_.clear();
     holes_ = 0;
 }

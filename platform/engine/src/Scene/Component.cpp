@@ -2,6 +2,7 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/ObjectRemap.h"
+#include "Engine/SceneStructure.h"
 #include "Engine/Transform.h"
 #include "Runtime/Exception.h"
 
@@ -127,6 +128,7 @@ void Component::RefreshActivation() {
     bool live = go && !IsDestroyed() && !go->IsPersistent() && go->get_activeInHierarchy();
     if (live && !awake_) {
         awake_ = true;
+        SceneStructure::Changed();
         OnComponentAwake();
         // Awake may have changed everything.
         go = gameObject_;
@@ -169,6 +171,7 @@ void Component::DestroyObject() {
         for (auto it = list.begin(); it != list.end(); ++it) {
             if (it->get() == this) {
                 list.erase(it);
+                SceneStructure::Changed();
                 break;
             }
         }

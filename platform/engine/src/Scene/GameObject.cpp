@@ -2,6 +2,7 @@
 #include "Engine/Debug.h"
 #include "Engine/MonoBehaviour.h"
 #include "Engine/RectTransform.h"
+#include "Engine/SceneStructure.h"
 #include "Engine/TagManager.h"
 #include "Engine/Transform.h"
 #include "Runtime/Exception.h"
@@ -200,6 +201,8 @@ void GameObject::RefreshHierarchyActivation() {
     bool active =
         activeSelf_ && (!parent || (parent->gameObject_ && parent->gameObject_->activeInHierarchy_));
     bool changed = active != activeInHierarchy_;
+    if (changed)
+        SceneStructure::Changed();
     activeInHierarchy_ = active;
     // Hooks may change the object's components or children; walk copies, keep them alive meanwhile.
     auto components = components_;
@@ -219,9 +222,11 @@ void GameObject::RefreshHierarchyActivation() {
 void GameObject::AttachComponent(const std::shared_ptr<Component>& component) {
     component->gameObject_ = this;
     components_.push_back(component);
+    SceneStructure::Changed();
 }
 
 void GameObject::ReplaceTransform(const std::shared_ptr<Transform>& transform) {
+    SceneStructure::Changed();
     transform->gameObject_ = this;
     if (!transform_) {
         components_.insert(components_.begin(), transform);
@@ -235,8 +240,10 @@ void GameObject::ReplaceTransform(const std::shared_ptr<Transform>& transform) {
     transform->localScale_ = old->localScale_;
     transform->parent_ = old->parent_;
     transform->children_ = std::move(old->children_);
-    for (const auto& child : transform->children_.Items())
+    for (const auto& child : transform->children_.Items()) {
         child->transform_->parent_ = transform.get();
+        child->transform_->OnParentChanged();
+    }
     old->parent_ = nullptr;
     components_[0] = transform;
     transform_ = transform;
@@ -525,6 +532,7 @@ void GameObject::DestroyTree() {
         (*it)->TearDown();
     MarkDestroyed();
     activeInHierarchy_ = false;
+    SceneStructure::Changed();
 }
 
 void GameObject::DestroyObject() {

@@ -2,6 +2,7 @@
 #include "Engine/ComponentTypes.h"
 #include "Engine/GameObject.h"
 #include "Engine/ObjectRemap.h"
+#include "Engine/SceneStructure.h"
 #include "Engine/Transform.h"
 #include "Runtime/Exception.h"
 #include "Scene/SceneRegistry.h"
@@ -42,6 +43,7 @@ std::shared_ptr<GameObject> ObjectCloner::CloneTree(const GameObject& source, Ob
         auto c = CloneComponent(*component);
         c->gameObject_ = copy.get();
         copy->components_.push_back(c);
+        SceneStructure::Changed();
         if (component == source.transform_)
             copy->transform_ = std::static_pointer_cast<Transform>(c);
         remap.Add(component.get(), c);

@@ -3,6 +3,7 @@
 #include "Engine/ObjectRemap.h"
 #include "Runtime/Exception.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -46,10 +47,36 @@ Vector2 RectTransform::AnchorReference() const {
 
 Rect RectTransform::get_rect() const {
     CheckAlive();
-    Rect p = ParentRect();
-    Vector2 size((anchorMax_.x - anchorMin_.x) * p.width + sizeDelta_.x,
-                 (anchorMax_.y - anchorMin_.y) * p.height + sizeDelta_.y);
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (!cache_.rectValid) {
+        Rect p = ParentRect();
+        Vector2 size((anchorMax_.x - anchorMin_.x) * p.width + sizeDelta_.x,
+                     (anchorMax_.y - anchorMin_.y) * p.height + sizeDelta_.y);
+        cache_.rect = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+        cache_.rectValid = true;
+    }
+    return cache_.rect;
+}
+
+void RectTransform::InvalidateRect() {
+    cache_.cornersValid = false;
+    if (!cache_.rectValid)
+        return;
+    cache_.rectValid = false;
+    for (const auto& child : GetChildren()) {
+        const auto& t = child->get_transform();
+        if (t && t->GetType().IsAssignableTo(RectTransform::StaticType()))
+            static_cast<RectTransform*>(t.get())->InvalidateRect();
+    }
+}
+
+void RectTransform::OnTransformChanged() {
+    cache_.cornersValid = false;
+}
+
+void RectTransform::OnParentChanged() {
+    // The old parent's rectangle may have been kept while this one's was not; mark the whole subtree.
+    cache_.rectValid = true;
+    InvalidateRect();
 }
 
 const Vector2& RectTransform::get_anchorMin() const {
@@ -62,6 +89,7 @@ void RectTransform::set_anchorMin(const Vector2& value) {
     Vector2 anchored = get_anchoredPosition();
     ChangeRect([&] {
         anchorMin_ = value;
+        InvalidateRect();
         set_anchoredPosition(anchored);
     });
 }
@@ -76,6 +104,7 @@ void RectTransform::set_anchorMax(const Vector2& value) {
     Vector2 anchored = get_anchoredPosition();
     ChangeRect([&] {
         anchorMax_ = value;
+        InvalidateRect();
         set_anchoredPosition(anchored);
     });
 }
@@ -102,6 +131,7 @@ void RectTransform::set_sizeDelta(const Vector2& value) {
     Vector2 anchored = get_anchoredPosition();
     ChangeRect([&] {
         sizeDelta_ = value;
+        InvalidateRect();
         set_anchoredPosition(anchored);
     });
 }
@@ -116,6 +146,7 @@ void RectTransform::set_pivot(const Vector2& value) {
     ChangeRect([&] {
         // The pivot point stays put; the rectangle moves around it.
         pivot_ = value;
+        InvalidateRect();
     });
 }
 
@@ -139,6 +170,7 @@ void RectTransform::set_offsetMin(const Vector2& value) {
     Vector2 anchored = get_anchoredPosition();
     ChangeRect([&] {
         sizeDelta_ -= offset;
+        InvalidateRect();
         set_anchoredPosition(anchored + Vector2::Scale(offset, Vector2(1.0f - pivot_.x, 1.0f - pivot_.y)));
     });
 }
@@ -153,6 +185,7 @@ void RectTransform::set_offsetMax(const Vector2& value) {
     Vector2 anchored = get_anchoredPosition();
     ChangeRect([&] {
         sizeDelta_ += offset;
+        InvalidateRect();
         set_anchoredPosition(anchored + Vector2::Scale(offset, pivot_));
     });
 }
@@ -184,10 +217,19 @@ void RectTransform::GetWorldCorners(std::span<Vector3> corners) const {
         throw Runtime::Exception(
             "Calling GetWorldCorners with an array that is null or has less than 4 elements.",
             Runtime::ExceptionKind::Argument);
-    GetLocalCorners(corners);
+    const auto& world = WorldCorners();
+    std::copy(world.begin(), world.end(), corners.begin());
+}
+
+const std::array<Vector3, 4>& RectTransform::WorldCorners() const {
     const Matrix4x4& m = get_localToWorldMatrix();
-    for (size_t i = 0; i < 4; ++i)
-        corners[i] = m.MultiplyPoint3x4(corners[i]);
+    if (!cache_.cornersValid) {
+        GetLocalCorners(std::span<Vector3>(cache_.worldCorners));
+        for (auto& corner : cache_.worldCorners)
+            corner = m.MultiplyPoint3x4(corner);
+        cache_.cornersValid = true;
+    }
+    return cache_.worldCorners;
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

@@ -3,11 +3,13 @@
 #include "Engine/CanvasRenderer.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
+#include "Engine/Graphic.h"
 #include "Engine/Material.h"
 #include "Engine/Mathf.h"
 #include "Engine/ObjectRemap.h"
 #include "Engine/Quaternion.h"
 #include "Engine/RectTransform.h"
+#include "Engine/SceneStructure.h"
 #include "Engine/Screen.h"
 #include "Engine/Shader.h"
 
@@ -219,6 +221,44 @@ void Canvas::DriveScreenRects() {
     const std::vector<Canvas*> canvases = Roots();
     for (Canvas* canvas : canvases)
         canvas->DriveScreenRect();
+}
+
+namespace {
+
+void Number(const Transform& node, const Canvas* canvas, std::unordered_map<const Graphic*, int>& numbers,
+            int& count) {
+    const GameObject* go = node.GetOwner();
+    if (!go->get_activeInHierarchy())
+        return;
+    const auto& components = go->GetAllComponents();
+    for (const auto& component : components) {
+        if (component.get() != canvas && component->GetType().IsAssignableTo(Canvas::StaticType()))
+            return;
+    }
+    for (const auto& component : components) {
+        if (!component->GetType().IsAssignableTo(Graphic::StaticType()))
+            continue;
+        auto* graphic = static_cast<const Graphic*>(component.get());
+        if (graphic->get_isActiveAndEnabled())
+            numbers.emplace(graphic, count++);
+    }
+    for (const auto& child : node.GetChildren())
+        Number(*child->get_transform(), canvas, numbers, count);
+}
+
+} // namespace
+
+int Canvas::DrawOrderOf(const Graphic& graphic) const {
+    if (!GetOwner())
+        return -1;
+    if (drawOrder_.version != SceneStructure::Version()) {
+        drawOrder_.numbers.clear();
+        int count = 0;
+        Number(*get_transform(), this, drawOrder_.numbers, count);
+        drawOrder_.version = SceneStructure::Version();
+    }
+    auto it = drawOrder_.numbers.find(&graphic);
+    return it == drawOrder_.numbers.end() ? -1 : it->second;
 }
 
 void Canvas::OnComponentDisable() {

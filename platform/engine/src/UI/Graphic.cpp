@@ -26,40 +26,6 @@ std::vector<Graphic*>& Active() {
     return graphics;
 }
 
-// Numbers the graphics of a canvas in drawing order (a depth-first walk, parents before children, a nested
-// canvas left to itself) and hands each wanted one its number; stops once all are found.
-bool Number(const Transform& node, const Canvas* canvas, std::vector<std::pair<const Graphic*, int>>& wanted,
-            int& count, size_t& left) {
-    const GameObject* go = node.GetOwner();
-    if (!go->get_activeInHierarchy())
-        return false;
-    const auto& components = go->GetAllComponents();
-    for (const auto& component : components) {
-        if (component.get() != canvas && component->GetType().IsAssignableTo(Canvas::StaticType()))
-            return false;
-    }
-    for (const auto& component : components) {
-        if (!component->GetType().IsAssignableTo(Graphic::StaticType()))
-            continue;
-        auto* graphic = static_cast<const Graphic*>(component.get());
-        if (!graphic->get_isActiveAndEnabled())
-            continue;
-        for (auto& [target, depth] : wanted) {
-            if (target == graphic && depth < 0) {
-                depth = count;
-                if (--left == 0)
-                    return true;
-            }
-        }
-        ++count;
-    }
-    for (const auto& child : node.GetChildren()) {
-        if (Number(*child->get_transform(), canvas, wanted, count, left))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 Graphic::Graphic(const Graphic& other)
@@ -129,11 +95,7 @@ int Graphic::get_depth() const {
 
 void Graphic::Depths(const Canvas& canvas, std::vector<std::pair<const Graphic*, int>>& graphics) {
     for (auto& [graphic, depth] : graphics)
-        depth = -1;
-    size_t left = graphics.size();
-    int count = 0;
-    if (left > 0 && canvas.GetOwner())
-        Number(*canvas.get_transform(), &canvas, graphics, count, left);
+        depth = canvas.DrawOrderOf(*graphic);
 }
 
 void Graphic::Fire(const UnityAction::Ptr& callback, const Graphic& graphic) {
@@ -253,15 +215,14 @@ bool Graphic::Raycast(const Vector2& screenPoint, const std::shared_ptr<Camera>&
     auto* rt = static_cast<const RectTransform*>(transform);
     if (!eventCamera) {
         // Most rectangles are far from the point: their world box settles it without inverting the pose.
-        const Matrix4x4& m = rt->get_localToWorldMatrix();
-        Rect r = rt->get_rect();
-        Vector2 c = r.get_center();
-        float ex = r.width * 0.5f, ey = r.height * 0.5f;
-        float wx = m(0, 0) * c.x + m(0, 1) * c.y + m(0, 3);
-        float wy = m(1, 0) * c.x + m(1, 1) * c.y + m(1, 3);
-        float hx = std::abs(m(0, 0)) * ex + std::abs(m(0, 1)) * ey;
-        float hy = std::abs(m(1, 0)) * ex + std::abs(m(1, 1)) * ey;
-        if (std::abs(screenPoint.x - wx) > hx + 1 || std::abs(screenPoint.y - wy) > hy + 1)
+        // The margin of one unit leaves the exact test below every point that rounding could place inside.
+        const auto& c = rt->WorldCorners();
+        float minX = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));
+        float maxX = std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x));
+        float minY = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));
+        float maxY = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
+        if (screenPoint.x < minX - 1 || screenPoint.x > maxX + 1 || screenPoint.y < minY - 1 ||
+            screenPoint.y > maxY + 1)
             return false;
     }
     Vector2 local;

@@ -22,7 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BestRunReporter.h"
-#include <lua.hpp>
+#include "PlainLua.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -199,10 +199,6 @@ void RawTranslateLoop(benchmark::State& state) {
 
 // Plain Lua: a function returning the position's three numbers, a writer and a translation taking a full
 // userdata of three floats, over a table of full userdata each holding a transform's pointer.
-struct PlainVector3 {
-    float x, y, z;
-};
-
 Engine::Transform& PlainTransform(lua_State* L) {
     return **static_cast<Engine::Transform**>(luaL_checkudata(L, 1, "Transform"));
 }
@@ -255,19 +251,13 @@ void RunPlain(benchmark::State& state, const std::string& body) {
                         " do local t = ts[i] " + body + " end return s";
     luaL_loadstring(L, chunk.c_str());
     int loop = luaL_ref(L, LUA_REGISTRYINDEX);
-    for (auto _ : state) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, loop);
-        lua_rawgeti(L, LUA_REGISTRYINDEX, transforms);
-        *static_cast<PlainVector3*>(lua_newuserdatauv(L, sizeof(PlainVector3), 0)) = {0.001f, 0, 0};
-        luaL_setmetatable(L, "Vector3");
-        if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
-            state.SkipWithError(lua_tostring(L, -1));
-            break;
-        }
-        benchmark::DoNotOptimize(lua_tonumber(L, -1));
-        lua_pop(L, 1);
-    }
-    state.SetItemsProcessed(state.iterations() * OBJECTS);
+    RunPlainLoop(
+        state, L, loop,
+        [&] {
+            lua_rawgeti(L, LUA_REGISTRYINDEX, transforms);
+            PushPlainVector3(L, 0.001f, 0, 0);
+        },
+        OBJECTS);
     lua_close(L);
     owned.clear();
     Engine::Application::ResetEngine();

@@ -18,7 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BestRunReporter.h"
-#include <lua.hpp>
+#include "PlainLua.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -251,10 +251,6 @@ void RawThirdOverload(benchmark::State& state) {
 // Plain Lua: the object is a full userdata holding its pointer, the vector a full userdata of three floats.
 // Its __index answers the property and the method table, as a hand-written binding on Lua's own API does,
 // and the method tests its argument kinds in the same order as the binder's third overload.
-struct PlainVector3 {
-    float x, y, z;
-};
-
 Probe& PlainProbe(lua_State* L) {
     return **static_cast<Probe**>(luaL_checkudata(L, 1, "Probe"));
 }
@@ -314,20 +310,14 @@ void RunPlain(benchmark::State& state, const std::string& body) {
     luaL_loadstring(L, chunk.c_str());
     int loop = luaL_ref(L, LUA_REGISTRYINDEX);
     Probe probe;
-    for (auto _ : state) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, loop);
-        *static_cast<Probe**>(lua_newuserdatauv(L, sizeof(Probe*), 0)) = &probe;
-        luaL_setmetatable(L, "Probe");
-        *static_cast<PlainVector3*>(lua_newuserdatauv(L, sizeof(PlainVector3), 0)) = {1, 2, 3};
-        luaL_setmetatable(L, "Vector3");
-        if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
-            state.SkipWithError(lua_tostring(L, -1));
-            break;
-        }
-        benchmark::DoNotOptimize(lua_tonumber(L, -1));
-        lua_pop(L, 1);
-    }
-    state.SetItemsProcessed(state.iterations() * CALLS);
+    RunPlainLoop(
+        state, L, loop,
+        [&] {
+            *static_cast<Probe**>(lua_newuserdatauv(L, sizeof(Probe*), 0)) = &probe;
+            luaL_setmetatable(L, "Probe");
+            PushPlainVector3(L, 1, 2, 3);
+        },
+        CALLS);
     lua_close(L);
 }
 

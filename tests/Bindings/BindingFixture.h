@@ -52,10 +52,14 @@ protected:
         Script(text.str(), name);
     }
 
+    // The registered script surface, as orrin-surface prints it.
+    static constexpr const char* SURFACE_FILE = ORRIN_SOURCE_DIR "/tests/Bindings/surface.txt";
+
     // Helpers every script may use: the failure of a call with the expected text in its message, and the
-    // check of a class's entries against a table of names and access.
+    // check of a class's entries against a table of names and access, or against its entries in the
+    // expected surface.
     static std::string Prelude() {
-        return R"lua(
+        return "local SURFACE_FILE = [==[" + std::string(SURFACE_FILE) + "]==]\n" + R"lua(
 local function fails(expected, f, ...)
     local ok, err = pcall(f, ...)
     assert(not ok, "expected a failure: " .. expected)
@@ -63,29 +67,10 @@ local function fails(expected, f, ...)
 end
 local function near(a, b, eps) return math.abs(a - b) <= (eps or 1e-4) end
 local function nearV3(v, x, y, z, eps) return near(v.x, x, eps) and near(v.y, y, eps) and near(v.z, z, eps) end
--- A class's entries by name and access: "f" a function, "ro" a variable that refuses a write, "rw" one that
--- takes back the value it gives, as a table of name = access (or a list of {name, access} pairs).
--- `entryNames` makes the table from a list of names of one access, `joinEntries` joins such tables,
--- `checkEntries` checks them on a class or object.
-local function entryPairs(entries)
-    local all = {}
-    for key, value in pairs(entries) do
-        if type(key) == "number" then all[value[1]] = value[2] else all[key] = value end
-    end
-    return all
-end
-local function entryNames(list, kind, into)
-    into = into or {}
-    for name in string.gmatch(list, "%S+") do into[name] = kind end
-    return into
-end
-local function joinEntries(...)
-    local all = {}
-    for _, part in ipairs({...}) do for name, kind in pairs(entryPairs(part)) do all[name] = kind end end
-    return all
-end
+-- A class's entries by name and access, as a table of name = access: "f" a function, "ro" a variable that
+-- refuses a write, "rw" one that takes back the value it gives.
 local function checkEntries(label, holder, entries)
-    for name, kind in pairs(entryPairs(entries)) do
+    for name, kind in pairs(entries) do
         local where = label .. "." .. name
         if kind == "f" then
             assert(type(holder[name]) == "function", where .. " is not a function")
@@ -104,6 +89,50 @@ local function checkEntries(label, holder, entries)
             end
         end
     end
+end
+-- The functions and variables a class or module of the expected surface shows on one side ("static" or
+-- "object"): its own and those of its bases, the nearest class's winning; a base's "New" stays its own.
+-- Events and constants, whose names start with "__", are left to the surface's own test.
+local surface
+local function surfaceEntries(className, side)
+    if surface == nil then
+        surface = {}
+        local current
+        for line in io.lines(SURFACE_FILE) do
+            local what, name = string.match(line, "^(%a+) (%S+)")
+            if what == "class" or what == "module" then
+                current = {base = string.match(line, " base (%S+)"), static = {}, object = {}}
+                surface[name] = current
+            else
+                local where, entry, access = string.match(line, "^  (%a+) (%S+) (%S+)$")
+                if current and where and string.sub(entry, 1, 2) ~= "__" and (access == "f" or access == "ro" or access == "rw") then
+                    current[where][entry] = access
+                end
+            end
+        end
+    end
+    local entries, name = {}, className
+    assert(surface[className], className .. " is not in the expected surface")
+    while surface[name] do
+        for entry, access in pairs(surface[name][side]) do
+            if entries[entry] == nil and (name == className or side == "object" or entry ~= "New") then
+                entries[entry] = access
+            end
+        end
+        name = surface[name].base
+    end
+    return entries
+end
+-- Checks every function and variable the expected surface gives the class `className`: its static side on
+-- the class or module table, its object side on an object. `except` names the entries (space-separated)
+-- that need a state the holder does not have; the script checks those on their own.
+local function checkSurface(label, holder, className, except)
+    local entries = surfaceEntries(className, type(holder) == "table" and "static" or "object")
+    for name in string.gmatch(except or "", "%S+") do
+        assert(entries[name], label .. "." .. name .. " is no entry to leave out")
+        entries[name] = nil
+    end
+    checkEntries(label, holder, entries)
 end
 )lua";
     }

@@ -12,10 +12,7 @@ for _, case in ipairs(hashes) do
     assert(Animator.StringToHash(case[1]) == case[2], case[1])
 end
 
-checkEntries("Animator", a, joinEntries(
-    entryNames("isOptimizable isHuman hasRootMotion humanScale isInitialized deltaPosition deltaRotation velocity angularVelocity hasTransformHierarchy gravityWeight layerCount parameters parameterCount pivotWeight pivotPosition isMatchingTarget targetPosition targetRotation avatarRoot hasBoundPlayables leftFeetBottomHeight rightFeetBottomHeight", "ro"),
-    entryNames("rootPosition rootRotation applyRootMotion bodyPosition bodyRotation stabilizeFeet feetPivotActive speed playbackTime recorderStartTime recorderStopTime layersAffectMassCenter logWarnings fireEvents keepAnimatorStateOnDisable writeDefaultValuesOnDisable", "rw"),
-    entryNames("GetFloat SetFloat GetBool SetBool GetInteger SetInteger SetTrigger ResetTrigger IsParameterControlledByCurve SetLookAtPosition SetLookAtWeight GetBehaviours GetLayerName GetLayerIndex GetLayerWeight SetLayerWeight GetCurrentAnimatorClipInfoCount GetNextAnimatorClipInfoCount GetCurrentAnimatorClipInfo GetNextAnimatorClipInfo IsInTransition InterruptMatchTarget CrossFadeInFixedTime WriteDefaultValues CrossFade PlayInFixedTime Play StartPlayback StopPlayback StartRecording StopRecording HasState Update Rebind ApplyBuiltinRootMotion", "f")))
+checkSurface("Animator", a, "Animator")
 
 -- Variables without a writer leave the animator as it was; feetPivotActive is a number.
 assert(not pcall(function() a.isHuman = true end) and a.isHuman == false)

@@ -1,16 +1,14 @@
--- The entries of the configuration, layer and resource classes: "f" a function, "ro" a read-only variable.
-local check, names, concat = checkEntries, entryNames, joinEntries
-
-check("AppConfig", AppConfig, concat(names("Version ReleaseVersion Routine ServerConfigUrl", "ro"), names("Load Save", "f")))
-check("AssetConfig", AssetConfig, concat(names("Bundles Assets", "ro"), names("Load Save", "f")))
-check("ServerConfig", ServerConfig, concat(names("ResServerUrl NoticeUrl GameIp GamePort", "ro"), names("Load", "f")))
+-- The entries of the configuration, layer and resource classes as the expected surface lists them: "f" a
+-- function, "ro" a read-only variable.
+checkSurface("AppConfig", AppConfig, "AppConfig")
+checkSurface("AssetConfig", AssetConfig, "AssetConfig")
+checkSurface("ServerConfig", ServerConfig, "ServerConfig")
 assert(ServerConfig.Save == nil, "the server configuration is never written")
-check("LayerID", LayerID, names("Default TransparentFx IgnoreRaycast Water UI Terrain Character", "ro"))
-check("LayerName", LayerName, names("Default TransparentFx IgnoreRaycast Water UI Terrain Character", "ro"))
-check("SceneLayer", SceneLayer, concat(names("INVALID_DEPTH DEPTH_BETWEEN_LAYER DEPTH_PRECISION MAX_RENDER_ORDER", "ro"),
-    names("GetFarDepth GetNearDepth GetDepth", "f")))
-check("ResourceManager", ResourceManager, names("UnloadUnusedAssets Load LoadAsync", "f"))
-check("OrrinObject", OrrinObject, names("Destroy", "f"))
+checkSurface("LayerID", LayerID, "LayerID")
+checkSurface("LayerName", LayerName, "LayerName")
+checkSurface("SceneLayer", SceneLayer, "SceneLayer")
+checkSurface("ResourceManager", ResourceManager, "ResourceManager")
+checkSurface("OrrinObject", OrrinObject, "OrrinObject")
 
 for _, module in ipairs({"AppConfig", "AssetConfig", "ServerConfig", "LayerID", "LayerName", "SceneLayer",
                          "ResourceManager", "OrrinObject"}) do
@@ -23,6 +21,6 @@ assert(ResourceRequest.__type == "ResourceRequest" and type(ResourceRequest.New)
 assert(math.type(Disposable.__id) == "integer" and ResourceRequest.__id > Disposable.__id)
 local request = ResourceRequest.New("entries", nil)
 assert(request.__id == ResourceRequest.__id and request.__type == "ResourceRequest")
-check("ResourceRequest", request, concat(names("Name IsLoaded IsAlive Asset IsDisposed", "ro"),
-    names("Instantiate Dispose", "f")))
+-- A request that has not started loading has no progress to read.
+checkSurface("ResourceRequest", request, "ResourceRequest", "Progress")
 assert(ResourceRequest.Instantiate == nil, "instance functions live in the object table")

@@ -1,71 +1,37 @@
--- Every entry of every core class, by name, with its access: "f" a function, "ro" a read-only and "rw" a
--- read-write variable. A read-write variable takes back the value it gives; a read-only one refuses.
-local check, names, concat = checkEntries, entryNames, joinEntries
-
+-- Every entry of every core class as the expected surface lists it, with its access: "f" a function, "ro"
+-- a read-only and "rw" a read-write variable. A read-write variable takes back the value it gives; a read-only one refuses.
 local go = GameObject("entries")
 local rect = GameObject("rect"):AddComponent(RectTransform.__id)
 local mb = go:AddComponent(Probe.__id)
 
-check("UObject", UObject, names("New Instantiate Destroy DestroyImmediate FindObjectsOfType DontDestroyOnLoad FindObjectOfType FindFirstObjectByType FindAnyObjectByType", "f"))
-check("UObject", go, concat({{"name", "rw"}}, names("GetInstanceID GetHashCode Equals ToString", "f")))
-check("GameObject", GameObject, names("New FindWithTag FindGameObjectWithTag FindGameObjectsWithTag Find", "f"))
-check("GameObject", go, concat(
-    {{"transform", "ro"}, {"layer", "rw"}, {"activeSelf", "ro"}, {"activeInHierarchy", "ro"}, {"isStatic", "rw"},
-     {"tag", "rw"}, {"sceneCullingMask", "ro"}, {"gameObject", "ro"}},
-    names("GetComponent GetComponentInChildren GetComponentInParent GetComponents GetComponentsInChildren GetComponentsInParent TryGetComponent SendMessageUpwards SendMessage BroadcastMessage AddComponent SetActive CompareTag", "f")))
-check("Component", mb, concat({{"transform", "ro"}, {"gameObject", "ro"}, {"tag", "rw"}},
-    names("GetComponent TryGetComponent GetComponentInChildren GetComponentsInChildren GetComponentInParent GetComponentsInParent GetComponents CompareTag SendMessageUpwards SendMessage BroadcastMessage", "f")))
-check("Behaviour", mb, {{"enabled", "rw"}, {"isActiveAndEnabled", "ro"}})
-check("MonoBehaviour", MonoBehaviour, names("New print", "f"))
-check("MonoBehaviour", mb, concat({{"useGUILayout", "rw"}},
-    names("IsInvoking CancelInvoke Invoke InvokeRepeating StopCoroutine StopAllCoroutines", "f")))
-check("Transform", go.transform, concat(
-    names("position localPosition eulerAngles localEulerAngles right up forward rotation localRotation localScale parent", "rw"),
-    names("worldToLocalMatrix localToWorldMatrix root childCount lossyScale", "ro"),
-    {{"hasChanged", "rw"}, {"hierarchyCapacity", "rw"}, {"hierarchyCount", "ro"}},
-    names("SetParent SetPositionAndRotation SetLocalPositionAndRotation GetPositionAndRotation GetLocalPositionAndRotation Translate Rotate RotateAround LookAt TransformDirection InverseTransformDirection TransformVector InverseTransformVector TransformPoint InverseTransformPoint DetachChildren SetAsFirstSibling SetAsLastSibling SetSiblingIndex GetSiblingIndex Find IsChildOf GetChild", "f")))
+checkSurface("UObject", UObject, "UObject")
+checkSurface("UObject", go, "UObject")
+checkSurface("GameObject", GameObject, "GameObject")
+checkSurface("GameObject", go, "GameObject")
+checkSurface("Component", mb, "Component")
+checkSurface("Behaviour", mb, "Behaviour")
+checkSurface("MonoBehaviour", MonoBehaviour, "MonoBehaviour")
+checkSurface("MonoBehaviour", mb, "MonoBehaviour")
+checkSurface("Transform", go.transform, "Transform")
 assert(Transform.New == nil, "transforms have no factory")
-check("RectTransform", rect, concat({{"rect", "ro"}},
-    names("anchorMin anchorMax anchoredPosition sizeDelta pivot anchoredPosition3D offsetMin offsetMax", "rw"),
-    {{"drivenByObject", "ro"}}, names("ForceUpdateRectTransforms GetLocalCorners GetWorldCorners", "f")))
-check("RectOffset", RectOffset.New(), concat(names("left right top bottom", "rw"), names("horizontal vertical", "ro"),
-    names("ToString Add Remove", "f")))
+checkSurface("RectTransform", rect, "RectTransform")
+checkSurface("RectOffset", RectOffset.New(), "RectOffset")
 
-check("GeometryUtility", GeometryUtility, names("New CalculateFrustumPlanes CalculateBounds TryCreatePlaneFromPolygon TestPlanesAABB", "f"))
-check("RectTransformUtility", RectTransformUtility, names("PixelAdjustPoint PixelAdjustRect RectangleContainsScreenPoint ScreenPointToWorldPointInRectangle ScreenPointToLocalPointInRectangle ScreenPointToRay WorldToScreenPoint CalculateRelativeRectTransformBounds FlipLayoutOnAxis FlipLayoutAxes", "f"))
+checkSurface("GeometryUtility", GeometryUtility, "GeometryUtility")
+checkSurface("RectTransformUtility", RectTransformUtility, "RectTransformUtility")
 assert(RectTransformUtility.New == nil, "the utility has no factory")
-check("Event", Event, concat({{"current", "rw"}}, names("New PopEvent GetEventCount KeyboardEvent", "f")))
-check("Event", Event.New(), concat(
-    names("mousePosition delta button pressure twist tilt clickCount character displayIndex commandName shift control alt command capsLock numeric", "rw"),
-    names("functionKey isKey isMouse isScrollWheel", "ro"), names("GetHashCode Equals ToString Use", "f")))
+checkSurface("Event", Event, "Event")
+checkSurface("Event", Event.New(), "Event")
 
-check("Application", Application, concat(
-    names("isPlaying isFocused buildGUID", "ro"), {{"runInBackground", "rw"}},
-    names("isBatchMode dataPath streamingAssetsPath persistentDataPath temporaryCachePath absoluteURL orrinVersion version installerName identifier productName companyName cloudProjectId", "ro"),
-    {{"targetFrameRate", "rw"}}, names("consoleLogPath isMobilePlatform isConsolePlatform isEditor", "ro"),
-    names("Quit Unload CanStreamedLevelBeLoaded IsPlaying OpenURL", "f")))
-check("Time", Time, concat(
-    names("time timeAsDouble timeSinceLevelLoad timeSinceLevelLoadAsDouble deltaTime fixedTime fixedTimeAsDouble unscaledTime unscaledTimeAsDouble fixedUnscaledTime fixedUnscaledTimeAsDouble unscaledDeltaTime fixedUnscaledDeltaTime", "ro"),
-    names("fixedDeltaTime maximumDeltaTime", "rw"), {{"smoothDeltaTime", "ro"}}, names("maximumParticleDeltaTime timeScale", "rw"),
-    names("frameCount renderedFrameCount realtimeSinceStartup realtimeSinceStartupAsDouble", "ro"),
-    names("captureDeltaTime captureFramerate", "rw"), {{"inFixedTimeStep", "ro"}}))
+checkSurface("Application", Application, "Application")
+checkSurface("Time", Time, "Time")
 
-check("LayerMask", LayerMask, names("LayerToName NameToLayer GetMask", "f"))
-check("Input", Input, concat({{"simulateMouseWithTouches", "rw"}},
-    names("anyKey anyKeyDown inputString mousePosition mouseScrollDelta compositionString imeIsSelected", "ro"),
-    {{"compositionCursorPos", "rw"}},
-    names("mousePresent penEventCount touchCount touchPressureSupported stylusTouchSupported touchSupported", "ro"),
-    {{"multiTouchEnabled", "rw"}, {"acceleration", "ro"}, {"compensateSensors", "rw"}, {"accelerationEventCount", "ro"},
-     {"backButtonLeavesApp", "rw"}, {"touches", "ro"}, {"accelerationEvents", "ro"}},
-    names("New GetAxis GetAxisRaw GetButton GetButtonDown GetButtonUp GetMouseButton GetMouseButtonDown GetMouseButtonUp ResetInputAxes GetJoystickNames GetTouch ResetPenEvents ClearLastPenContactEvent GetKey GetKeyUp GetKeyDown", "f")))
-check("Screen", Screen, concat(names("width height dpi currentResolution resolutions", "ro"), {{"fullScreen", "rw"}},
-    names("safeArea cutouts", "ro"),
-    names("autorotateToPortrait autorotateToPortraitUpsideDown autorotateToLandscapeLeft autorotateToLandscapeRight sleepTimeout brightness", "rw"),
-    {{"mainWindowPosition", "ro"}}, names("New SetResolution GetDisplayLayout", "f")))
-check("Resolution", Screen.currentResolution, concat(names("width height", "rw"), {{"ToString", "f"}}))
-check("PlayerPrefs", PlayerPrefs,
-    names("New SetInt GetInt SetFloat GetFloat SetString GetString HasKey DeleteKey DeleteAll Save", "f"))
-check("SystemInfo", SystemInfo, names("unsupportedIdentifier batteryLevel batteryStatus operatingSystem operatingSystemFamily processorType processorFrequency processorCount systemMemorySize deviceUniqueIdentifier deviceName deviceModel supportsAccelerometer supportsGyroscope supportsLocationService supportsVibration supportsAudio deviceType graphicsMemorySize graphicsDeviceName graphicsDeviceVendor graphicsDeviceID graphicsDeviceVendorID graphicsDeviceType graphicsUVStartsAtTop graphicsDeviceVersion graphicsShaderLevel graphicsMultiThreaded hasHiddenSurfaceRemovalOnGPU hasDynamicUniformArrayIndexingInFragmentShaders supportsShadows supportsRawShadowDepthSampling supportsMotionVectors supports3DTextures supportsCompressed3DTextures supports2DArrayTextures supports3DRenderTextures supportsCubemapArrayTextures copyTextureSupport supportsComputeShaders supportsGeometryShaders supportsTessellationShaders supportsRenderTargetArrayIndexFromVertexShader supportsInstancing supportsHardwareQuadTopology supports32bitsIndexBuffer supportsSparseTextures supportedRenderTargetCount supportsSeparatedRenderTargetsBlend supportedRandomWriteTargetCount supportsMultisampledTextures supportsMultisampled2DArrayTextures supportsMultisampleAutoResolve supportsTextureWrapMirrorOnce usesReversedZBuffer maxTextureSize maxTexture3DSize maxTextureArraySlices maxCubemapSize maxComputeBufferInputsVertex maxComputeBufferInputsFragment maxComputeBufferInputsGeometry maxComputeBufferInputsDomain maxComputeBufferInputsHull maxComputeBufferInputsCompute maxComputeWorkGroupSize maxComputeWorkGroupSizeX maxComputeWorkGroupSizeY maxComputeWorkGroupSizeZ computeSubGroupSize supportsAsyncCompute supportsGpuRecorder supportsGraphicsFence supportsAsyncGPUReadback supportsRayTracing supportsSetConstantBuffer constantBufferOffsetAlignment maxConstantBufferSize maxGraphicsBufferSize hasMipMaxLevel supportsMipStreaming usesLoadStoreActions supportsConservativeRaster supportsMultiview supportsStoreAndResolveAction supportsMultisampleResolveDepth supportsMultisampleResolveStencil supportsIndirectArgumentsBuffer", "ro"))
+checkSurface("LayerMask", LayerMask, "LayerMask")
+checkSurface("Input", Input, "Input")
+checkSurface("Screen", Screen, "Screen")
+checkSurface("Resolution", Screen.currentResolution, "Resolution")
+checkSurface("PlayerPrefs", PlayerPrefs, "PlayerPrefs")
+checkSurface("SystemInfo", SystemInfo, "SystemInfo")
 
 -- The enumerations hold exactly their constants.
 local function constants(module, expected)

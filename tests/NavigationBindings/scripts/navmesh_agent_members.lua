@@ -1,17 +1,10 @@
 -- Agent and obstacle entries, their argument counts, enumerations and receivers.
-local check, names = checkEntries, entryNames
-
 local walker = GameObject("walker")
 walker.transform.position = Vector3(0, 0, -5)
 local agent = walker:AddComponent(NavMeshAgent.__id)
 assert(getmetatable(agent).__name == "NavMeshAgent" and walker:GetComponent(NavMeshAgent.__id) == agent)
-check("NavMeshAgent", agent, names("steeringTarget desiredVelocity remainingDistance isOnOffMeshLink hasPath " ..
-        "pathPending isPathStale pathStatus pathEndPosition isOnNavMesh", "ro",
-    names("destination stoppingDistance velocity nextPosition baseOffset autoTraverseOffMeshLink autoBraking " ..
-          "autoRepath isStopped path agentTypeID areaMask speed angularSpeed acceleration updatePosition " ..
-          "updateRotation updateUpAxis radius height obstacleAvoidanceType avoidancePriority", "rw",
-    names("SetDestination ActivateCurrentOffMeshLink CompleteOffMeshLink Warp Move ResetPath SetPath " ..
-          "FindClosestEdge Raycast CalculatePath SamplePathPosition SetAreaCost GetAreaCost", "f"))))
+-- The agent's owner is a navigation surface, a type scripts have no class for.
+checkSurface("NavMeshAgent", agent, "NavMeshAgent", "navMeshOwner")
 assert(agent.isOnNavMesh and nearV3(agent.nextPosition, 0, 0, -5, 0.1))
 
 -- FindClosestEdge takes the agent alone.
@@ -61,8 +54,7 @@ fails("Object reference not set", loose.Warp, loose, Vector3(0, 0, 0))
 -- The obstacle.
 local block = GameObject("block")
 local obstacle = block:AddComponent(NavMeshObstacle.__id)
-check("NavMeshObstacle", obstacle, names("height radius velocity carving carveOnlyStationary carvingMoveThreshold " ..
-    "carvingTimeToStationary shape center size", "rw"))
+checkSurface("NavMeshObstacle", obstacle, "NavMeshObstacle")
 assert(obstacle.shape == NavMeshObstacleShape.Box)
 obstacle.shape = NavMeshObstacleShape.Capsule
 assert(obstacle.shape == 0)

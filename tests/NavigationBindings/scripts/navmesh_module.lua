@@ -1,10 +1,7 @@
 -- The module "NavMesh" over a 20 m floor with a wall across z = 0 from x = -10 to 6.
-local check, names = checkEntries, entryNames
 
 assert(NavMesh.__type == "NavMesh" and NavMesh.__id == nil, "a static module")
-check("NavMesh", NavMesh, names("AllAreas", "ro", names("avoidancePredictionTime pathfindingIterationsPerFrame", "rw",
-    names("Raycast CalculatePath FindClosestEdge SamplePosition SetAreaCost GetAreaCost GetAreaFromName " ..
-          "RemoveSettings GetSettingsCount GetSettingsNameFromID RemoveAllNavMeshData", "f"))))
+checkSurface("NavMesh", NavMesh, "NavMesh")
 assert(NavMesh.AllAreas == -1 and NavMesh.AllAreas == -1, "read afresh each time")
 assert(rawget(NavMesh, "AllAreas") == nil, "a variable, not a constant")
 

@@ -1,5 +1,4 @@
 -- Paths filled in place, hits that are the script's own copies, the status enumeration.
-local check, names = checkEntries, entryNames
 
 assert(NavMeshPathStatus.PathComplete == 0 and NavMeshPathStatus.PathPartial == 1 and NavMeshPathStatus.PathInvalid == 2)
 assert(NavMeshObstacleShape.Capsule == 0 and NavMeshObstacleShape.Box == 1)
@@ -11,7 +10,7 @@ for i, name in ipairs(qualities) do assert(ObstacleAvoidanceType[name] == i - 1,
 local path = NavMeshPath.New()
 assert(getmetatable(path).__name == "NavMeshPath" and NavMeshPath() ~= nil)
 fails("Argument missmatch, expect 0, got 1", NavMeshPath.New, 1)
-check("NavMeshPath", path, names("corners status", "ro", names("ClearCorners", "f")))
+checkSurface("NavMeshPath", path, "NavMeshPath")
 assert(path.corners.Length == 0)
 
 -- CalculatePath returns one value and changes the very path it was given.
@@ -37,7 +36,7 @@ fails("Object reference not set", function() return getmetatable(path).__index(n
 assert(NavMeshHit.New == nil and NavMeshHit.__type == "NavMeshHit")
 local _, first = NavMesh.Raycast(Vector3(0, 0, -5), Vector3(0, 0, 5), -1)
 local _, second = NavMesh.Raycast(Vector3(0, 0, -5), Vector3(0, 0, 5), -1)
-check("NavMeshHit", first, names("position normal distance mask hit", "rw"))
+checkSurface("NavMeshHit", first, "NavMeshHit")
 local original = second.distance
 first.distance = 42
 assert(first.distance == 42 and second.distance == original)

@@ -1,28 +1,12 @@
--- Every entry of the camera and render-settings classes, by name, with its access: "f" a function, "ro" a
--- read-only and "rw" a read-write variable. A read-write variable takes back the value it gives; a
--- read-only one refuses.
-local check, names, concat = checkEntries, entryNames, joinEntries
-
+-- Every entry of the camera and render-settings classes as the expected surface lists it, with its access:
+-- "f" a function, "ro" a read-only and "rw" a read-write variable. A read-write variable takes back the
+-- value it gives; a read-only one refuses.
 assert(Camera.__type == "Camera" and Camera.__id > 0)
-check("Camera", Camera, concat(
-    names("kMinAperture kMaxAperture kMinBladeCount kMaxBladeCount", "ro"),
-    names("onPreCull onPreRender onPostRender", "rw"),
-    names("main current allCamerasCount allCameras", "ro"),
-    names("New FocalLengthToFieldOfView FieldOfViewToFocalLength HorizontalToVerticalFieldOfView VerticalToHorizontalFieldOfView GetAllCameras SetupCurrent", "f")))
+checkSurface("Camera", Camera, "Camera")
 
 local cam = GameObject("entries"):AddComponent(Camera.__id)
 assert(getmetatable(cam).__name == "Camera")
-check("Camera", cam, concat(
-    names("nearClipPlane farClipPlane fieldOfView allowHDR allowMSAA allowDynamicResolution forceIntoRenderTexture orthographicSize orthographic transparencySortAxis depth aspect", "rw"),
-    {{"velocity", "ro"}},
-    names("cullingMask eventMask layerCullSpherical overrideSceneCullingMask layerCullDistances useOcclusionCulling cullingMatrix backgroundColor depthTextureMode clearStencilAfterLightingPass usePhysicalProperties iso shutterSpeed aperture focusDistance focalLength bladeCount curvature barrelClipping anamorphism sensorSize lensShift rect pixelRect", "rw"),
-    names("pixelWidth pixelHeight scaledPixelWidth scaledPixelHeight", "ro"),
-    {{"targetTexture", "rw"}, {"activeTexture", "ro"}, {"targetDisplay", "rw"}, {"cameraToWorldMatrix", "ro"}},
-    names("worldToCameraMatrix projectionMatrix nonJitteredProjectionMatrix useJitteredProjectionMatrixForTransparentRendering", "rw"),
-    names("previousViewProjectionMatrix stereoEnabled", "ro"),
-    names("stereoSeparation stereoConvergence", "rw"),
-    names("areVRStereoViewMatricesWithinSingleCullTolerance commandBufferCount", "ro"),
-    names("Reset ResetTransparencySortSettings ResetAspect ResetCullingMatrix SetReplacementShader ResetReplacementShader GetGateFittedFieldOfView GetGateFittedLensShift ResetWorldToCameraMatrix ResetProjectionMatrix CalculateObliqueMatrix WorldToScreenPoint WorldToViewportPoint ViewportToWorldPoint ScreenToWorldPoint ScreenToViewportPoint ViewportToScreenPoint ViewportPointToRay ScreenPointToRay ResetStereoProjectionMatrices ResetStereoViewMatrices RenderToCubemap Render RenderWithShader RenderDontRestore CopyFrom RemoveAllCommandBuffers", "f")))
+checkSurface("Camera", cam, "Camera")
 
 -- The lens constants are literals of their kinds.
 assert(Camera.kMinAperture == 0.699999988079071 and math.type(Camera.kMinAperture) == "float")
@@ -37,7 +21,7 @@ assert(getmetatable(made).__name == "Camera" and made.fieldOfView == 60 and made
 assert(getmetatable(Camera()).__name == "Camera", "calling the class makes one too")
 
 assert(RenderSettings.__type == "RenderSettings" and RenderSettings.__id > 0)
-check("RenderSettings", RenderSettings, names("fog fogStartDistance fogEndDistance fogColor fogDensity ambientSkyColor ambientEquatorColor ambientGroundColor ambientIntensity ambientLight subtractiveShadowColor skybox sun customReflection reflectionIntensity reflectionBounces defaultReflectionResolution haloStrength flareStrength flareFadeSpeed", "rw"))
+checkSurface("RenderSettings", RenderSettings, "RenderSettings")
 -- No factory: neither "New" nor a call of the class.
 assert(RenderSettings.New == nil)
 assert(not pcall(function() return RenderSettings() end))

@@ -1,25 +1,8 @@
 -- "Font": its entries, its factory, metrics and material.
-local function sorted(t)
-    local names = {}
-    for k in pairs(t) do names[#names + 1] = k end
-    table.sort(names)
-    return table.concat(names, " ")
-end
-assert(sorted(Font) == "CreateDynamicFontFromOSFont GetMaxVertsForString GetOSInstalledFontNames GetPathsToOSFonts New __id __type",
-    sorted(Font))
+checkSurface("Font", Font, "Font")
 local f = Font()
 assert(getmetatable(f).__name == "Font" and f.name == "")
-for _, name in ipairs({"HasCharacter", "RequestCharactersInTexture"}) do
-    assert(type(f[name]) == "function", name)
-end
-for _, name in ipairs({"dynamic", "ascent", "fontSize", "lineHeight"}) do
-    local value = f[name]
-    fails("read-only", function() f[name] = value end)
-end
-for _, name in ipairs({"material", "fontNames", "characterInfo"}) do
-    local value = f[name]
-    f[name] = value
-end
+checkSurface("Font", f, "Font")
 
 -- The factory: nothing or a name; anything else matches no form.
 assert(Font.New("Title").name == "Title" and Font("Body").name == "Body")

@@ -1,14 +1,7 @@
--- Every entry of "Renderer" by name and access: "f" a function, "ro" and "rw" variables.
-local function check(holder, list, kind) checkEntries("Renderer", holder, entryNames(list, kind)) end
-
+-- Every entry of "Renderer" as the expected surface lists it: "f" a function, "ro" and "rw" variables.
 local r = GameObject("entries"):AddComponent(Renderer.__id)
 assert(getmetatable(r).__name == "Renderer")
-check(r, "bounds localBounds enabled", "rw")
-check(r, "isVisible", "ro")
-check(r, "shadowCastingMode receiveShadows forceRenderingOff staticShadowCaster renderingLayerMask rendererPriority sortingLayerName sortingLayerID sortingOrder allowOcclusionWhenDynamic", "rw")
-check(r, "isPartOfStaticBatch worldToLocalMatrix localToWorldMatrix", "ro")
-check(r, "lightProbeProxyVolumeOverride probeAnchor lightmapIndex realtimeLightmapIndex lightmapScaleOffset realtimeLightmapScaleOffset materials material sharedMaterial sharedMaterials", "rw")
-check(r, "ResetBounds ResetLocalBounds HasPropertyBlock GetMaterials SetSharedMaterials SetMaterials GetSharedMaterials GetClosestReflectionProbes", "f")
+checkSurface("Renderer", r, "Renderer")
 -- The component entries come from the script base.
 assert(r.gameObject.name == "entries" and r.transform == r.gameObject.transform)
 

@@ -25,24 +25,12 @@ assert(canvas.enabled == true and group.isActiveAndEnabled == true, "Behaviour's
 assert(renderer.gameObject == go and renderer.enabled == nil, "a canvas renderer is a plain component")
 assert(scaler.gameObject == go and scaler.enabled == true)
 
-checkEntries("Canvas", Canvas, entryNames("GetDefaultCanvasMaterial GetETC1SupportedCanvasMaterial ForceUpdateCanvases New", "f"))
-checkEntries("canvas", canvas, joinEntries(
-    entryNames([[scaleFactor referencePixelsPerUnit planeDistance normalizedSortingGridSize overridePixelPerfect
-        vertexColorAlwaysGammaSpace pixelPerfect overrideSorting sortingOrder targetDisplay sortingLayerID
-        sortingLayerName worldCamera]], "rw"),
-    entryNames("isRootCanvas renderOrder cachedSortingLayerValue pixelRect renderingDisplaySize rootCanvas", "ro")))
-checkEntries("group", group, joinEntries(
-    entryNames("alpha interactable blocksRaycasts ignoreParentGroups", "rw"),
-    entryNames("IsRaycastLocationValid", "f")))
-checkEntries("CanvasRenderer", CanvasRenderer,
-    entryNames("SplitUIVertexStreams CreateUIVertexStream AddUIVertexStream New", "f"))
-checkEntries("renderer", renderer, joinEntries(
-    entryNames("hasPopInstruction cullTransparentMesh cull materialCount popMaterialCount clippingSoftness", "rw"),
-    entryNames("absoluteDepth relativeDepth hasMoved hasRectClipping", "ro"),
-    entryNames([[SetColor GetColor EnableRectClipping DisableRectClipping SetMaterial GetMaterial SetPopMaterial
-        GetPopMaterial SetTexture SetAlphaTexture SetMesh GetMesh Clear GetAlpha SetAlpha GetInheritedAlpha]], "f")))
-checkEntries("scaler", scaler, entryNames([[uiScaleMode screenMatchMode physicalUnit referencePixelsPerUnit
-    scaleFactor matchWidthOrHeight fallbackScreenDPI defaultSpriteDPI dynamicPixelsPerUnit referenceResolution]], "rw"))
+checkSurface("Canvas", Canvas, "Canvas")
+checkSurface("canvas", canvas, "Canvas")
+checkSurface("group", group, "CanvasGroup")
+checkSurface("CanvasRenderer", CanvasRenderer, "CanvasRenderer")
+checkSurface("renderer", renderer, "CanvasRenderer")
+checkSurface("scaler", scaler, "CanvasScaler")
 
 -- The enumeration modules hold exactly their constants.
 local enums = {

@@ -5,47 +5,33 @@ assert(RaycastResult.__type == "RaycastResult" and EventTrigger.__type == "Event
 assert(BaseEventData.New ~= nil and PointerEventData.New ~= nil)
 assert(EventSystem.New == nil and BaseRaycaster.New == nil and RaycastResult.New == nil and EventTrigger.New == nil)
 
-checkEntries("EventSystem", EventSystem, joinEntries({current = "rw"}, entryNames("SetUITookitEventSystemOverride", "f")))
+checkSurface("EventSystem", EventSystem, "EventSystem")
 
 local es = GameObject("es"):AddComponent(EventSystem.__id)
 assert(getmetatable(es).__name == "EventSystem")
-checkEntries("EventSystem object", es, joinEntries(
-    entryNames("sendNavigationEvents pixelDragThreshold firstSelectedGameObject", "rw"),
-    entryNames("currentSelectedGameObject isFocused alreadySelecting", "ro"),
-    entryNames("UpdateModules SetSelectedGameObject RaycastAll IsPointerOverGameObject ToString", "f")))
+checkSurface("EventSystem object", es, "EventSystem")
 -- The UI behaviour base's entries reach the event system.
 assert(es:IsActive() == true and es:IsDestroyed() == false)
 assert(es.enabled == true and es.gameObject.name == "es")
 
 local data = PointerEventData.New(es)
 assert(getmetatable(data).__name == "PointerEventData")
-checkEntries("PointerEventData", data, joinEntries(
-    entryNames([[hovered pointerEnter rawPointerPress pointerDrag pointerClick pointerPress
-        pointerCurrentRaycast pointerPressRaycast eligibleForClick useDragThreshold dragging fullyExited reentered
-        displayIndex pointerId clickCount clickTime pressure tangentialPressure altitudeAngle azimuthAngle twist
-        position delta pressPosition scrollDelta tilt radius radiusVariance button selectedObject]], "rw"),
-    entryNames("lastPress enterEventCamera pressEventCamera", "ro"),
-    entryNames("IsPointerMoving IsScrolling ToString", "f")))
+checkSurface("PointerEventData", data, "PointerEventData")
 
 local base = BaseEventData.New(es)
 assert(getmetatable(base).__name == "BaseEventData")
-checkEntries("BaseEventData", base, {selectedObject = "rw"})
+checkSurface("BaseEventData", base, "BaseEventData")
 assert(base.IsPointerMoving == nil)
 fails("Argument missmatch, expect 1, got 0", function() return BaseEventData.New() end)
 fails("Bad type of argument 1, expect 'EventSystem'", function() return PointerEventData.New(data) end)
 
 local r = data.pointerCurrentRaycast
 assert(getmetatable(r).__name == "RaycastResult")
-checkEntries("RaycastResult", r, joinEntries(
-    entryNames([[module gameObject distance index depth sortingGroupID sortingGroupOrder sortingLayer sortingOrder
-        displayIndex worldPosition worldNormal screenPosition]], "rw"),
-    entryNames("isValid", "ro"), entryNames("Clear ToString", "f")))
+checkSurface("RaycastResult", r, "RaycastResult")
 
 local trigger = GameObject("trigger"):AddComponent(EventTrigger.__id)
 assert(getmetatable(trigger).__name == "EventTrigger")
-checkEntries("EventTrigger", trigger, joinEntries({triggers = "rw"}, entryNames([[OnPointerEnter OnPointerExit
-    OnDrag OnDrop OnPointerDown OnPointerUp OnPointerClick OnSelect OnDeselect OnScroll OnUpdateSelected
-    OnInitializePotentialDrag OnBeginDrag OnEndDrag OnSubmit OnCancel]], "f")))
+checkSurface("EventTrigger", trigger, "EventTrigger")
 assert(trigger.OnMove == nil, "the move handler is not bound")
 assert(trigger.enabled == true and trigger.useGUILayout == true)
 

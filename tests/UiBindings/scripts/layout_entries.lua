@@ -2,8 +2,6 @@
 local function rect(name)
     return GameObject(name):AddComponent(RectTransform.__id)
 end
-local sizes = "minWidth preferredWidth flexibleWidth minHeight preferredHeight flexibleHeight layoutPriority"
-local steps = "CalculateLayoutInputHorizontal CalculateLayoutInputVertical SetLayoutHorizontal SetLayoutVertical"
 
 local h = rect("h").gameObject:AddComponent(HorizontalLayoutGroup.__id)
 local v = rect("v").gameObject:AddComponent(VerticalLayoutGroup.__id)
@@ -11,19 +9,12 @@ local grid = rect("grid").gameObject:AddComponent(GridLayoutGroup.__id)
 local element = rect("element").gameObject:AddComponent(LayoutElement.__id)
 local fitter = rect("fitter").gameObject:AddComponent(ContentSizeFitter.__id)
 
-local groupEntries = joinEntries(entryNames("padding childAlignment", "rw"), entryNames(sizes, "ro"),
-    entryNames(steps, "f"))
-local lineEntries = entryNames("spacing childForceExpandWidth childForceExpandHeight childControlWidth " ..
-    "childControlHeight childScaleWidth childScaleHeight reverseArrangement", "rw")
-checkEntries("HorizontalLayoutGroup", h, joinEntries(groupEntries, lineEntries))
-checkEntries("VerticalLayoutGroup", v, joinEntries(groupEntries, lineEntries))
-checkEntries("GridLayoutGroup", grid, joinEntries(groupEntries,
-    entryNames("startCorner startAxis constraint cellSize spacing constraintCount", "rw")))
-checkEntries("LayoutElement", element, joinEntries(entryNames("ignoreLayout " .. sizes, "rw"),
-    entryNames("CalculateLayoutInputHorizontal CalculateLayoutInputVertical", "f")))
-checkEntries("ContentSizeFitter", fitter, joinEntries(entryNames("horizontalFit verticalFit", "rw"),
-    entryNames("SetLayoutHorizontal SetLayoutVertical", "f")))
-checkEntries("LayoutRebuilder", LayoutRebuilder, entryNames("ForceRebuildLayoutImmediate MarkLayoutForRebuild New", "f"))
+checkSurface("HorizontalLayoutGroup", h, "HorizontalLayoutGroup")
+checkSurface("VerticalLayoutGroup", v, "VerticalLayoutGroup")
+checkSurface("GridLayoutGroup", grid, "GridLayoutGroup")
+checkSurface("LayoutElement", element, "LayoutElement")
+checkSurface("ContentSizeFitter", fitter, "ContentSizeFitter")
+checkSurface("LayoutRebuilder", LayoutRebuilder, "LayoutRebuilder")
 
 -- The script class tree: groups reach their members through their bases.
 assert(h.__type == "HorizontalLayoutGroup" and v.__type == "VerticalLayoutGroup")

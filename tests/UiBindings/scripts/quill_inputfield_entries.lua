@@ -4,19 +4,7 @@ assert(Quill_InputField.New == nil, "no factory")
 assert(getmetatable(field).__name == "Quill_InputField")
 assert(field:IsInteractable(), "a selectable")
 
-local entries = entryNames([[text shouldHideMobileInput shouldHideSoftKeyboard customCaretColor onFocusSelectAll
-    resetOnDeActivation restoreOriginalTextOnEscape isRichTextEditingAllowed readOnly richText caretBlinkRate
-    scrollSensitivity pointSize caretWidth characterLimit lineLimit caretPosition selectionAnchorPosition
-    selectionFocusPosition stringPosition selectionStringAnchorPosition selectionStringFocusPosition asteriskChar
-    caretColor selectionColor textViewport textComponent placeholder]], "rw")
-entryNames([[isFocused multiLine wasCanceled minWidth preferredWidth flexibleWidth minHeight preferredHeight
-    flexibleHeight layoutPriority]], "ro", entries)
-entryNames([[SetTextWithoutNotify MoveTextEnd MoveTextStart MoveToEndOfLine MoveToStartOfLine OnBeginDrag OnDrag
-    OnEndDrag OnPointerDown ProcessEvent OnUpdateSelected OnScroll ForceLabelUpdate Rebuild LayoutComplete
-    GraphicUpdateComplete ActivateInputField OnSelect OnPointerClick OnControlClick ReleaseSelection
-    DeactivateInputField OnDeselect OnSubmit CalculateLayoutInputHorizontal CalculateLayoutInputVertical
-    SetGlobalPointSize]], "f", entries)
-checkEntries("Quill_InputField", field, entries)
+checkSurface("Quill_InputField", field, "Quill_InputField")
 -- No validator, events or kinds of the canvas input field.
 for _, name in ipairs({"onValidateInput", "onValueChanged", "onSubmit", "contentType", "lineType", "inputType",
     "characterValidation", "fontAsset", "verticalScrollbar", "shouldActivateOnSelect"}) do

@@ -27,10 +27,6 @@ assert(label.outlineColor == Color32(5, 6, 7, 8))
 label.margin = Vector4(1, 2, 3, 4)
 assert(label.margin == Vector4(1, 2, 3, 4))
 
-checkEntries("ScribaVell", label, entryNames([[isUsingBold isTextOverflowing isTextTruncated
-    firstOverflowCharacterIndex layoutPriority pixelsPerUnit flexibleHeight flexibleWidth minWidth minHeight maxWidth
-    maxHeight preferredWidth preferredHeight renderedWidth renderedHeight bounds textBounds transform rectTransform
-    mesh materialForRendering canvasRenderer]], "ro"))
 assert(getmetatable(label.rectTransform).__name == "RectTransform" and label.transform == label.rectTransform)
 
 -- Materials.
@@ -60,3 +56,6 @@ label.linkedTextComponent = nil
 assert(label.linkedTextComponent == nil)
 fails("Bad type of argument", function() label.linkedTextComponent = Material(nil) end)
 assert(Quill_Text.__id ~= nil and Quill_Text.New == nil)
+
+-- Every entry, last: reading the materials makes the label's own, which the checks above must not see.
+checkSurface("ScribaVell", label, "ScribaVell")

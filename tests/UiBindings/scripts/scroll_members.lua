@@ -7,15 +7,7 @@ content:SetParent(view, false)
 content.sizeDelta = Vector2(100, 300)
 
 local layout = "minWidth preferredWidth flexibleWidth minHeight preferredHeight flexibleHeight layoutPriority"
-checkEntries("ScrollRect", scroll, joinEntries(
-    entryNames("content viewport horizontal vertical inertia movementType elasticity decelerationRate " ..
-        "scrollSensitivity horizontalScrollbarSpacing verticalScrollbarSpacing horizontalNormalizedPosition " ..
-        "verticalNormalizedPosition horizontalScrollbarVisibility verticalScrollbarVisibility onValueChanged " ..
-        "velocity normalizedPosition", "rw"),
-    entryNames(layout, "ro"),
-    entryNames("Rebuild LayoutComplete GraphicUpdateComplete IsActive StopMovement OnScroll " ..
-        "OnInitializePotentialDrag OnBeginDrag OnEndDrag OnDrag CalculateLayoutInputHorizontal " ..
-        "CalculateLayoutInputVertical SetLayoutHorizontal SetLayoutVertical", "f")))
+checkSurface("ScrollRect", scroll, "ScrollRect")
 assert(ScrollRect.New == nil)
 for name in string.gmatch(layout, "%S+") do assert(scroll[name] == -1, name) end
 

@@ -70,3 +70,20 @@ TEST_F(RegisteredSurfaceTest, TheLiveVmHoldsTheSurfaceOfTheExpectedFile) {
         EXPECT_TRUE(expected.str() == actual) << "the file and the dump differ in their line ends";
     }
 }
+
+// Every static side the file lists holds up on the live class or module table: its functions are functions,
+// its read-write variables take back the values they give, its read-only ones refuse.
+TEST_F(RegisteredSurfaceTest, EveryStaticSideBehavesAsTheFileLists) {
+    std::ifstream in(SURFACE_FILE, std::ios::binary);
+    ASSERT_TRUE(in) << SURFACE_FILE;
+    std::string script;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string what, name;
+        words >> what >> name;
+        if (what == "class" || what == "module")
+            script += "checkSurface(\"" + name + "\", " + name + ", \"" + name + "\")\n";
+    }
+    ASSERT_FALSE(script.empty());
+    Script(script, "statics");
+}

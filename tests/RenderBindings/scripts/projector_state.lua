@@ -1,10 +1,7 @@
 -- The projector: entries, defaults, values written and read back, the material, bad values refused.
 local p = GameObject("projector"):AddComponent(Projector.__id)
 assert(getmetatable(p).__name == "Projector")
-local statics = {}
-for k in pairs(Projector) do statics[#statics + 1] = k end
-table.sort(statics)
-assert(table.concat(statics, " ") == "New __id __type", table.concat(statics, " "))
+checkSurface("Projector", Projector, "Projector")
 
 -- name, default, a value to write
 local cases = {

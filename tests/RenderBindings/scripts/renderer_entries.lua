@@ -5,11 +5,8 @@ checkSurface("Renderer", r, "Renderer")
 -- The component entries come from the script base.
 assert(r.gameObject.name == "entries" and r.transform == r.gameObject.transform)
 
--- The static table: the class id, the name and the factory only.
-local statics = {}
-for k in pairs(Renderer) do statics[#statics + 1] = k end
-table.sort(statics)
-assert(table.concat(statics, " ") == "New __id __type", table.concat(statics, " "))
+-- The static table: the factory and the inherited statics.
+checkSurface("Renderer", Renderer, "Renderer")
 assert(Renderer.__type == "Renderer")
 
 -- The factory takes nothing.

@@ -9,38 +9,13 @@ for _, class in ipairs({Selectable, Button, Toggle, ToggleGroup, Slider, Dropdow
 end
 assert(Dropdown_OptionData.New ~= nil and Dropdown_OptionDataList.New ~= nil)
 
-local functions = {
-    Selectable = "IsInteractable FindSelectable FindSelectableOnLeft FindSelectableOnRight FindSelectableOnUp FindSelectableOnDown OnPointerDown OnPointerUp OnPointerEnter OnPointerExit OnSelect OnDeselect Select",
-    Button = "OnPointerClick OnSubmit",
-    Toggle = "Rebuild LayoutComplete GraphicUpdateComplete SetIsOnWithoutNotify OnPointerClick OnSubmit",
-    ToggleGroup = "NotifyToggleOn UnregisterToggle RegisterToggle EnsureValidState AnyTogglesOn GetFirstActiveToggle SetAllTogglesOff",
-    Slider = "SetValueWithoutNotify Rebuild LayoutComplete GraphicUpdateComplete OnPointerDown OnDrag FindSelectableOnLeft FindSelectableOnRight FindSelectableOnUp FindSelectableOnDown OnInitializePotentialDrag SetDirection",
-    Dropdown = "SetValueWithoutNotify RefreshShownValue AddOptions ClearOptions OnPointerClick OnSubmit OnCancel Show Hide",
-}
-local variables = {
-    Selectable = "transition targetGraphic interactable image",
-    Button = "onClick",
-    Toggle = "toggleTransition graphic onValueChanged group isOn",
-    ToggleGroup = "allowSwitchOff",
-    Slider = "fillRect handleRect direction minValue maxValue value normalizedValue wholeNumbers onValueChanged",
-    Dropdown = "template captionText itemText captionImage itemImage options onValueChanged alphaFadeSpeed value",
-}
 local objects = {
     Selectable = control(Selectable), Button = control(Button), Toggle = control(Toggle),
     ToggleGroup = control(ToggleGroup), Slider = control(Slider), Dropdown = control(Dropdown),
 }
-local inherits = {Button = "Selectable", Toggle = "Selectable", Slider = "Selectable", Dropdown = "Selectable"}
 for name, object in pairs(objects) do
     assert(object.__type == name, name .. " pushed as " .. tostring(object.__type))
-    for _, own in ipairs({name, inherits[name]}) do
-        for f in string.gmatch(functions[own], "%S+") do
-            assert(type(object[f]) == "function", name .. "." .. f .. " is not a function")
-        end
-        for v in string.gmatch(variables[own], "%S+") do
-            local ok, err = pcall(function() object[v] = object[v] end)
-            assert(ok, name .. "." .. v .. " should read and write back: " .. tostring(err))
-        end
-    end
+    checkSurface(name, object, name)
 end
 
 -- "animator" is the object's animator, nil when it has none, and read-only.

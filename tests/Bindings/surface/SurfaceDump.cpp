@@ -65,9 +65,12 @@ for name, t in next, _G do
         end
     end
 end
+local found = {}
 for _, holder in ipairs(holders) do
     assert(holder.slot and holder.slot < math.huge, holder.name .. " is in no registry slot")
+    if holder.class then found[holder.id] = true end
 end
+for id in pairs(kinds) do assert(found[id], "registered class " .. id .. " has no global table") end
 table.sort(holders, function(a, b) return a.slot < b.slot end)
 
 -- A class's base is the class whose table a lookup through the class reaches: each table holds a probe

@@ -14,6 +14,7 @@
 #include "Foundation/External/Json/Json.h"
 #include "Foundation/External/ZipFile/ZipFile.h"
 #include "Foundation/Hash.h"
+#include "Foundation/StringUtil.h"
 
 #include "Engine/Application.h"
 #include "Engine/NetworkReachability.h"
@@ -23,7 +24,6 @@
 #include "Runtime/Format.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -38,27 +38,9 @@ using Runtime::Format;
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(separator, start);
-        fields.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos)
-            return fields;
-        start = at + 1;
-    }
-}
-
 // A decimal signed 32-bit integer with optional surrounding white space and a leading sign.
 int32_t ParseInt32(const std::string& text) {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(text[first])))
-        ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1])))
-        --last;
-    std::string_view digits(text.data() + first, last - first);
+    std::string_view digits = StringUtil::Trim(text);
     if (!digits.empty() && digits.front() == '+')
         digits.remove_prefix(1);
     int32_t value = 0;
@@ -67,13 +49,6 @@ int32_t ParseInt32(const std::string& text) {
         throw Runtime::Exception(Format("Input string was not in a correct format. value={0}", text),
                                  Runtime::ExceptionKind::Format);
     return value;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 std::string PatchName(const std::string& version, const std::string& nextVersion) {
@@ -113,7 +88,7 @@ Prepare::CheckUpdateResult Prepare::CheckUpdate(int64_t& totalSize, int64_t& pat
         std::string entry = versionDb_ && versionDb_->ContainsKey(current) ? Text(versionDb_, current) : "";
         if (entry.empty())
             return CheckUpdateResult::DownloadRelease;
-        std::vector<std::string> fields = Split(entry, '|');
+        std::vector<std::string> fields = StringUtil::Split(entry, '|');
         if (fields.size() < 3)
             throw Runtime::Exception(
                 Format("Index was outside the bounds of the array. version={0}, entry={1}", current, entry),
@@ -159,7 +134,7 @@ Engine::Task Prepare::UpdatePatch() {
     const float count = static_cast<float>(patchNum);
     co_await CheckAndCreateDirectory("/cache/download");
     while (version != latestVersion) {
-        std::vector<std::string> fields = Split(Text(versionDb_, version), '|');
+        std::vector<std::string> fields = StringUtil::Split(Text(versionDb_, version), '|');
         if (fields.size() < 2)
             throw Runtime::Exception(
                 Format("Index was outside the bounds of the array. version={0}", version),
@@ -225,7 +200,7 @@ Engine::Task Prepare::RemoteReadFile(std::string url, std::string outputPath, st
             file->Flush();
             file->Close();
             if (!md5.empty())
-                Diagnostics::Assert(EqualsIgnoreCase(Hash::ComputeFileHex(disk), md5),
+                Diagnostics::Assert(StringUtil::EqualsIgnoreCase(Hash::ComputeFileHex(disk), md5),
                                     "下载文件失败. 校验md5失败. url={0}, outputPath={1}, md5={2}", url, disk,
                                     md5);
         }))

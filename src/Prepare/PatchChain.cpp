@@ -229,13 +229,6 @@ Engine::Task Prepare::Unzip(std::string sourcePath, std::string destPath, Progre
     co_await CheckAndCreateDirectory(dest, true);
 
     std::shared_ptr<ZipFile> archive = ZipFile::OpenRead(source);
-    struct CloseArchive {
-        std::shared_ptr<ZipFile>& archive;
-        ~CloseArchive() {
-            if (archive)
-                ZipFile::Close(archive);
-        }
-    } closeArchive{archive};
 
     std::string error;
     std::string failedFile;

@@ -109,6 +109,37 @@ TEST_F(ZipFileTest, AFailedOpenRegistersNothing) {
     reader->Close();
 }
 
+TEST_F(ZipFileTest, AnArchiveNobodyHoldsClosesItselfAndLeavesTheRegistry) {
+    const std::string refused = "写方法打开zip文件失败. 文件已被打开. path=" + path;
+    auto kept = ZipFile::OpenRead(path);
+    auto stream = kept->GetReadStream("top.txt");
+    // Let go without a close while another reader still holds the archive: the path stays open.
+    ZipFile::OpenRead(path).reset();
+    EXPECT_EQ(Message([&] { ZipFile::OpenWrite(path, false); }), refused);
+
+    kept.reset();
+    auto writer = ZipFile::OpenWrite(path, false);
+    // A stream handed out reads on after its archive is gone.
+    std::vector<uint8_t> buffer(8);
+    EXPECT_EQ(stream->Read(buffer.data(), buffer.size()), 3u);
+    stream->Close();
+    writer.reset();
+    auto reader = ZipFile::OpenRead(path);
+    EXPECT_EQ(reader->ReadFileText("top.txt"), "top");
+    reader->Close();
+}
+
+TEST_F(ZipFileTest, AClosedArchiveLetGoLeavesTheNewerOneOfItsPathOpen) {
+    auto stale = ZipFile::OpenRead(path);
+    ZipFile::Close(stale);
+    auto current = ZipFile::OpenRead(path);
+    stale.reset();
+    EXPECT_EQ(Message([&] { ZipFile::OpenWrite(path, false); }),
+              "写方法打开zip文件失败. 文件已被打开. path=" + path);
+    EXPECT_EQ(current->ReadFileText("top.txt"), "top");
+    current->Close();
+}
+
 TEST_F(ZipFileTest, OpenWriteKeepsOrStartsOverTheArchive) {
     auto kept = ZipFile::OpenWrite(path, false);
     EXPECT_EQ(kept->FileCount(), 3);

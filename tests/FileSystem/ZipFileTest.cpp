@@ -3,7 +3,7 @@
 
 #include "Runtime/Exception.h"
 #include "Runtime/MemoryStream.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 #include "ZipFixtures.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ const ZipContent TREE = {{"empty/", ""}, {"a/b/c.txt", "ccc"}, {"a/d.txt", "dd"}
 
 class ZipFileTest : public ::testing::Test {
 protected:
-    TempDir dir;
+    TempDirectory dir;
     std::string path = dir / "tree.zip";
     void SetUp() override { MakeZip(path, TREE); }
 };
@@ -464,7 +464,7 @@ TEST(ZipUnpack, AHostileArchiveIsRefusedAndNothingIsWritten) {
     const char* hostile[] = {"../evil.txt", "/tmp/orrin-abs-evil.txt", "a/../../evil.txt", "./dot.txt",
                              "a//b.txt",    "a\\..\\evil.txt",         "c:evil.txt",       "x/../evil.txt"};
     for (const char* name : hostile) {
-        TempDir dir;
+        TempDirectory dir;
         std::string archive = dir / "hostile.zip";
         MakeRawZip(archive, {{"good.txt", "fine"}, {name, "evil"}});
         std::string target = dir / "sub/target";
@@ -483,7 +483,7 @@ TEST(ZipUnpack, AHostileArchiveIsRefusedAndNothingIsWritten) {
 
 TEST(ZipUnpack, FileSystemFailuresRaiseTheWrappersOwnException) {
     // A directory name longer than the file system allows fails the first look at the target.
-    TempDir dir;
+    TempDirectory dir;
     std::string archive = dir / "long.zip";
     MakeRawZip(archive, {{std::string(256, 'd') + "/f.txt", "x"}});
     EXPECT_THROW(ZipFile::Unpack(archive, dir / "out"), Runtime::Exception);
@@ -495,7 +495,7 @@ TEST(ZipUnpack, FileSystemFailuresRaiseTheWrappersOwnException) {
 }
 
 TEST(ZipUnpack, AHandBuiltArchiveWithSafeNamesUnpacks) {
-    TempDir dir;
+    TempDirectory dir;
     std::string archive = dir / "raw.zip";
     MakeRawZip(archive, {{"d/one.txt", "1"}, {"two.txt", "22"}});
     ZipFile::Unpack(archive, dir / "out");

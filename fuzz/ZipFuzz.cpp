@@ -60,10 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     OrrinFuzz::Refusable([&] {
         auto zipFile = ZipFile::OpenRead(archive.string());
-        struct Closer {
-            std::shared_ptr<ZipFile>& zipFile;
-            ~Closer() { ZipFile::Close(zipFile); }
-        } closer{zipFile};
         zipFile->GetFiles(nullptr, true);
         zipFile->GetDirectories(nullptr, true, true);
         std::vector<uint8_t> part(64);

@@ -3,6 +3,7 @@
 #include "Corlib/Lua/Lua.h"
 #include "Foundation/EventId.h"
 #include "Foundation/GameThreadQueue.h"
+#include "Foundation/StringUtil.h"
 #include "Manager/EventSystem.h"
 
 #include "Runtime/Format.h"
@@ -21,28 +22,6 @@ Diagnostics::ListenerId ScriptConsole::listener_ = 0;
 std::thread ScriptConsole::reader_;
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    const char* space = " \t\r\n\v\f";
-    size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos)
-        return {};
-    size_t last = text.find_last_not_of(space);
-    return text.substr(first, last - first + 1);
-}
-
-// Splits at every single space; empty words stay, so "a  b" has three.
-std::vector<std::string> SplitWords(const std::string& text) {
-    std::vector<std::string> words;
-    size_t start = 0;
-    for (;;) {
-        size_t space = text.find(' ', start);
-        words.push_back(text.substr(start, space == std::string::npos ? std::string::npos : space - start));
-        if (space == std::string::npos)
-            return words;
-        start = space + 1;
-    }
-}
 
 const char* HELP_TEXT = "usage: [--help] [--clear] [--packet arg] [--loglevel arg]\r\n"
                         "\r\n"
@@ -124,7 +103,8 @@ void ScriptConsole::ReaderLoop() {
             std::optional<std::string> line = _ReadConsole();
             if (!line)
                 break;
-            GameThreadQueue::Dispatch([content = Trim(*line)] { OnConsoleInput(content); }, true);
+            GameThreadQueue::Dispatch(
+                [content = std::string(StringUtil::Trim(*line))] { OnConsoleInput(content); }, true);
         } catch (const std::exception& e) {
             Diagnostics::ReportException(e, "Console daemon receive an exception.");
         }
@@ -186,7 +166,8 @@ void ScriptConsole::OnConsoleInput(const std::string& content) {
 }
 
 void ScriptConsole::OnConsoleCommand(const std::string& content) {
-    std::vector<std::string> words = SplitWords(content);
+    // Split at every single space; empty words stay, so "a  b" has three.
+    std::vector<std::string> words = StringUtil::Split(content, ' ');
     const std::string& command = words[0];
     if (command == "--help")
         OnCommandHelp();

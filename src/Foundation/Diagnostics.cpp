@@ -1,5 +1,7 @@
 #include "Foundation/Diagnostics.h"
 
+#include "Foundation/StringUtil.h"
+
 #include "Engine/Debug.h"
 #include "Runtime/Exception.h"
 #include "Runtime/StackTrace.h"
@@ -73,15 +75,6 @@ bool IsOwnFrame(std::string_view line) {
     std::string_view name = line.substr(0, line.find('('));
     return name.find("Orrin::Diagnostics::") != std::string_view::npos ||
            name.find("Runtime::CurrentStackTrace") != std::string_view::npos;
-}
-
-std::string_view Trim(std::string_view s) {
-    constexpr std::string_view SPACE = " \t\r\n\v\f";
-    auto first = s.find_first_not_of(SPACE);
-    if (first == std::string_view::npos)
-        return {};
-    auto last = s.find_last_not_of(SPACE);
-    return s.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -195,7 +188,7 @@ std::string Diagnostics::FilterStackTrace(std::string_view rawStackTrace) {
     result.reserve(128);
     while (!rawStackTrace.empty()) {
         auto end = rawStackTrace.find('\n');
-        std::string_view line = Trim(rawStackTrace.substr(0, end));
+        std::string_view line = StringUtil::Trim(rawStackTrace.substr(0, end));
         rawStackTrace = end == std::string_view::npos ? std::string_view() : rawStackTrace.substr(end + 1);
         if (line.empty() || IsOwnFrame(line))
             continue;

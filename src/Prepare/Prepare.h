@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Orrin {
+
+class PrepareWindow;
 
 // The start-up process that makes the installed tree ready: it opens the start-up window, installs from
 // the package when the installed tree is missing or of another release, loads the installed
@@ -81,6 +84,13 @@ public:
     const std::shared_ptr<Dbase>& NoticeDb() const noexcept { return noticeDb_; }
 
 private:
+    // Runs `work`; the message of what it threw, or none when it succeeded.
+    static std::optional<std::string> Attempt(const std::function<void()>& work);
+    // The open start-up window; failing with a null reference when it is not open.
+    static PrepareWindow& Window();
+    // The text under `key`; empty without a record.
+    static std::string Text(const std::shared_ptr<Dbase>& db, const std::string& key);
+
     // Downloads `url` into `stream` and waits for the whole body; failing to start or to receive ends in
     // FatalError with the log line made from the error's message.
     Engine::Task Fetch(std::string url, std::shared_ptr<Runtime::Stream> stream, ProgressCallback onProgress,

@@ -17,6 +17,7 @@
 #include "Engine/LogCapture.h"
 #include "Engine/LogType.h"
 #include "Runtime/Collector.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 using BindingTest::BindingFixture;
 
@@ -71,15 +71,10 @@ protected:
     void SetUp() override {
         BindingFixture::SetUp();
         ResetProcessState();
-        static int serial = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orrin-config-bindings-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         Core::Binder::StaticModule("ResourceRig")
             .Function("Frame", [](float deltaTime) { Engine::Application::RunFrame(deltaTime); })
             .End();
-        Script("dir = '" + dir_.string() + "'");
+        Script("dir = '" + dir_.Path() + "'");
     }
     void TearDown() override {
         // A callback's script error stays inside its protected call and is only logged: it must still
@@ -99,7 +94,6 @@ protected:
         if (Core::FileSystem::IsInit())
             Core::FileSystem::Shutdown();
         BindingFixture::TearDown();
-        std::filesystem::remove_all(dir_);
     }
 
     static void ResetProcessState() {
@@ -121,18 +115,17 @@ protected:
     void StartResources() {
         WriteFile(dir_ / "main/bundle.json", MANIFEST);
         std::filesystem::create_directories(dir_ / "bundles");
-        Engine::AssetBundleBuilder::Pack((dir_ / "main").string(), (dir_ / "bundles/main.bundle").string(),
-                                         "main");
+        Engine::AssetBundleBuilder::Pack(dir_ / "main", dir_ / "bundles/main.bundle", "main");
         WriteFile(dir_ / "asset.json", ASSET_CONFIG);
         Core::FileSystem::Init();
-        ASSERT_TRUE(Core::FileSystem::Mount((dir_ / "bundles").string(), "/local", true, false));
-        Orrin::AssetConfig::Load((dir_ / "asset.json").string());
+        ASSERT_TRUE(Core::FileSystem::Mount(dir_ / "bundles", "/local", true, false));
+        Orrin::AssetConfig::Load(dir_ / "asset.json");
         Orrin::ResourceManager::Init();
         ASSERT_NE(Orrin::ResourceManager::FindBundle("main"), nullptr);
     }
 
     Engine::LogCapture log_;
-    std::filesystem::path dir_;
+    TempDirectory dir_;
 };
 
 TEST_F(ConfigResourceBindingsTest, EveryClassHasItsEntries) {

@@ -18,16 +18,15 @@
 #include "Engine/Vector3Int.h"
 #include "Runtime/Format.h"
 #include "Runtime/Value.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 using BindingTest::BindingFixture;
 
@@ -41,10 +40,6 @@ protected:
     void SetUp() override {
         BindingFixture::SetUp();
         ResetLayers();
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "orrin-sandbox-binding-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
         const std::filesystem::path folder = directory_ / "line";
         std::filesystem::create_directories(folder);
         const std::string address =
@@ -52,14 +47,14 @@ protected:
         std::ofstream(folder / "bundle.json")
             << R"({"assets": {")" << address
             << R"(": {"type": "Material", "shader": "Unlit/Color", "colors": {"_Color": [1, 1, 0, 1]}}}})";
-        Engine::AssetBundleBuilder::Pack(folder.string(), (directory_ / "line.bundle").string(), "line");
+        Engine::AssetBundleBuilder::Pack(folder.string(), directory_ / "line.bundle", "line");
 
         ownsFileSystem_ = !Core::FileSystem::IsInit();
         if (ownsFileSystem_)
             Core::FileSystem::Init();
         auto bundle = std::make_shared<Orrin::AssetConfig::Bundle>();
         bundle->Name = "line";
-        bundle->Path = (directory_ / "line.bundle").string();
+        bundle->Path = directory_ / "line.bundle";
         auto bundles = Orrin::AssetConfig::CreateBundles();
         bundles->Set(Runtime::Value(std::string("line")), Runtime::Value::From(bundle));
         auto assets = Orrin::AssetConfig::CreateAssets();
@@ -77,8 +72,6 @@ protected:
         if (ownsFileSystem_)
             Core::FileSystem::Shutdown();
         ResetLayers();
-        std::error_code ec;
-        std::filesystem::remove_all(directory_, ec);
     }
 
     static void ResetLayers() {
@@ -106,7 +99,7 @@ protected:
     }
 
 private:
-    std::filesystem::path directory_;
+    TempDirectory directory_;
     bool ownsFileSystem_ = false;
 };
 

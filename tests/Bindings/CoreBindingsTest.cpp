@@ -13,14 +13,13 @@
 #include "Engine/PlayerPrefs.h"
 #include "Engine/SystemInfo.h"
 #include "Engine/Touch.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 using BindingTest::BindingFixture;
@@ -169,9 +168,8 @@ TEST_F(CoreBindingsTest, StructsAreCopiesChangedInPlace) {
 }
 
 TEST_F(CoreBindingsTest, SavedSettingsSurviveARestart) {
-    auto dir = std::filesystem::temp_directory_path() / ("orrin-bindings-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    Engine::Application::set_persistentDataPath(dir.string());
+    TempDirectory dir;
+    Engine::Application::set_persistentDataPath(dir.Path());
     Script(R"(
         PlayerPrefs.SetFloat("volume", 0.25)
         PlayerPrefs.SetString("name", "ada")
@@ -188,5 +186,4 @@ TEST_F(CoreBindingsTest, SavedSettingsSurviveARestart) {
         local ok, err = pcall(PlayerPrefs.Save)
         assert(not ok, "a save that cannot be written is reported")
     )");
-    std::filesystem::remove_all(dir);
 }

@@ -4,7 +4,7 @@
 
 #include "Foundation/External/Json/Json.h"
 #include "Runtime/Exception.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 #include "ZipFixtures.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ std::shared_ptr<AssetConfig::Bundle> BundleOf(const std::string& name) {
 
 class ConfigTest : public ::testing::Test {
 protected:
-    TempDir dir;
+    TempDirectory dir;
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "Foundation/Diagnostics.h"
 #include "Foundation/External/ZipFile/ZipFile.h"
 #include "Runtime/Exception.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 #include "ZipFixtures.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ std::string Message(const std::function<void()>& action) {
 // A local directory and a package archive whose data lies under "assets/assets", as on a device.
 class FileSystemTest : public ::testing::Test {
 protected:
-    TempDir dir;
+    TempDirectory dir;
     std::string local = dir / "local";
     std::string package = dir / "package.apk";
     std::string data = package + "/assets/assets";

@@ -2,7 +2,7 @@
 
 #include "CorlibSession.h"
 #include "Runtime/Exception.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 #include "ZipFixtures.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ int Shell(const std::string& command) {
 class LzmaTest : public ::testing::Test {
 protected:
     CorlibSession corlib;
-    TempDir dir;
+    TempDirectory dir;
     std::string original = Sample();
     void SetUp() override { WriteAll(dir / "in.bin", original); }
 };

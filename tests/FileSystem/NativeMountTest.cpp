@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Lua.h"
 #include "CorlibSession.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 #include "ZipFixtures.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 class NativeMountTest : public ::testing::Test {
 protected:
     CorlibSession corlib;
-    TempDir dir;
+    TempDirectory dir;
     void SetUp() override { FileSystem::Init(); }
     void TearDown() override { FileSystem::Shutdown(); }
 };

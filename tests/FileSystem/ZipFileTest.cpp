@@ -3,7 +3,7 @@
 
 #include "Runtime/Exception.h"
 #include "Runtime/MemoryStream.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 #include "ZipFixtures.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ const ZipContent TREE = {{"empty/", ""}, {"a/b/c.txt", "ccc"}, {"a/d.txt", "dd"}
 
 class ZipFileTest : public ::testing::Test {
 protected:
-    TempDir dir;
+    TempDirectory dir;
     std::string path = dir / "tree.zip";
     void SetUp() override { MakeZip(path, TREE); }
 };
@@ -107,6 +107,37 @@ TEST_F(ZipFileTest, AFailedOpenRegistersNothing) {
     writer->Close();
     auto reader = ZipFile::OpenRead(missing);
     reader->Close();
+}
+
+TEST_F(ZipFileTest, AnArchiveNobodyHoldsClosesItselfAndLeavesTheRegistry) {
+    const std::string refused = "写方法打开zip文件失败. 文件已被打开. path=" + path;
+    auto kept = ZipFile::OpenRead(path);
+    auto stream = kept->GetReadStream("top.txt");
+    // Let go without a close while another reader still holds the archive: the path stays open.
+    ZipFile::OpenRead(path).reset();
+    EXPECT_EQ(Message([&] { ZipFile::OpenWrite(path, false); }), refused);
+
+    kept.reset();
+    auto writer = ZipFile::OpenWrite(path, false);
+    // A stream handed out reads on after its archive is gone.
+    std::vector<uint8_t> buffer(8);
+    EXPECT_EQ(stream->Read(buffer.data(), buffer.size()), 3u);
+    stream->Close();
+    writer.reset();
+    auto reader = ZipFile::OpenRead(path);
+    EXPECT_EQ(reader->ReadFileText("top.txt"), "top");
+    reader->Close();
+}
+
+TEST_F(ZipFileTest, AClosedArchiveLetGoLeavesTheNewerOneOfItsPathOpen) {
+    auto stale = ZipFile::OpenRead(path);
+    ZipFile::Close(stale);
+    auto current = ZipFile::OpenRead(path);
+    stale.reset();
+    EXPECT_EQ(Message([&] { ZipFile::OpenWrite(path, false); }),
+              "写方法打开zip文件失败. 文件已被打开. path=" + path);
+    EXPECT_EQ(current->ReadFileText("top.txt"), "top");
+    current->Close();
 }
 
 TEST_F(ZipFileTest, OpenWriteKeepsOrStartsOverTheArchive) {
@@ -433,7 +464,7 @@ TEST(ZipUnpack, AHostileArchiveIsRefusedAndNothingIsWritten) {
     const char* hostile[] = {"../evil.txt", "/tmp/orrin-abs-evil.txt", "a/../../evil.txt", "./dot.txt",
                              "a//b.txt",    "a\\..\\evil.txt",         "c:evil.txt",       "x/../evil.txt"};
     for (const char* name : hostile) {
-        TempDir dir;
+        TempDirectory dir;
         std::string archive = dir / "hostile.zip";
         MakeRawZip(archive, {{"good.txt", "fine"}, {name, "evil"}});
         std::string target = dir / "sub/target";
@@ -452,7 +483,7 @@ TEST(ZipUnpack, AHostileArchiveIsRefusedAndNothingIsWritten) {
 
 TEST(ZipUnpack, FileSystemFailuresRaiseTheWrappersOwnException) {
     // A directory name longer than the file system allows fails the first look at the target.
-    TempDir dir;
+    TempDirectory dir;
     std::string archive = dir / "long.zip";
     MakeRawZip(archive, {{std::string(256, 'd') + "/f.txt", "x"}});
     EXPECT_THROW(ZipFile::Unpack(archive, dir / "out"), Runtime::Exception);
@@ -464,7 +495,7 @@ TEST(ZipUnpack, FileSystemFailuresRaiseTheWrappersOwnException) {
 }
 
 TEST(ZipUnpack, AHandBuiltArchiveWithSafeNamesUnpacks) {
-    TempDir dir;
+    TempDirectory dir;
     std::string archive = dir / "raw.zip";
     MakeRawZip(archive, {{"d/one.txt", "1"}, {"two.txt", "22"}});
     ZipFile::Unpack(archive, dir / "out");

@@ -2,7 +2,7 @@
 
 #include "LogCapture.h"
 #include "Runtime/Exception.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 using Orrin::Cmd;
 using Orrin::LogLevel;
 using Orrin::Testing::LogCapture;
-using Orrin::Testing::TempDir;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -67,7 +66,7 @@ TEST(Cmd, TextArgumentsAreSplitWithoutAShell) {
 }
 
 TEST(Cmd, ExitCodesOutputErrorAndWorkingDirectory) {
-    TempDir dir;
+    TempDirectory dir;
     struct Case {
         const char* script;
         int code;
@@ -94,7 +93,7 @@ TEST(Cmd, ExitCodesOutputErrorAndWorkingDirectory) {
 }
 
 TEST(Cmd, MissingExecutableIsLoggedAndReturnsNone) {
-    TempDir dir;
+    TempDirectory dir;
     LogCapture log;
     std::string missing = dir / "no-such-tool";
     auto process = Cmd::Open(missing, nullptr, false, nullptr, nullptr, Strings{"x", "y"});

@@ -2,7 +2,7 @@
 
 #include "Runtime/Exception.h"
 #include "Runtime/MemoryStream.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <random>
 
 using Orrin::Hash;
-using Orrin::Testing::TempDir;
 
 namespace {
 
@@ -57,7 +56,7 @@ TEST(Hash, StreamDigestsFromItsCurrentPosition) {
 }
 
 TEST(Hash, MultiMegabyteFileMatchesMd5sum) {
-    TempDir dir;
+    TempDirectory dir;
     std::string content(5 * 1024 * 1024 + 123, '\0');
     std::mt19937 random(7);
     for (auto& c : content)
@@ -74,7 +73,7 @@ TEST(Hash, FileIsClosedOnEveryPath) {
     auto openDescriptors = [] {
         return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
     };
-    TempDir dir;
+    TempDirectory dir;
     std::string path = dir.Write("small.bin", "abc");
     auto before = openDescriptors();
     EXPECT_EQ(Hash::ComputeFileHex(path), "900150983cd24fb0d6963f7d28e17f72");

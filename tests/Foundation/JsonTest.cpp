@@ -2,7 +2,7 @@
 
 #include "Runtime/Exception.h"
 #include "Runtime/List.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,6 @@
 using Orrin::Dbase;
 using Orrin::DbasePtr;
 using Orrin::Json;
-using Orrin::Testing::ReadFile;
-using Orrin::Testing::TempDir;
 using Runtime::Value;
 
 namespace {
@@ -104,7 +102,7 @@ TEST(Json, MalformedUtf8InTextsBecomesReplacementCharacters) {
 }
 
 TEST(Json, ByteOrderMarkFailsInBytesAndIsDroppedFromFiles) {
-    TempDir dir;
+    TempDirectory dir;
     std::string text = "\xEF\xBB\xBF{\"version\":\"1.0\"}";
     std::vector<uint8_t> bytes(text.begin(), text.end());
     EXPECT_THROW(Json::LoadFrom<Dbase>(std::span<const uint8_t>(bytes)), Runtime::Exception);
@@ -242,21 +240,21 @@ TEST(Json, RoundTripKeepsKindsAndOrder) {
 }
 
 TEST(Json, FilesAreReplacedWhole) {
-    TempDir dir;
+    TempDirectory dir;
     std::string path = dir / "app.json";
     auto db = std::make_shared<Dbase>();
     db->Set("release_version", "1.2");
     Json::SaveTo(db, path, false);
-    EXPECT_EQ(ReadFile(path), "{\n  \"release_version\":\"1.2\"\n}");
+    EXPECT_EQ(dir.Read("app.json"), "{\n  \"release_version\":\"1.2\"\n}");
     db->Set("release_version", "1.3");
     Json::SaveTo(db, path, true);
-    EXPECT_EQ(ReadFile(path), "{\"release_version\":\"1.3\"}");
+    EXPECT_EQ(dir.Read("app.json"), "{\"release_version\":\"1.3\"}");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 
     // A value that cannot be written leaves the old file and no temporary behind.
     db->Set("bad", std::make_shared<Runtime::Object>());
     EXPECT_THROW(Json::SaveTo(db, path, false), Runtime::Exception);
-    EXPECT_EQ(ReadFile(path), "{\"release_version\":\"1.3\"}");
+    EXPECT_EQ(dir.Read("app.json"), "{\"release_version\":\"1.3\"}");
     EXPECT_THROW(Json::SaveTo(db, dir / "missing/app.json", false), Runtime::Exception);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }

@@ -1,7 +1,7 @@
 #include "Foundation/PathUtil.h"
 
 #include "Runtime/Exception.h"
-#include "TempDir.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,6 @@
 
 using Orrin::PathUtil;
 using Orrin::SearchOption;
-using Orrin::Testing::ReadFile;
-using Orrin::Testing::TempDir;
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
@@ -94,7 +92,7 @@ TEST(PathUtil, AllParentPathsNearestFirst) {
 }
 
 TEST(PathUtil, CreateAndDeleteDirectories) {
-    TempDir dir;
+    TempDirectory dir;
     std::string deep = dir / "a/b/c";
     PathUtil::CreateDirectory(deep);
     EXPECT_TRUE(fs::is_directory(deep));
@@ -109,7 +107,7 @@ TEST(PathUtil, CreateAndDeleteDirectories) {
     PathUtil::DeleteDirectory(d);
     EXPECT_FALSE(fs::exists(d));
     EXPECT_FALSE(fs::exists(d + "_temp_temp"));
-    EXPECT_EQ(ReadFile(d + "_temp/keep.txt"), "keep");
+    EXPECT_EQ(dir.Read("d_temp/keep.txt"), "keep");
     PathUtil::DeleteDirectory(dir / "missing");
 
     dir.Write("e/old.txt", "old");
@@ -123,7 +121,7 @@ TEST(PathUtil, CreateAndDeleteDirectories) {
 }
 
 TEST(PathUtil, ListingsFilterAndRelate) {
-    TempDir dir;
+    TempDirectory dir;
     dir.Write("t/a.lua", "");
     dir.Write("t/b.txt", "");
     dir.Write("t/sub/c.lua", "");
@@ -152,19 +150,19 @@ TEST(PathUtil, ListingsFilterAndRelate) {
 }
 
 TEST(PathUtil, CopiesCreateParentsAndRespectOverWrite) {
-    TempDir dir;
+    TempDirectory dir;
     dir.Write("src/a.txt", "A");
     dir.Write("src/x/b.txt", "B");
     dir.Write("src/x/skip.bin", "S");
     fs::create_directories(dir / "src/empty/leaf");
 
     PathUtil::CopyFile(dir / "src/a.txt", dir / "one/two/a.txt", false);
-    EXPECT_EQ(ReadFile(dir / "one/two/a.txt"), "A");
+    EXPECT_EQ(dir.Read("one/two/a.txt"), "A");
     dir.Write("src/a.txt", "A2");
     EXPECT_THROW(PathUtil::CopyFile(dir / "src/a.txt", dir / "one/two/a.txt", false), Runtime::Exception);
-    EXPECT_EQ(ReadFile(dir / "one/two/a.txt"), "A");
+    EXPECT_EQ(dir.Read("one/two/a.txt"), "A");
     PathUtil::CopyFile(dir / "src/a.txt", dir / "one/two/a.txt", true);
-    EXPECT_EQ(ReadFile(dir / "one/two/a.txt"), "A2");
+    EXPECT_EQ(dir.Read("one/two/a.txt"), "A2");
     EXPECT_THROW(PathUtil::CopyFile(dir / "src/none.txt", dir / "none.txt", true), Runtime::Exception);
 
     Strings filtered;
@@ -175,8 +173,8 @@ TEST(PathUtil, CopiesCreateParentsAndRespectOverWrite) {
             return true;
         },
         SearchOption::AllDirectories);
-    EXPECT_EQ(ReadFile(dir / "dst/a.txt"), "A2");
-    EXPECT_EQ(ReadFile(dir / "dst/x/b.txt"), "B");
+    EXPECT_EQ(dir.Read("dst/a.txt"), "A2");
+    EXPECT_EQ(dir.Read("dst/x/b.txt"), "B");
     EXPECT_FALSE(fs::exists(dir / "dst/x/skip.bin"));
     EXPECT_EQ(Sorted(filtered), (Strings{dir / "src/a.txt", dir / "src/x/b.txt"}));
 

@@ -9,6 +9,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/PlayerLoop.h"
 #include "Runtime/Collector.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ using namespace Orrin;
 namespace fs = std::filesystem;
 
 TEST(BootTest, AFailedStartUpLogsShutsTheFrameworkDownAndLeavesTheFramesAlone) {
-    std::string pattern = (fs::temp_directory_path() / "orrin-boot-XXXXXX").string();
-    fs::path root = mkdtemp(pattern.data());
+    TempDirectory temp;
+    const fs::path root = temp.Path();
     // The persistent directory lies under a plain file, so creating the local tree fails.
     std::ofstream(root / "blocker") << "x";
     Engine::Application::ResetEngine();
@@ -49,12 +50,11 @@ TEST(BootTest, AFailedStartUpLogsShutsTheFrameworkDownAndLeavesTheFramesAlone) {
     ErrorReport::Shutdown();
     Engine::Application::ResetEngine();
     GameThreadQueue::Shutdown();
-    fs::remove_all(root);
 }
 
 TEST(BootTest, ReclaimsOnceTenSecondsOfUnscaledTimeHaveGathered) {
-    std::string pattern = (fs::temp_directory_path() / "orrin-boot-XXXXXX").string();
-    fs::path root = mkdtemp(pattern.data());
+    TempDirectory temp;
+    const fs::path root = temp.Path();
     Engine::Application::ResetEngine();
     Engine::Application::set_dataPath((root / "app").string());
     Engine::Application::set_persistentDataPath((root / "data").string());
@@ -83,5 +83,4 @@ TEST(BootTest, ReclaimsOnceTenSecondsOfUnscaledTimeHaveGathered) {
     EXPECT_FALSE(Core::Corlib::IsInitialized()) << "quitting shuts the framework down";
     ErrorReport::Shutdown();
     Engine::Application::ResetEngine();
-    fs::remove_all(root);
 }

@@ -11,6 +11,7 @@
 
 #include "Engine/Application.h"
 #include "Runtime/Exception.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,6 @@ return function() record("awake") end,
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orrin-game-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         Engine::Application::ResetEngine();
         GameThreadQueue::Init();
         Core::Corlib::Init();
@@ -59,7 +58,6 @@ protected:
         Core::Corlib::Shutdown();
         GameThreadQueue::Shutdown();
         Engine::Application::ResetEngine();
-        fs::remove_all(root_);
     }
 
     void Main(const std::string& source) { std::ofstream(root_ / "main.lua") << source; }
@@ -85,7 +83,8 @@ protected:
         return "";
     }
 
-    fs::path root_;
+    TempDirectory temp_;
+    const fs::path root_{temp_.Path()};
 };
 
 } // namespace

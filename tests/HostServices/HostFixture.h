@@ -86,6 +86,3 @@ private:
     std::vector<Runtime::Value> lastArgs_;
     std::map<std::string, Answer> answers_;
 };
-
-// A fresh directory for a test, removed with everything in it.
-using ScratchDirectory = TempDirectory;

@@ -62,7 +62,7 @@ protected:
             [&calls](const std::shared_ptr<ResourceRequest>&) { ++calls; });
     }
 
-    ScratchDirectory dir;
+    TempDirectory dir;
 };
 
 } // namespace

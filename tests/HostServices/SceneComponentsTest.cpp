@@ -240,7 +240,7 @@ protected:
         Core::FileSystem::Shutdown();
         SceneComponentsTest::TearDown();
     }
-    ScratchDirectory dir;
+    TempDirectory dir;
 };
 
 } // namespace

@@ -53,7 +53,7 @@ protected:
         Core::FileSystem::Shutdown();
         HostTest::TearDown();
     }
-    ScratchDirectory dir;
+    TempDirectory dir;
 };
 
 } // namespace

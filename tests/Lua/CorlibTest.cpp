@@ -4,12 +4,12 @@
 #include "Corlib/Foundation/Memory.h"
 #include "Corlib/Foundation/ShellCommand.h"
 #include "Corlib/Lua/Object/LuaTable.h"
+#include "TempDirectory.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -125,13 +125,8 @@ TEST_F(CorlibTest, AllocatorQueriesGiveWorkingFunctions) {
 
 TEST_F(CorlibTest, PrecompileKeepsTheNativeErrorTextExactly) {
     Corlib::Init();
-    struct TempDir {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("orrin-precompile-" + std::to_string(::getpid()));
-        TempDir() { std::filesystem::create_directories(path); }
-        ~TempDir() { std::filesystem::remove_all(path); }
-    } temp;
-    const auto& dir = temp.path;
+    TempDirectory temp;
+    const std::filesystem::path dir = temp.Path();
     auto good = (dir / "good.lua").string();
     auto bad = (dir / "bad.lua").string();
     std::ofstream(good) << "return { answer = 42 }\n";

@@ -11,6 +11,7 @@
 #include "Foundation/Global.h"
 #include "Foundation/Hash.h"
 #include "Foundation/PathUtil.h"
+#include "TempDirectory.h"
 #include "ZipFixtures.h"
 
 #include "Engine/Application.h"
@@ -82,8 +83,6 @@ const char* WINDOW_TEMPLATE =
 class PrepareTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orrin-prepare-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
         Engine::Application::ResetEngine();
         Engine::Application::set_dataPath((root_ / "app").string());
         Engine::Application::set_persistentDataPath((root_ / "persistent").string());
@@ -123,7 +122,6 @@ protected:
         server_.stop();
         serverThread_.join();
         Engine::Application::ResetEngine();
-        fs::remove_all(root_);
     }
 
     std::string Url(const std::string& path) const {
@@ -250,7 +248,8 @@ protected:
         return at == std::string::npos ? "" : text.substr(at + 11, text.find('"', at + 11) - at - 11);
     }
 
-    fs::path root_;
+    TempDirectory temp_;
+    const fs::path root_{temp_.Path()};
     httplib::Server server_;
     int port_ = 0;
     std::thread serverThread_;

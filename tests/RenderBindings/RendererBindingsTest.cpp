@@ -12,6 +12,7 @@
 #include "Engine/Shader.h"
 #include "Engine/Transform.h"
 #include "Runtime/List.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using BindingTest::BindingFixture;
@@ -108,7 +108,8 @@ TEST_F(RendererBindingsTest, FontCharactersAreRequestedListedAndTested) {
 
 TEST_F(RendererBindingsTest, FontListsTheOperatingSystemsFontFiles) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("orrin-fonts-" + std::to_string(getpid()));
+    TempDirectory temp;
+    const fs::path root = temp.Path();
     fs::create_directories(root / "truetype" / "deep");
     for (const char* name : {"Beta.ttf", "truetype/Alpha.TTF", "truetype/deep/Gamma.otf", "truetype/Beta.ttc",
                              "truetype/readme.txt"})
@@ -128,7 +129,6 @@ TEST_F(RendererBindingsTest, FontListsTheOperatingSystemsFontFiles) {
     Engine::Font::SetOSFontDirectories({(root / "missing").string()});
     Script(R"(assert(Font.GetOSInstalledFontNames().Length == 0 and Font.GetPathsToOSFonts().Length == 0))");
     Engine::Font::SetOSFontDirectories(saved);
-    fs::remove_all(root);
 }
 
 TEST_F(RendererBindingsTest, SpriteRendererBoundsFollowItsSizeWhenSlicedOrTiled) {

@@ -7,12 +7,10 @@
 #include "Runtime/Format.h"
 #include "Runtime/Value.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace Orrin {
 
@@ -27,10 +25,7 @@ std::string Address() {
 } // namespace
 
 LineMaterialBundle::LineMaterialBundle() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orrin-sandbox-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    directory_ = pattern;
+    directory_ = temp_.Path();
     const std::filesystem::path folder = directory_ / BUNDLE;
     std::filesystem::create_directories(folder);
     std::ofstream manifest(folder / "bundle.json");
@@ -51,8 +46,6 @@ LineMaterialBundle::~LineMaterialBundle() {
     AssetConfig::SetBundles(nullptr);
     AssetConfig::SetAssets(nullptr);
     Core::FileSystem::Shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(directory_, ec);
 }
 
 void LineMaterialBundle::TakeAway() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempDirectory.h"
+
 #include <filesystem>
 
 namespace Orrin {
@@ -23,6 +25,8 @@ public:
     static void Install();
 
 private:
+    TempDirectory temp_;
+    // Where the static operations find the bundle.
     static inline std::filesystem::path directory_;
 };
 

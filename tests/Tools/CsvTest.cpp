@@ -84,8 +84,8 @@ TEST(Csv, StreamsAreClosedAfterUse) {
 
 TEST(Csv, TextReadersAndWritersCarryTheDocument) {
     // A UTF-16 file's bytes, the mark first, read through a text reader over a file stream.
-    ToolsTest::TempDir dir;
-    std::string path = dir.File("utf16.csv");
+    TempDirectory dir;
+    std::string path = dir / "utf16.csv";
     std::string ascii = "id,\"two\nlines\"\r\n";
     std::string utf16 = "\xFF\xFE";
     for (char c : ascii)

@@ -15,7 +15,6 @@ namespace Orrin {
 namespace {
 
 using Runtime::Value;
-using ToolsTest::TempDir;
 
 TableDocument Csv(const char* text) {
     return Csv::LoadFrom(std::string_view(text));
@@ -244,8 +243,8 @@ void ExpectMapTableBack(const Value& loaded, bool csv) {
 }
 
 TEST(Etc, MapSavedToCsvLoadsBackTheSameRecords) {
-    TempDir dir;
-    std::string path = dir.File("table.csv");
+    TempDirectory dir;
+    std::string path = dir / "table.csv";
     Etc::Save(Value(MapTable()), path, MapHeader(), false);
     std::string text = ToolsTest::ReadFile(path);
     EXPECT_TRUE(text.starts_with("\"{\"\"format\"\":\"\"map\"\",\"\"key\"\":\"\"id\"\"}\",,,,\n"
@@ -263,8 +262,8 @@ TEST(Etc, MapSavedToCsvLoadsBackTheSameRecords) {
 
 TEST(Etc, MapSavedToXlsxLoadsBackAndOpenpyxlSeesTextCells) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
-    TempDir dir;
-    std::string path = dir.File("table.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "table.xlsx";
     Etc::Save(Value(MapTable()), path, MapHeader(), true);
     ExpectMapTableBack(Etc::Load(path), false);
 
@@ -284,8 +283,8 @@ print(json.dumps([[c.value for c in row] for row in ws.iter_rows()]))
 
 TEST(Etc, LoadsATableWorkbookWrittenByOpenpyxl) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
-    TempDir dir;
-    std::string path = dir.File("peer.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "peer.xlsx";
     auto r = ToolsTest::RunPython(dir, R"(
 import openpyxl, sys
 wb = openpyxl.Workbook()
@@ -316,8 +315,8 @@ wb.save(sys.argv[1])
 }
 
 TEST(Etc, WorkbookRowsWithGapsReadAsBlankRows) {
-    TempDir dir;
-    std::string path = dir.File("gaps.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "gaps.xlsx";
     TableDocument sheet(5);
     sheet[0] = {TableCell("{\"format\":\"array\"}")};
     sheet[4] = {TableCell("x")};
@@ -333,8 +332,8 @@ TEST(Etc, WorkbookRowsWithGapsReadAsBlankRows) {
 
 TEST(Etc, AWorkbookWithoutSheetsIsNoTable) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
-    TempDir dir;
-    std::string path = dir.File("empty.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "empty.xlsx";
     auto r = ToolsTest::RunPython(dir, R"(
 import sys, zipfile
 with zipfile.ZipFile(sys.argv[1], "w") as z:
@@ -352,8 +351,8 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
 }
 
 TEST(Etc, JsonFilesAreTheirWholeValueWithoutHeader) {
-    TempDir dir;
-    std::string path = dir.File("t.json");
+    TempDirectory dir;
+    std::string path = dir / "t.json";
     Etc::Save(Value(MapTable()), path, Etc::Header{}, false);
     std::optional<Etc::Header> header = Etc::Header{};
     auto loaded = Etc::Load(path, header);
@@ -364,8 +363,8 @@ TEST(Etc, JsonFilesAreTheirWholeValueWithoutHeader) {
 }
 
 TEST(Etc, SaveRefusesWhatItCannotWriteAndLeavesTheOldFile) {
-    TempDir dir;
-    std::string path = dir.File("keep.csv");
+    TempDirectory dir;
+    std::string path = dir / "keep.csv";
     ToolsTest::WriteFile(path, "old");
     auto error = [&](const Value& value, const std::string& target, const Etc::Header& header) {
         try {
@@ -378,8 +377,8 @@ TEST(Etc, SaveRefusesWhatItCannotWriteAndLeavesTheOldFile) {
     Etc::Header bad = MapHeader();
     bad.Format = "tree";
     EXPECT_EQ(error(Value(MapTable()), path, bad), "保存表单失败, 非法format. format=tree");
-    EXPECT_EQ(error(Value(MapTable()), dir.File("t.txt"), MapHeader()),
-              "保存文件失败. 未知文件格式. path=" + dir.File("t.txt"));
+    EXPECT_EQ(error(Value(MapTable()), dir / "t.txt", MapHeader()),
+              "保存文件失败. 未知文件格式. path=" + dir / "t.txt");
     Etc::Header extraName = MapHeader();
     extraName.Names->push_back("missing");
     extraName.Types->push_back("int");
@@ -391,8 +390,8 @@ TEST(Etc, SaveRefusesWhatItCannotWriteAndLeavesTheOldFile) {
     arrayHeader.Format = "array";
     EXPECT_EQ(error(Value(MapTable()), path, arrayHeader), "保存表单失败, \"array\"表单需要一个列表");
     EXPECT_EQ(ToolsTest::ReadFile(path), "old");
-    EXPECT_THROW(Etc::Load(dir.File("t.txt")), Runtime::Exception);
-    EXPECT_THROW(Etc::Load(dir.File("t.CSV")), Runtime::Exception);
+    EXPECT_THROW(Etc::Load(dir / "t.txt"), Runtime::Exception);
+    EXPECT_THROW(Etc::Load(dir / "t.CSV"), Runtime::Exception);
 }
 
 } // namespace

@@ -13,16 +13,14 @@
 namespace Orrin {
 namespace {
 
-using ToolsTest::TempDir;
-
 TableCell T(const char* s) {
     return std::string(s);
 }
 
 TEST(Excel, ReadsAWorkbookWrittenByOpenpyxl) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
-    TempDir dir;
-    std::string path = dir.File("peer.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "peer.xlsx";
     auto r = ToolsTest::RunPython(dir, R"(
 import openpyxl, sys, zipfile
 path = sys.argv[1]
@@ -84,8 +82,8 @@ TableWorkbook SampleWorkbook() {
 
 TEST(Excel, OpenpyxlReadsWhatWeWriteAsSharedStrings) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
-    TempDir dir;
-    std::string path = dir.File("ours.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "ours.xlsx";
     Excel::SaveToFile(SampleWorkbook(), path);
     auto r = ToolsTest::RunPython(dir, R"(
 import openpyxl, sys, json, zipfile
@@ -117,8 +115,8 @@ print(json.dumps({"sheets": out, "inline": inline, "shared": "xl/sharedStrings.x
 TEST(Excel, Xlsx2csvReadsWhatWeWrite) {
     auto probe = ToolsTest::Run("command -v xlsx2csv");
     ASSERT_EQ(probe.status, 0) << "peer missing: xlsx2csv (scripts/install-deps.sh installs it)";
-    TempDir dir;
-    std::string path = dir.File("ours.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "ours.xlsx";
     Excel::SaveToFile(SampleWorkbook(), path);
     auto r = ToolsTest::Run("xlsx2csv -s 1 " + path + " 2>&1");
     ASSERT_EQ(r.status, 0) << r.output;
@@ -160,8 +158,8 @@ TEST(Excel, TooLongTextIsRefusedNotCut) {
 
 TEST(Excel, PartsThatUnpackBeyondTheCapAreRefused) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
-    TempDir dir;
-    std::string path = dir.File("bomb.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "bomb.xlsx";
     auto r = ToolsTest::RunPython(dir, R"(
 import sys, zipfile
 with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
@@ -183,8 +181,8 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
 
 TEST(Excel, ReadsPrefixedElementsAbsoluteTargetsAndCellsWithoutReferences) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
-    TempDir dir;
-    std::string path = dir.File("hand.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "hand.xlsx";
     auto r = ToolsTest::RunPython(dir, R"(
 import sys, zipfile
 ns = 'xmlns:x="http://purl.oclc.org/ooxml/spreadsheetml/main" xmlns:r="http://purl.oclc.org/ooxml/officeDocument/relationships"'
@@ -220,8 +218,8 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
 
 TEST(Excel, TextThatLooksLikeAnEscapeComesBackUnchanged) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
-    TempDir dir;
-    std::string path = dir.File("escapes.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "escapes.xlsx";
     TableWorkbook book{{{T("_x0041_"), T("a_x005F_b"), T("_x00_"), T("__x1234__x")}}};
     Excel::SaveToFile(book, path);
     EXPECT_EQ(Excel::LoadFromFile(path), book);
@@ -272,9 +270,9 @@ TEST(Excel, DateCellsReadAsTheTextASpreadsheetShows) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
     auto probe = ToolsTest::Run("command -v xlsx2csv");
     ASSERT_EQ(probe.status, 0) << "peer missing: xlsx2csv (scripts/install-deps.sh installs it)";
-    TempDir dir;
+    TempDirectory dir;
     for (bool mac : {false, true}) {
-        std::string path = dir.File(mac ? "dates1904.xlsx" : "dates.xlsx");
+        std::string path = dir / (mac ? "dates1904.xlsx" : "dates.xlsx");
         auto r = ToolsTest::RunPython(dir, R"(
 import openpyxl, sys, datetime
 from openpyxl.utils.datetime import CALENDAR_MAC_1904
@@ -317,8 +315,8 @@ print(openpyxl.load_workbook(sys.argv[1]).active["A1"].value)
 
 TEST(Excel, FarCellsThatWouldSpanHugeSheetsAreRefused) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
-    TempDir dir;
-    std::string path = dir.File("far.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "far.xlsx";
     auto r = ToolsTest::RunPython(dir, R"(
 import openpyxl, sys
 wb = openpyxl.Workbook()
@@ -342,7 +340,7 @@ TEST(Excel, TheCellLimitHoldsForTheWholeWorkbookAndASharedSheetPartIsReadOnce) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
     // Sheets that all name one sheet part: a part of 1,029 rows reaching column WZZ fits the limit once
     // (16,722,279 cells and rows), but not eight times over.
-    auto make = [](const ToolsTest::TempDir& dir, const std::string& path, int sheets, int rows) {
+    auto make = [](const TempDirectory& dir, const std::string& path, int sheets, int rows) {
         auto r = ToolsTest::RunPython(dir, R"(
 import sys, zipfile
 path, sheets, rows = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
@@ -359,8 +357,8 @@ with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
                                       path + " " + std::to_string(sheets) + " " + std::to_string(rows));
         ASSERT_EQ(r.status, 0) << r.output;
     };
-    ToolsTest::TempDir dir;
-    std::string path = dir.File("shared.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "shared.xlsx";
     make(dir, path, 8, 1029);
     EXPECT_LT(ToolsTest::ReadFile(path).size(), 16u * 1024);
     try {
@@ -380,8 +378,8 @@ with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
 
 TEST(Excel, APartThatHoldsLessThanItsHeaderClaimsFails) {
     // A stored workbook part that claims 400 MiB and holds 11 bytes.
-    ToolsTest::TempDir dir;
-    std::string path = dir.File("claims.xlsx");
+    TempDirectory dir;
+    std::string path = dir / "claims.xlsx";
     auto r = ToolsTest::RunPython(dir, R"(
 import struct, sys, zlib
 name, data, claim = b"xl/workbook.xml", b"<workbook/>", 400 << 20

@@ -218,8 +218,8 @@ TEST(LuaTextWriter, TheDeepestNestingItWritesReadsBack) {
 }
 
 TEST(LuaFile, FilesRoundTripAndByteOrderMarksAreHonoured) {
-    ToolsTest::TempDir dir;
-    std::string path = dir.File("value.lua");
+    TempDirectory dir;
+    std::string path = dir / "value.lua";
     std::vector<int32_t> values{1, -2, 3};
     LuaFile::SaveToFile(path, values);
     EXPECT_EQ(ToolsTest::ReadFile(path), "{\r\n  1,\r\n  -2,\r\n  3,\r\n}");
@@ -233,7 +233,7 @@ TEST(LuaFile, FilesRoundTripAndByteOrderMarksAreHonoured) {
     ToolsTest::WriteFile(path, "old");
     EXPECT_THROW(LuaFile::SaveToFile(path, Runtime::Value(int64_t{1} << 40)), Runtime::Exception);
     EXPECT_EQ(ToolsTest::ReadFile(path), "old");
-    EXPECT_THROW(LuaFile::LoadFromFile(dir.File("missing.lua")), Runtime::Exception);
+    EXPECT_THROW(LuaFile::LoadFromFile(dir / "missing.lua"), Runtime::Exception);
 }
 
 } // namespace

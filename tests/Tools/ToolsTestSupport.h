@@ -1,36 +1,18 @@
 #pragma once
 
+#include "TempDirectory.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 
 namespace Orrin::ToolsTest {
-
-// A fresh folder per test, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("orrin-tools-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline void WriteFile(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary);
@@ -77,8 +59,9 @@ inline ::testing::AssertionResult OpenpyxlAvailable() {
 }
 
 // Runs a Python script (written to a file in `dir`) with Debian's Python; its standard output is returned.
-inline CommandResult RunPython(const TempDir& dir, const std::string& script, const std::string& args = "") {
-    std::string path = dir.File("script.py");
+inline CommandResult RunPython(const TempDirectory& dir, const std::string& script,
+                               const std::string& args = "") {
+    std::string path = dir / "script.py";
     WriteFile(path, script);
     return Run(std::string(DEBIAN_PYTHON) + " " + path + " " + args + " 2>&1");
 }

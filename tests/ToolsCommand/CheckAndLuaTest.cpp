@@ -6,7 +6,6 @@ namespace Orrin {
 namespace {
 
 using ToolsTest::RunTool;
-using ToolsTest::TempDir;
 using ToolsTest::WriteFile;
 
 constexpr const char* MAP_CSV = "\"{\"\"format\"\":\"\"map\"\",\"\"key\"\":\"\"id\"\"}\",,\n"
@@ -16,11 +15,11 @@ constexpr const char* MAP_CSV = "\"{\"\"format\"\":\"\"map\"\",\"\"key\"\":\"\"i
                                 "2,b,,\n";
 
 TEST(OrrinToolsCheck, PrintsEachTablesColumnsAndStopsAtTheFirstBadOne) {
-    TempDir dir;
-    WriteFile(dir.File("items.csv"), MAP_CSV);
-    WriteFile(dir.File("list.json"), R"([{"id":1,"name":"x","on":true},{"id":2,"name":null,"on":false}])");
-    WriteFile(dir.File("bad.csv"), "\"{\"\"format\"\":\"\"tree\"\"}\"\n");
-    WriteFile(dir.File("never.csv"), MAP_CSV);
+    TempDirectory dir;
+    WriteFile(dir / "items.csv", MAP_CSV);
+    WriteFile(dir / "list.json", R"([{"id":1,"name":"x","on":true},{"id":2,"name":null,"on":false}])");
+    WriteFile(dir / "bad.csv", "\"{\"\"format\"\":\"\"tree\"\"}\"\n");
+    WriteFile(dir / "never.csv", MAP_CSV);
 
     auto good = RunTool(dir, "check items.csv list.json");
     EXPECT_EQ(good.status, 0) << good.err;
@@ -57,8 +56,8 @@ TEST(OrrinToolsCheck, TheTablesOwnErrorTexts) {
         {"number.json", "42", "not a table: a table is a list of records or an object of records"},
     };
     for (const auto& c : cases) {
-        TempDir dir;
-        WriteFile(dir.File(c.file), c.content);
+        TempDirectory dir;
+        WriteFile(dir / c.file, c.content);
         auto run = RunTool(dir, std::string("check ") + c.file);
         EXPECT_EQ(run.status, 1) << c.file;
         EXPECT_EQ(run.err, std::string("orrin-tools: ") + c.file + ": " + c.err + "\n");
@@ -66,12 +65,12 @@ TEST(OrrinToolsCheck, TheTablesOwnErrorTexts) {
 }
 
 TEST(OrrinToolsLua, PrintsTablesAndJsonValuesAsLuaText) {
-    TempDir dir;
-    WriteFile(dir.File("items.csv"), "\"{\"\"format\"\":\"\"map\"\",\"\"key\"\":\"\"id\"\"}\"\n"
-                                     "int,string,float\n"
-                                     "id,name,weight\n"
-                                     "1,\"say \"\"hi\"\"\",-0\n");
-    WriteFile(dir.File("save.json"), R"({"level":3,"name":"中文","flags":[true,null],"gold":-0.0})");
+    TempDirectory dir;
+    WriteFile(dir / "items.csv", "\"{\"\"format\"\":\"\"map\"\",\"\"key\"\":\"\"id\"\"}\"\n"
+                                 "int,string,float\n"
+                                 "id,name,weight\n"
+                                 "1,\"say \"\"hi\"\"\",-0\n");
+    WriteFile(dir / "save.json", R"({"level":3,"name":"中文","flags":[true,null],"gold":-0.0})");
     struct Case {
         const char* args;
         const char* out;
@@ -120,8 +119,8 @@ TEST(OrrinToolsLua, CheckReportsTheFirstErrorWithItsLine) {
         {"Vector3(1, 2, 3)", 0, "a Vector3"},
     };
     for (const auto& c : cases) {
-        TempDir dir;
-        WriteFile(dir.File("v.lua"), c.text);
+        TempDirectory dir;
+        WriteFile(dir / "v.lua", c.text);
         auto run = RunTool(dir, "lua --check v.lua");
         EXPECT_EQ(run.status, c.status) << c.text;
         if (c.status == 0)
@@ -132,7 +131,7 @@ TEST(OrrinToolsLua, CheckReportsTheFirstErrorWithItsLine) {
 }
 
 TEST(OrrinTools, HelpForEachCommandAndBadArguments) {
-    TempDir dir;
+    TempDirectory dir;
     struct Case {
         const char* args;
         int status;

@@ -9,7 +9,6 @@ namespace {
 using nlohmann::json;
 using ToolsTest::RunPython;
 using ToolsTest::RunTool;
-using ToolsTest::TempDir;
 using ToolsTest::WriteFile;
 
 // A designer's workbook: a map table with dates, booleans, a formula and merged cells, and a second sheet.
@@ -71,16 +70,16 @@ print(json.dumps(table))
 
 TEST(OrrinToolsConvert, AWorkbookBecomesTheJsonOpenpyxlReadsOfIt) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
-    TempDir dir;
-    auto made = RunPython(dir, MAKE_WORKBOOK, dir.File("items.xlsx"));
+    TempDirectory dir;
+    auto made = RunPython(dir, MAKE_WORKBOOK, dir / "items.xlsx");
     ASSERT_EQ(made.status, 0) << made.output;
 
     auto run = RunTool(dir, "convert items.xlsx items.json");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
-    auto ours = json::parse(ToolsTest::ReadFile(dir.File("items.json")));
-    auto peer = RunPython(dir, EXPECTED_FROM_OPENPYXL, dir.File("items.xlsx"));
+    auto ours = json::parse(ToolsTest::ReadFile(dir / "items.json"));
+    auto peer = RunPython(dir, EXPECTED_FROM_OPENPYXL, dir / "items.xlsx");
     ASSERT_EQ(peer.status, 0) << peer.output;
     EXPECT_EQ(ours, json::parse(peer.output));
     // By hand, the cells the fixture is about.
@@ -92,18 +91,18 @@ TEST(OrrinToolsConvert, AWorkbookBecomesTheJsonOpenpyxlReadsOfIt) {
 
     auto second = RunTool(dir, "convert --sheet other items.xlsx other.json");
     ASSERT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(json::parse(ToolsTest::ReadFile(dir.File("other.json"))),
+    EXPECT_EQ(json::parse(ToolsTest::ReadFile(dir / "other.json")),
               json::parse(R"([{"label":"second sheet"}])"));
     auto byPosition = RunTool(dir, "convert --sheet 2 items.xlsx other2.json");
     ASSERT_EQ(byPosition.status, 0) << byPosition.err;
-    EXPECT_EQ(ToolsTest::ReadFile(dir.File("other2.json")), ToolsTest::ReadFile(dir.File("other.json")));
+    EXPECT_EQ(ToolsTest::ReadFile(dir / "other2.json"), ToolsTest::ReadFile(dir / "other.json"));
 }
 
 TEST(OrrinToolsConvert, AWorkbookAsCsvHoldsTheTextXlsx2csvShows) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
     ASSERT_TRUE(ToolsTest::HasXlsx2csv()) << "peer missing: xlsx2csv (scripts/install-deps.sh installs it)";
-    TempDir dir;
-    auto made = RunPython(dir, MAKE_WORKBOOK, dir.File("items.xlsx"));
+    TempDirectory dir;
+    auto made = RunPython(dir, MAKE_WORKBOOK, dir / "items.xlsx");
     ASSERT_EQ(made.status, 0) << made.output;
     auto run = RunTool(dir, "convert items.xlsx items.csv");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -115,7 +114,7 @@ with open(sys.argv[2], newline="") as f:
     ours = list(csv.reader(f))
 print(json.dumps({"ours": ours, "peer": list(csv.reader(peer.splitlines()))}))
 )",
-                          dir.File("items.xlsx") + " " + dir.File("items.csv"));
+                          dir / "items.xlsx" + " " + dir / "items.csv");
     ASSERT_EQ(both.status, 0) << both.output;
     auto j = json::parse(both.output);
     auto& ours = j["ours"];
@@ -156,18 +155,18 @@ TEST(OrrinToolsConvert, CsvWithPaddingBomsAndLineBreaksInFields) {
          R"([{"id":7}])"},
     };
     for (const auto& c : cases) {
-        TempDir dir;
-        WriteFile(dir.File("in.csv"), c.bytes);
+        TempDirectory dir;
+        WriteFile(dir / "in.csv", c.bytes);
         auto run = RunTool(dir, "convert in.csv out.json");
         ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
-        EXPECT_EQ(json::parse(ToolsTest::ReadFile(dir.File("out.json"))), json::parse(c.expected)) << c.name;
+        EXPECT_EQ(json::parse(ToolsTest::ReadFile(dir / "out.json")), json::parse(c.expected)) << c.name;
     }
 }
 
 TEST(OrrinToolsConvert, JsonTablesGoBackToWorkbooksAndCsv) {
     ASSERT_TRUE(ToolsTest::OpenpyxlAvailable());
-    TempDir dir;
-    WriteFile(dir.File("map.json"), R"({"7":{"id":7,"name":"seven","ok":true,"w":0.5,"tags":[1,2]},
+    TempDirectory dir;
+    WriteFile(dir / "map.json", R"({"7":{"id":7,"name":"seven","ok":true,"w":0.5,"tags":[1,2]},
                                         "9":{"id":9,"name":"nine","ok":false,"w":2,"tags":null}})");
     auto toXlsx = RunTool(dir, "convert map.json map.xlsx");
     ASSERT_EQ(toXlsx.status, 0) << toXlsx.err;
@@ -175,7 +174,7 @@ TEST(OrrinToolsConvert, JsonTablesGoBackToWorkbooksAndCsv) {
 import openpyxl, sys, json
 print(json.dumps([[c.value for c in r] for r in openpyxl.load_workbook(sys.argv[1]).active.iter_rows()]))
 )",
-                          dir.File("map.xlsx"));
+                          dir / "map.xlsx");
     ASSERT_EQ(rows.status, 0) << rows.output;
     EXPECT_EQ(json::parse(rows.output), json::parse(R"([
         ["{\"format\":\"map\",\"key\":\"id\"}", null, null, null, null],
@@ -186,7 +185,7 @@ print(json.dumps([[c.value for c in r] for r in openpyxl.load_workbook(sys.argv[
 
     // Back again the records are the same, except that CSV has no missing cell: a none text reads back
     // from it as the empty text.
-    auto original = json::parse(ToolsTest::ReadFile(dir.File("map.json")));
+    auto original = json::parse(ToolsTest::ReadFile(dir / "map.json"));
     auto throughCsv = original;
     throughCsv["9"]["tags"] = "";
     struct Chain {
@@ -198,16 +197,16 @@ print(json.dumps([[c.value for c in r] for r in openpyxl.load_workbook(sys.argv[
           Chain{"convert map.json map.csv && " ORRIN_TOOLS_PATH " convert map.csv back.json", throughCsv}}) {
         auto run = RunTool(dir, chain.args);
         ASSERT_EQ(run.status, 0) << chain.args << ": " << run.err;
-        EXPECT_EQ(json::parse(ToolsTest::ReadFile(dir.File("back.json"))), chain.expected) << chain.args;
+        EXPECT_EQ(json::parse(ToolsTest::ReadFile(dir / "back.json")), chain.expected) << chain.args;
     }
 }
 
 TEST(OrrinToolsConvert, FailuresNameTheFileAndLeaveTheOutputAlone) {
-    TempDir dir;
-    WriteFile(dir.File("bad.csv"), "\"{\"\"format\"\":\"\"map\"\",\"\"key\"\":\"\"id\"\"}\"\nint\nid\nx\n");
-    WriteFile(dir.File("list.json"), "[1, 2]");
-    WriteFile(dir.File("keyless.json"), R"({"a":{"n":1},"b":{"n":2}})");
-    WriteFile(dir.File("out.json"), "old");
+    TempDirectory dir;
+    WriteFile(dir / "bad.csv", "\"{\"\"format\"\":\"\"map\"\",\"\"key\"\":\"\"id\"\"}\"\nint\nid\nx\n");
+    WriteFile(dir / "list.json", "[1, 2]");
+    WriteFile(dir / "keyless.json", R"({"a":{"n":1},"b":{"n":2}})");
+    WriteFile(dir / "out.json", "old");
     struct Case {
         const char* args;
         const char* err;
@@ -231,16 +230,16 @@ TEST(OrrinToolsConvert, FailuresNameTheFileAndLeaveTheOutputAlone) {
             EXPECT_EQ(run.err, c.err) << c.args;
         else
             EXPECT_TRUE(run.err.starts_with("orrin-tools: missing.csv: ")) << run.err;
-        EXPECT_EQ(ToolsTest::ReadFile(dir.File("out.json")), "old") << c.args;
+        EXPECT_EQ(ToolsTest::ReadFile(dir / "out.json"), "old") << c.args;
     }
 }
 
 TEST(OrrinToolsConvert, LargeTablesReportProgressOnStandardError) {
-    TempDir dir;
+    TempDirectory dir;
     std::string csv = "\"{\"\"format\"\":\"\"array\"\"}\"\nint,string\nid,name\n";
     for (int i = 0; i < 25000; ++i)
         csv += std::to_string(i) + ",row" + std::to_string(i) + "\n";
-    WriteFile(dir.File("big.csv"), csv);
+    WriteFile(dir / "big.csv", csv);
     auto run = RunTool(dir, "convert big.csv big.xlsx");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "orrin-tools: reading big.csv: 10000 of 25003 rows\n"
@@ -251,7 +250,7 @@ TEST(OrrinToolsConvert, LargeTablesReportProgressOnStandardError) {
                        "orrin-tools: writing big.xlsx: 25000 rows done\n");
     EXPECT_EQ(run.out, "");
 
-    WriteFile(dir.File("small.csv"), "\"{\"\"format\"\":\"\"array\"\"}\"\nint\nid\n1\n");
+    WriteFile(dir / "small.csv", "\"{\"\"format\"\":\"\"array\"\"}\"\nint\nid\n1\n");
     auto small = RunTool(dir, "convert small.csv small.json");
     ASSERT_EQ(small.status, 0) << small.err;
     EXPECT_EQ(small.err, "");

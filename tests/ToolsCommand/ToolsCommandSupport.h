@@ -13,9 +13,9 @@ struct ToolRun {
 };
 
 // Runs orrin-tools with the given (shell-quoted) arguments in `dir`, collecting both output streams.
-inline ToolRun RunTool(const TempDir& dir, const std::string& args) {
-    std::string errPath = dir.File("stderr.txt");
-    auto r = Run("cd " + dir.File("") + " && " ORRIN_TOOLS_PATH " " + args + " 2>" + errPath);
+inline ToolRun RunTool(const TempDirectory& dir, const std::string& args) {
+    std::string errPath = dir / "stderr.txt";
+    auto r = Run("cd " + dir / "" + " && " ORRIN_TOOLS_PATH " " + args + " 2>" + errPath);
     return ToolRun{r.status, r.output, ReadFile(errPath)};
 }
 

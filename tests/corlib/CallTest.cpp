@@ -92,7 +92,7 @@ TEST_F(Calls, RaiseExceptionOutsideAnyCallOnlyLogs) {
 }
 
 TEST_F(Calls, StackMarksAreRestoredAroundEveryExecutePath) {
-    TempDir dir;
+    TempDirectory dir;
     dir.Write("bad.lua", "return +");
     dir.Write("good.lua", "return 1, 2, 3");
     ASSERT_TRUE(nvkFileSystem_Mount(dir.Path().c_str(), "/s", 0));

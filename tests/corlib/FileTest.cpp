@@ -56,7 +56,7 @@ std::string ExecuteFile(const char* path) {
 using Files = CorlibTest;
 
 TEST_F(Files, RequireLoadsModulesThroughTheMountUnderTheRootPath) {
-    TempDir dir;
+    TempDirectory dir;
     dir.Write("script/main.lua", "return require('a.b').name .. require('a.c').name");
     dir.Write("script/a/b.lua", "return { name = 'b' }");
     dir.Write("script/a/c/init.lua", "return { name = 'c' }");
@@ -79,7 +79,7 @@ TEST_F(Files, RequireLoadsModulesThroughTheMountUnderTheRootPath) {
 
 // A folder inside a zip archive is mounted as a directory is, so `require` loads through the archive.
 TEST_F(Files, RequireLoadsModulesThroughAMountedArchive) {
-    TempDir dir;
+    TempDirectory dir;
     dir.Write("tree/assets/assets/script/main.lua", "return require('a.b').name .. require('a.c').name");
     dir.Write("tree/assets/assets/script/a/b.lua", "return { name = 'b' }");
     dir.Write("tree/assets/assets/script/a/c/init.lua", "return { name = 'c' }");
@@ -103,8 +103,8 @@ TEST_F(Files, RequireLoadsModulesThroughAMountedArchive) {
 }
 
 TEST_F(Files, MountsMatchOnSegmentBoundariesAndReplaceEachOther) {
-    TempDir one;
-    TempDir two;
+    TempDirectory one;
+    TempDirectory two;
     one.Write("x.lua", "return 1");
     two.Write("x.lua", "return 2");
     ASSERT_TRUE(nvkFileSystem_Mount(one.Path().c_str(), "/data", 0));
@@ -130,7 +130,7 @@ TEST_F(Files, MountsMatchOnSegmentBoundariesAndReplaceEachOther) {
 }
 
 TEST_F(Files, PrecompiledScriptsRunLikeTheirSource) {
-    TempDir dir;
+    TempDirectory dir;
     dir.Write("src.lua", "local t = {...} return 40 + 2, select('#', ...)");
     dir.Write("broken.lua", "return {");
     const char* error = "unset";
@@ -169,7 +169,7 @@ TEST_F(Files, PrecompiledScriptsRunLikeTheirSource) {
 }
 
 TEST_F(Files, LzmaRoundTripsEmptySmallAndLargeFiles) {
-    TempDir dir;
+    TempDirectory dir;
     std::mt19937 random(7);
     std::string large;
     for (int i = 0; i < 3 << 20; ++i)
@@ -194,7 +194,7 @@ TEST_F(Files, LzmaRoundTripsEmptySmallAndLargeFiles) {
 }
 
 TEST_F(Files, LzmaDecodesWhatXzWrites) {
-    TempDir dir;
+    TempDirectory dir;
     std::string content;
     for (int i = 0; i < 100000; ++i)
         content += std::to_string(i) + ",";
@@ -205,7 +205,7 @@ TEST_F(Files, LzmaDecodesWhatXzWrites) {
 }
 
 TEST_F(Files, LzmaFailuresGiveTheirStatusAndLeaveNoOutput) {
-    TempDir dir;
+    TempDirectory dir;
     std::string content(200000, 'x');
     for (size_t i = 0; i < content.size(); i += 3)
         content[i] = static_cast<char>('a' + i % 26);

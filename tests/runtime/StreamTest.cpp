@@ -1,28 +1,17 @@
 #include "Runtime/Exception.h"
 #include "Runtime/FileStream.h"
 #include "Runtime/MemoryStream.h"
+#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 using namespace Runtime;
 
-namespace {
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orrin-stream-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
-} // namespace
-
 TEST(FileStream, WritesReadsSeeksAndCopies) {
-    TempDir dir;
-    std::string file = (dir.path / "a.bin").string();
+    TempDirectory dir;
+    std::string file = dir / "a.bin";
     {
         FileStream out(file, FileMode::Create, FileAccess::Write);
         out.Write("hello world", 11);
@@ -38,18 +27,18 @@ TEST(FileStream, WritesReadsSeeksAndCopies) {
 }
 
 TEST(FileStream, FailuresRaiseWithTheirKind) {
-    TempDir dir;
+    TempDirectory dir;
     try {
-        FileStream missing((dir.path / "none").string(), FileMode::Open, FileAccess::Read);
+        FileStream missing(dir / "none", FileMode::Open, FileAccess::Read);
         FAIL();
     } catch (const Exception& e) {
         EXPECT_EQ(e.Kind(), ExceptionKind::FileNotFound);
         EXPECT_NE(e.Message().find("none"), std::string::npos);
     }
-    std::string file = (dir.path / "b").string();
+    std::string file = dir / "b";
     FileStream(file, FileMode::Create, FileAccess::Write).Close();
     EXPECT_THROW(FileStream(file, FileMode::CreateNew, FileAccess::Write), Exception);
-    EXPECT_THROW(FileStream(dir.path.string(), FileMode::Open, FileAccess::Read), Exception);
+    EXPECT_THROW(FileStream(dir.Path(), FileMode::Open, FileAccess::Read), Exception);
 }
 
 TEST(MemoryStream, GrowsOnWriteAndReadsToTheEnd) {

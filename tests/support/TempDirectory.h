@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
-// A fresh directory under the system's temporary one, removed with everything in it.
+// A fresh directory under the system's temporary one, removed with everything in it. Names given to it
+// are relative to the directory.
 class TempDirectory {
 public:
     TempDirectory() {
@@ -25,11 +27,19 @@ public:
     std::string Path() const { return path_.string(); }
     std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
 
-    void Write(const std::string& relative, const std::string& contents) const {
+    // Writes the file, and the directories it needs; its full path.
+    std::string Write(const std::string& relative, const std::string& contents) const {
         auto file = path_ / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream out(file, std::ios::binary);
         out << contents;
+        return file.string();
+    }
+
+    // The file's bytes; empty when it cannot be read.
+    std::string Read(const std::string& relative) const {
+        std::ifstream in(path_ / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
 private:

@@ -16,6 +16,9 @@
 #include <cstdio>
 #include <optional>
 
+ORRIN_DEFINE_OBJECT_TYPE(Engine::QuillText, "Quill_Text", Engine::MaskableGraphic)
+ORRIN_DEFINE_OBJECT_TYPE(Engine::ScribaVell, "ScribaVell", Engine::QuillText)
+
 namespace Engine {
 
 namespace {

@@ -46,6 +46,7 @@
 
 #include <nlohmann/json.hpp>
 
+ORRIN_DEFINE_OBJECT_TYPE(Engine::UIBehaviour, "UIBehaviour", Engine::MonoBehaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Canvas, "Canvas", Engine::Behaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::CanvasGroup, "CanvasGroup", Engine::Behaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::CanvasRenderer, "CanvasRenderer", Engine::Component)

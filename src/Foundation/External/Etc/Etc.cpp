@@ -5,6 +5,7 @@
 #include "Foundation/External/Etc/NumberText.h"
 #include "Foundation/External/Excel/Excel.h"
 #include "Foundation/External/Json/Json.h"
+#include "Foundation/StringUtil.h"
 #include "Runtime/Array.h"
 #include "Runtime/Dictionary.h"
 #include "Runtime/Exception.h"
@@ -40,22 +41,12 @@ bool IsComment(const TableRow& row) {
     return !row.empty() && row[0] && row[0]->starts_with('#');
 }
 
-// The white space that number parsing allows around the text.
-std::string_view Trim(std::string_view s) {
-    constexpr std::string_view space = " \t\r\n\v\f";
-    size_t begin = s.find_first_not_of(space);
-    if (begin == std::string_view::npos)
-        return {};
-    size_t end = s.find_last_not_of(space);
-    return s.substr(begin, end - begin + 1);
-}
-
 [[noreturn]] void FailNumber(std::string_view text, std::string_view type) {
     Fail(Runtime::Format("Input string was not in a correct format. type={0}, text=\"{1}\"", type, text));
 }
 
 int32_t ParseInt(const std::string& text) {
-    std::string_view s = Trim(text);
+    std::string_view s = StringUtil::Trim(text);
     if (s.starts_with('+') && s.size() > 1 && s[1] != '-')
         s.remove_prefix(1);
     int32_t value = 0;
@@ -68,7 +59,7 @@ int32_t ParseInt(const std::string& text) {
 }
 
 float ParseFloat(const std::string& text) {
-    std::string_view s = Trim(text);
+    std::string_view s = StringUtil::Trim(text);
     if (s.starts_with('+') && s.size() > 1 && s[1] != '-')
         s.remove_prefix(1);
     // from_chars would also take "nan", "inf" and hexadecimal digits, which are no decimal numbers.
@@ -81,12 +72,6 @@ float ParseFloat(const std::string& text) {
     if (ec != std::errc() || ptr != s.data() + s.size())
         FailNumber(text, "float");
     return value;
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 const Runtime::Type& ObjectType() {
@@ -168,7 +153,8 @@ Runtime::Value Etc::ConvertCell(const std::string& type, const TableCell& cell) 
     if (type == "float")
         return text.empty() ? Runtime::Value() : Runtime::Value(ParseFloat(text));
     if (type == "bool")
-        return text.empty() ? Runtime::Value() : Runtime::Value(Lower(text) == "true" || text == "1");
+        return text.empty() ? Runtime::Value()
+                            : Runtime::Value(StringUtil::EqualsIgnoreCase(text, "true") || text == "1");
     if (type == "string" || type == "auto")
         return Runtime::Value(text);
     if (text.empty())
@@ -190,7 +176,7 @@ Runtime::Value Etc::LoadDocument(const TableDocument& document, Header& header, 
         if (!header.Format) {
             std::string cell = row.empty() ? std::string() : CellText(row[0]);
             Runtime::DictionaryPtr format;
-            if (Trim(cell).starts_with('{'))
+            if (StringUtil::Trim(cell).starts_with('{'))
                 format = Json::LoadFrom<Runtime::Dictionary>(cell);
             if (!format)
                 Fail(Runtime::Format("解析表格数据出错. 格式行不是JSON对象. cell={0}", cell));

@@ -21,9 +21,18 @@ namespace Orrin {
 
 namespace {
 
+// An open archive by its path. The entry holds its archive weakly, so that the archive's last holder
+// closes it; `file` tells the entry of a newer archive of the same path from the one being destroyed.
+struct Registered {
+    ZipFile* file;
+    std::weak_ptr<ZipFile> archive;
+};
+
+// A ZipFile's last release locks the registry, so a function holding the lock keeps what it may release
+// in a variable declared before its lock guard, which goes only after the lock does.
 struct Registry {
     std::mutex lock;
-    std::unordered_map<std::string, std::shared_ptr<ZipFile>> files;
+    std::unordered_map<std::string, Registered> files;
 };
 
 // Never destroyed: a bundle held in a static (a mount table nobody shut down) closes its archive during
@@ -114,14 +123,15 @@ uint64_t FileSizeOf(const std::string& path) {
 } // namespace
 
 std::shared_ptr<ZipFile> ZipFile::OpenRead(const std::string& path) {
+    std::shared_ptr<ZipFile> shared;
     Registry& registry = TheRegistry();
     std::lock_guard guard(registry.lock);
     auto it = registry.files.find(path);
-    if (it != registry.files.end()) {
-        Diagnostics::Assert(!it->second->canWrite_, "读方法打开zip文件失败. 文件已被写方法打开. path={0}",
-                            path);
-        it->second->AddRef();
-        return it->second;
+    // An archive whose last holder is letting it go right now is not open any more.
+    if (it != registry.files.end() && (shared = it->second.archive.lock())) {
+        Diagnostics::Assert(!shared->canWrite_, "读方法打开zip文件失败. 文件已被写方法打开. path={0}", path);
+        shared->AddRef();
+        return shared;
     }
     return Open(path, false);
 }
@@ -129,8 +139,9 @@ std::shared_ptr<ZipFile> ZipFile::OpenRead(const std::string& path) {
 std::shared_ptr<ZipFile> ZipFile::OpenWrite(const std::string& path, bool createNew) {
     Registry& registry = TheRegistry();
     std::lock_guard guard(registry.lock);
-    Diagnostics::Assert(!registry.files.contains(path), "写方法打开zip文件失败. 文件已被打开. path={0}",
-                        path);
+    auto it = registry.files.find(path);
+    Diagnostics::Assert(it == registry.files.end() || it->second.archive.expired(),
+                        "写方法打开zip文件失败. 文件已被打开. path={0}", path);
     {
         Runtime::FileStream file(path,
                                  createNew ? Runtime::FileMode::Create : Runtime::FileMode::OpenOrCreate,
@@ -150,7 +161,7 @@ std::shared_ptr<ZipFile> ZipFile::Open(const std::string& name, bool canWrite) {
     auto zipFile = std::make_shared<ZipFile>(Token(), name, std::move(archive), canWrite);
     Diagnostics::Assert(zipFile->refCount_ >= 0);
     zipFile->refCount_ = 1;
-    TheRegistry().files.emplace(name, zipFile);
+    TheRegistry().files.insert_or_assign(name, Registered{zipFile.get(), zipFile});
     return zipFile;
 }
 
@@ -170,8 +181,17 @@ void ZipFile::CloseRegistered(const ZipFile* zipFile) {
         throw Runtime::Exception(
             Runtime::Format("The given key '{0}' was not present in the dictionary.", zipFile->name_),
             Runtime::ExceptionKind::KeyNotFound);
-    Diagnostics::Assert(it->second.get() == zipFile);
-    if (it->second->ReleaseRef())
+    Diagnostics::Assert(it->second.file == zipFile);
+    if (it->second.file->ReleaseRef())
+        registry.files.erase(it);
+}
+
+ZipFile::~ZipFile() {
+    // The library archive closes with `internalZipFile_`; streams handed out keep their own share of it.
+    Registry& registry = TheRegistry();
+    std::lock_guard guard(registry.lock);
+    auto it = registry.files.find(name_);
+    if (it != registry.files.end() && it->second.file == this)
         registry.files.erase(it);
 }
 

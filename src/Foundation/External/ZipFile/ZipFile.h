@@ -21,7 +21,9 @@ namespace Orrin {
 
 // One open zip archive with a directory tree built from its file entries, reads into caller buffers and
 // changes that are each committed at once. Archives are opened through a process-wide registry by path:
-// readers of one path share one object and count their opens, a writer is alone.
+// readers of one path share one object and count their opens, a writer is alone. The registry does not
+// keep an archive alive: when its last holder lets it go, it closes and leaves the registry by itself,
+// whatever opens were never closed.
 class ZipFile {
     struct Token {
         explicit Token() = default;
@@ -56,6 +58,7 @@ public:
     static bool IsSafeEntryName(const std::string& name) { return ZipEntryName::IsSafe(name); }
 
     ZipFile(Token, std::string name, std::shared_ptr<zip_t> archive, bool canWrite);
+    ~ZipFile();
     ZipFile(const ZipFile&) = delete;
     ZipFile& operator=(const ZipFile&) = delete;
 

@@ -1,6 +1,5 @@
 #include "Foundation/External/ZipFile/ZipFile.h"
 
-#include "Foundation/Diagnostics.h"
 #include "Foundation/PathUtil.h"
 #include "Runtime/Exception.h"
 #include "Runtime/FileStream.h"
@@ -8,41 +7,15 @@
 
 #include <filesystem>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 namespace Orrin {
 
-namespace {
-
-// Keeps one registry share for the length of a static operation.
-class Share {
-public:
-    explicit Share(std::shared_ptr<ZipFile> zipFile) : zipFile_(std::move(zipFile)) {}
-    ~Share() {
-        // Only a broken registry makes this fail; a destructor may not throw, so it is reported instead.
-        try {
-            ZipFile::Close(zipFile_);
-        } catch (const std::exception& e) {
-            Diagnostics::ReportException(e, "ZipFile.Close");
-        }
-    }
-    Share(const Share&) = delete;
-    Share& operator=(const Share&) = delete;
-    ZipFile& operator*() const { return *zipFile_; }
-    ZipFile* operator->() const { return zipFile_.get(); }
-
-private:
-    std::shared_ptr<ZipFile> zipFile_;
-};
-
-} // namespace
-
-// ---- packing: static, each over one registry share of its archive
+// ---- packing: static, each holding its archive for the length of the operation
 
 void ZipFile::Pack(const std::string& sourcePath, const std::string& destPath,
                    CompressionMethod compressMethod) {
-    Share zipFile(OpenWrite(destPath, true));
+    std::shared_ptr<ZipFile> zipFile = OpenWrite(destPath, true);
     for (const auto& directory :
          PathUtil::GetDirectories(sourcePath, "*", nullptr, SearchOption::AllDirectories, false))
         zipFile->CreateDirectory(directory);
@@ -55,7 +28,7 @@ void ZipFile::Pack(const std::string& sourcePath, const std::string& destPath,
 }
 
 void ZipFile::Unpack(const std::string& sourcePath, const std::string& destPath) {
-    Share zipFile(OpenRead(sourcePath));
+    std::shared_ptr<ZipFile> zipFile = OpenRead(sourcePath);
     // Every name is checked before the first write, so a hostile archive leaves the disk untouched.
     auto check = [&](const std::string& name) {
         if (!ZipEntryName::IsSafe(name))

@@ -1,17 +1,12 @@
+#include "Engine/Selectable.h"
 #include "Engine/Animator.h"
-#include "Engine/Button.h"
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/Graphic.h"
 #include "Engine/Image.h"
 #include "Engine/ObjectRemap.h"
 #include "Engine/PointerEventData.h"
-#include "Engine/QuillText.h"
 #include "Engine/RectTransform.h"
-#include "Engine/RectTransformUtility.h"
-#include "Engine/ScribaVell.h"
-#include "Engine/Selectable.h"
-#include "Engine/Slider.h"
 #include "Engine/UIBehaviour.h"
 #include "Runtime/Exception.h"
 
@@ -20,14 +15,7 @@
 #include <limits>
 #include <vector>
 
-ORRIN_DEFINE_OBJECT_TYPE(Engine::UIBehaviour, "UIBehaviour", Engine::MonoBehaviour)
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Selectable, "Selectable", Engine::UIBehaviour)
-ORRIN_DEFINE_OBJECT_TYPE(Engine::Button, "Button", Engine::Selectable)
-ORRIN_DEFINE_OBJECT_TYPE(Engine::Button::ButtonClickedEvent, "Button_ButtonClickedEvent", Engine::UnityEvent)
-ORRIN_DEFINE_OBJECT_TYPE(Engine::Slider, "Slider", Engine::Selectable)
-ORRIN_DEFINE_OBJECT_TYPE(Engine::Slider::SliderEvent, "Slider_SliderEvent", Engine::UnityEventBase)
-ORRIN_DEFINE_OBJECT_TYPE(Engine::QuillText, "Quill_Text", Engine::MaskableGraphic)
-ORRIN_DEFINE_OBJECT_TYPE(Engine::ScribaVell, "ScribaVell", Engine::QuillText)
 
 namespace Engine {
 
@@ -220,144 +208,6 @@ void Selectable::RemapReferences(const ObjectRemap& remap) {
     remap.Remap(navigation_.selectOnDown);
     remap.Remap(navigation_.selectOnLeft);
     remap.Remap(navigation_.selectOnRight);
-}
-
-void Button::OnPointerClick(const PointerEventDataPtr& eventData) {
-    if (Runtime::CheckNotNull(eventData).button != PointerEventData::InputButton::Left)
-        return;
-    Press();
-}
-
-void Button::OnSubmit(const BaseEventDataPtr&) {
-    Press();
-}
-
-void Button::Press() {
-    if (IsInteractable() && onClick_)
-        onClick_->Invoke();
-}
-
-void Slider::set_minValue(float value) {
-    minValue_ = value;
-    Set(value_, true);
-}
-
-void Slider::set_maxValue(float value) {
-    maxValue_ = value;
-    Set(value_, true);
-}
-
-void Slider::set_wholeNumbers(bool value) {
-    wholeNumbers_ = value;
-    Set(value_, true);
-}
-
-float Slider::ClampValue(float value) const {
-    float low = std::min(minValue_, maxValue_);
-    float high = std::max(minValue_, maxValue_);
-    float clamped = std::clamp(value, low, high);
-    return wholeNumbers_ ? std::round(clamped) : clamped;
-}
-
-void Slider::Set(float value, bool notify) {
-    float clamped = ClampValue(value);
-    if (clamped == value_)
-        return;
-    value_ = clamped;
-    if (notify && onValueChanged_)
-        onValueChanged_->Invoke(value_);
-}
-
-void Slider::OnPointerDown(const PointerEventDataPtr& eventData) {
-    const auto& data = Runtime::CheckNotNull(eventData);
-    if (data.button != PointerEventData::InputButton::Left || !IsInteractable())
-        return;
-    Selectable::OnPointerDown(eventData);
-    UpdateDrag(data);
-}
-
-void Slider::OnDrag(const PointerEventDataPtr& eventData) {
-    const auto& data = Runtime::CheckNotNull(eventData);
-    if (data.button != PointerEventData::InputButton::Left || !IsInteractable())
-        return;
-    UpdateDrag(data);
-}
-
-void Slider::OnInitializePotentialDrag(const PointerEventDataPtr& eventData) {
-    Runtime::CheckNotNull(eventData).useDragThreshold = false;
-}
-
-void Slider::UpdateDrag(const PointerEventData& eventData) {
-    auto rt = std::dynamic_pointer_cast<RectTransform>(get_transform());
-    if (!rt)
-        return;
-    Rect area = rt->get_rect();
-    Vector3 local =
-        rt->InverseTransformPoint({eventData.position.x, eventData.position.y, rt->get_position().z});
-    bool horizontal = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
-    float size = horizontal ? area.width : area.height;
-    if (size <= 0)
-        return;
-    float t = horizontal ? (local.x - area.get_xMin()) / size : (local.y - area.get_yMin()) / size;
-    if (direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom)
-        t = 1 - t;
-    set_normalizedValue(t);
-}
-
-void Slider::SetDirection(Direction direction, bool includeRectLayouts) {
-    bool wasHorizontal = IsHorizontal();
-    bool wasReversed = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-    direction_ = direction;
-    if (!includeRectLayouts)
-        return;
-    auto* rect = dynamic_cast<RectTransform*>(get_transform().get());
-    if (rect == nullptr)
-        return;
-    bool reversed = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-    if (IsHorizontal() != wasHorizontal)
-        RectTransformUtility::FlipLayoutAxes(rect, true, true);
-    if (reversed != wasReversed)
-        RectTransformUtility::FlipLayoutOnAxis(rect, IsHorizontal() ? 0 : 1, true, true);
-}
-
-std::shared_ptr<Selectable> Slider::FindSelectableOnLeft() const {
-    if (get_navigation().mode == Navigation::Mode::Automatic && IsHorizontal())
-        return nullptr;
-    return Selectable::FindSelectableOnLeft();
-}
-
-std::shared_ptr<Selectable> Slider::FindSelectableOnRight() const {
-    if (get_navigation().mode == Navigation::Mode::Automatic && IsHorizontal())
-        return nullptr;
-    return Selectable::FindSelectableOnRight();
-}
-
-std::shared_ptr<Selectable> Slider::FindSelectableOnUp() const {
-    if (get_navigation().mode == Navigation::Mode::Automatic && !IsHorizontal())
-        return nullptr;
-    return Selectable::FindSelectableOnUp();
-}
-
-std::shared_ptr<Selectable> Slider::FindSelectableOnDown() const {
-    if (get_navigation().mode == Navigation::Mode::Automatic && !IsHorizontal())
-        return nullptr;
-    return Selectable::FindSelectableOnDown();
-}
-
-void Slider::RemapReferences(const ObjectRemap& remap) {
-    Selectable::RemapReferences(remap);
-    remap.Remap(fillRect_);
-    remap.Remap(handleRect_);
-}
-
-float Slider::get_normalizedValue() const {
-    if (minValue_ == maxValue_)
-        return 0;
-    return (value_ - minValue_) / (maxValue_ - minValue_);
-}
-
-void Slider::set_normalizedValue(float value) {
-    set_value(minValue_ + (maxValue_ - minValue_) * std::clamp(value, 0.0f, 1.0f));
 }
 
 } // namespace Engine

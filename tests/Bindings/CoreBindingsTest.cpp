@@ -94,6 +94,35 @@ TEST_F(CoreBindingsTest, AResultOfAnUnboundTypeIsNotDelivered) {
     )");
 }
 
+TEST_F(CoreBindingsTest, InactiveObjectsAreSearchedOnlyWhenAsked) {
+    Script(R"(
+        local root = GameObject("root")
+        local child = GameObject("child")
+        child.transform:SetParent(root.transform)
+        local probe = child:AddComponent(Probe.__id)
+        child:SetActive(false)
+        local function count(found) return found and (found.Length or 1) or 0 end
+        local cases = {
+            {"GameObject.GetComponentInChildren", function(...) return root:GetComponentInChildren(Probe.__id, ...) end},
+            {"GameObject.GetComponentsInChildren", function(...) return root:GetComponentsInChildren(Probe.__id, ...) end},
+            {"Component.GetComponentInChildren", function(...) return root.transform:GetComponentInChildren(Probe.__id, ...) end},
+            {"Component.GetComponentsInChildren", function(...) return root.transform:GetComponentsInChildren(Probe.__id, ...) end},
+            {"UObject.FindObjectOfType", function(...) return UObject.FindObjectOfType(Probe.__id, ...) end},
+            {"UObject.FindObjectsOfType", function(...) return UObject.FindObjectsOfType(Probe.__id, ...) end},
+        }
+        for _, case in ipairs(cases) do
+            local name, find = case[1], case[2]
+            assert(count(find()) == 0, name .. " leaves inactive objects out")
+            assert(count(find(false)) == 0, name .. " with false")
+            assert(count(find(true)) == 1, name .. " with true")
+        end
+        assert(root:GetComponentInChildren(Probe.__id, true) == probe)
+        assert(probe:GetComponentInParent(Probe.__id) == probe:GetComponentInParent(Probe.__id, false))
+        assert(count(probe:GetComponentsInParent(Probe.__id)) == count(probe:GetComponentsInParent(Probe.__id, false)))
+        assert(count(child:GetComponentsInParent(Probe.__id, true)) == 1)
+    )");
+}
+
 TEST_F(CoreBindingsTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     Script(R"(
         doomed = GameObject("doomed")

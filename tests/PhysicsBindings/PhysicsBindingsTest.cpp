@@ -123,6 +123,11 @@ TEST_F(PhysicsBindingsTest, Physics2DCastsMeasureAlongTheirDirection) {
     EXPECT_FALSE(results->Get<Engine::RaycastHit2D>(2));
 }
 
+TEST_F(PhysicsBindingsTest, ShortFormsTakeTheEnginesDefaults) {
+    Scene2D();
+    ScriptFile("physics_defaults");
+}
+
 TEST_F(PhysicsBindingsTest, PenetrationAndRoundCastsAreExact) {
     ScriptFile("physics_exact");
 }

@@ -5,6 +5,7 @@
 #include "Foundation/GameThreadQueue.h"
 
 #include "Engine/Vector3.h"
+#include "Runtime/Format.h"
 #include "Runtime/Object.h"
 
 #include <gtest/gtest.h>
@@ -59,12 +60,21 @@ struct Point {
     float y = 0;
 };
 
+class Finder : public Runtime::Object {
+    ORRIN_OBJECT_TYPE(Finder)
+public:
+    std::string Find(const std::string& name, bool includeInactive) const {
+        return name + (includeInactive ? "+inactive" : "");
+    }
+};
+
 } // namespace
 
 ORRIN_DEFINE_OBJECT_TYPE(Widget, "Widget", Runtime::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Gadget, "Gadget", Widget)
 ORRIN_DEFINE_OBJECT_TYPE(Picker, "Picker", Runtime::Object)
 ORRIN_DEFINE_OBJECT_TYPE(Unbound, "Unbound", Runtime::Object)
+ORRIN_DEFINE_OBJECT_TYPE(Finder, "Finder", Runtime::Object)
 ORRIN_DECLARE_TYPE(Mode);
 ORRIN_DEFINE_TYPE(Mode, "Mode", Runtime::TypeKind::Enumeration)
 ORRIN_DECLARE_TYPE(Point);
@@ -76,6 +86,13 @@ int32_t widgetId = -1;
 int32_t gadgetId = -1;
 int32_t pointId = -1;
 int32_t pickIntFirstId = -1;
+int32_t finderId = -1;
+
+constexpr float Half = 0.5f;
+constexpr int32_t Seven = 7;
+constexpr int32_t Ten = 10;
+constexpr double Zero = 0;
+constexpr bool ActiveOnly = false;
 
 // A table of every kind of row the family has.
 void BindTestClasses() {
@@ -134,6 +151,30 @@ void BindTestClasses() {
         .Value("On", Mode::On)
         .Value("Alias", Mode::Alias)
         .Value("Negative", Mode::Negative)
+        .End();
+
+    // Rows with optional trailing arguments, each standing for one form per argument count.
+    Class<Finder>("Finder", "Object", finderId)
+        .Factory([] { return std::make_shared<Finder>(); })
+        .StaticFunction("Cast",
+                        [](int32_t a, Opt<float, Half> scale, Opt<int32_t, Seven> mask) {
+                            return Runtime::Format("{0}:{1}:{2}", a, float{scale}, int32_t{mask});
+                        })
+        .StaticFunction(
+            "IntFirst", [](int32_t, Opt<int32_t, Seven>) { return std::string("int"); },
+            [](double, Opt<double, Zero>) { return std::string("float"); })
+        .StaticFunction(
+            "FloatFirst", [](double, Opt<double, Zero>) { return std::string("float"); },
+            [](int32_t, Opt<int32_t, Seven>) { return std::string("int"); })
+        .StaticFunction("Divide",
+                        [](int32_t value, Opt<int32_t, Ten> by, Out<int32_t>& rest) {
+                            rest.Value = value % by;
+                            return value / by;
+                        })
+        .Method("Find",
+                [](Finder& self, std::string name, Opt<bool, ActiveOnly> includeInactive) {
+                    return self.Find(name, includeInactive);
+                })
         .End();
 
     Class<Point>("Point", "Object", pointId)
@@ -289,4 +330,36 @@ TEST_F(BinderTest, EnumerationsAndTypesCrossAsIntegers) {
         assert(Widget.UnboundType() == 0, "a type the table does not know pushes 0")
         fails("Unkown type. type=Unbound", function() return Widget.Unbound() end)
     )lua");
+}
+
+TEST_F(BinderTest, EachCountTakesTheDefaultsOfWhatItLeavesOut) {
+    Script(R"(
+        assert(Finder.Cast(1) == "1:0.5:7", Finder.Cast(1))
+        assert(Finder.Cast(1, 2) == "1:2:7", Finder.Cast(1, 2))
+        assert(Finder.Cast(1, 2.25, 3) == "1:2.25:3", Finder.Cast(1, 2.25, 3))
+        local q, r = Finder.Divide(42)
+        assert(q == 4 and r == 2, "output parameters follow the optional arguments")
+        q, r = Finder.Divide(42, 5)
+        assert(q == 8 and r == 2)
+        local f = Finder()
+        assert(f:Find("a") == "a" and f:Find("a", false) == "a" and f:Find("a", true) == "a+inactive")
+    )");
+}
+
+TEST_F(BinderTest, OptionalArgumentsDispatchAsOverloads) {
+    Script(PRELUDE + R"(
+        fails("Argument missmatch.", function() return Finder.Cast() end)
+        fails("Argument missmatch.", function() return Finder.Cast(1, 2, 3, 4) end)
+        fails("Argument missmatch.", function() return Finder.Cast(1, "x") end)
+        fails("Argument missmatch.", function() return Finder.Cast(1, 2, 1.5) end)
+        local f = Finder()
+        fails("Argument missmatch.", function() return f:Find() end)
+        fails("Argument missmatch.", function() return f:Find("a", true, 1) end)
+        fails("NullReferenceException", function() return f.Find(nil, "a") end)
+
+        -- Rows whose forms share a count are tried at that count in declaration order.
+        assert(Finder.IntFirst(1) == "int" and Finder.IntFirst(1, 2) == "int")
+        assert(Finder.IntFirst(1.5) == "float" and Finder.IntFirst(1, 2.5) == "float")
+        assert(Finder.FloatFirst(1) == "float" and Finder.FloatFirst(1, 2) == "float")
+    )");
 }

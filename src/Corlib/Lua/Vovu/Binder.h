@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corlib/Lua/Vovu/BinderDefaults.h"
 #include "Corlib/Lua/Vovu/Marshal.h"
 #include "Corlib/Lua/Vovu/VovuBase.h"
 
@@ -19,7 +20,8 @@
 //
 // A callable is a captureless lambda or Fn<&Class::member> (a member function, a free function or a
 // data member read). Instance members take their object as the first parameter (`T&` for an object,
-// `T&` or `LuaStruct<T>&` for a struct, which then changes the script's value in place).
+// `T&` or `LuaStruct<T>&` for a struct, which then changes the script's value in place). Trailing
+// parameters of type Opt<T, DEFAULT> are optional: such a row stands for one form per argument count.
 namespace Core::Binder {
 
 // A member named at compile time, as a callable.
@@ -144,8 +146,16 @@ template <class F> struct Invoker {
 };
 
 // The native function of a row: one signature checks its count; several dispatch on the recorded
-// argument kinds, the first of the right count whose tests all pass winning.
+// argument kinds, the first of the right count whose tests all pass winning. A row with optional
+// arguments counts as its forms.
+template <class Forms> struct Dispatch;
+template <class... F> struct Dispatch<std::tuple<F...>> { static int32_t Run() noexcept; };
+
 template <class... F> int32_t Entry(void*) noexcept {
+    return Dispatch<FormList<F...>>::Run();
+}
+
+template <class... F> int32_t Dispatch<std::tuple<F...>>::Run() noexcept {
     try {
         if constexpr (sizeof...(F) == 1) {
             VovuBase::ARGN((ScriptArgsOf<F> + ...));

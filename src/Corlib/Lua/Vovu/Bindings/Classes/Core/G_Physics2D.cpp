@@ -1,6 +1,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/G_Physics2D.h"
 
 #include "Corlib/Lua/Vovu/Binder.h"
+#include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 
 #include "Engine/Collider2D.h"
 #include "Engine/Physics2D.h"
@@ -10,36 +11,26 @@
 #include "Runtime/Array.h"
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 namespace Core {
 
 namespace {
 
+using Binder::Opt;
 using Engine::Physics2D;
 using Engine::Ray;
-using Engine::RaycastHit2D;
 using Engine::Vector2;
 using Runtime::ArrayPtr;
+using CC = CoreContainers;
 
-// The engine's results as the script's arrays, of the engine's own element types; neither has a script
-// class, so scripts count them but cannot read an element.
-ArrayPtr Hits(const std::vector<RaycastHit2D>& hits) {
-    std::vector<Runtime::Value> values;
-    values.reserve(hits.size());
-    for (const auto& hit : hits)
-        values.push_back(Runtime::Value::From(hit));
-    return Runtime::Array::FromValues(Runtime::TypeOf<RaycastHit2D>(), std::move(values));
-}
-
-ArrayPtr Colliders(const std::vector<std::shared_ptr<Engine::Collider2D>>& colliders) {
-    std::vector<Runtime::Value> values;
-    values.reserve(colliders.size());
-    for (const auto& collider : colliders)
-        values.emplace_back(std::static_pointer_cast<Runtime::Object>(collider));
-    return Runtime::Array::FromValues(Engine::Collider2D::StaticType(), std::move(values));
-}
+// The optional arguments, with the engine's own defaults: every layer but those that ignore raycasts,
+// any distance and any depth.
+constexpr float MinDepth = -Physics2D::Infinity;
+constexpr bool Ignore = true;
+using Distance = Opt<float, Physics2D::Infinity>;
+using RaycastLayers = Opt<int32_t, Physics2D::DefaultRaycastLayers>;
+using MinimumDepth = Opt<float, MinDepth>;
+using MaximumDepth = Opt<float, Physics2D::Infinity>;
 
 void Settings(Binder::StaticModule& m) {
     using namespace Binder;
@@ -88,9 +79,10 @@ void Settings(Binder::StaticModule& m) {
 void Steps(Binder::StaticModule& m) {
     m.Function("Simulate", [](float step) { return Physics2D::Simulate(step); })
         .Function("SyncTransforms", [] { Physics2D::SyncTransforms(); })
-        .Function(
-            "IgnoreLayerCollision", [](int32_t a, int32_t b) { Physics2D::IgnoreLayerCollision(a, b); },
-            [](int32_t a, int32_t b, bool ignore) { Physics2D::IgnoreLayerCollision(a, b, ignore); })
+        .Function("IgnoreLayerCollision",
+                  [](int32_t a, int32_t b, Opt<bool, Ignore> ignore) {
+                      Physics2D::IgnoreLayerCollision(a, b, ignore);
+                  })
         .Function("GetIgnoreLayerCollision",
                   [](int32_t a, int32_t b) { return Physics2D::GetIgnoreLayerCollision(a, b); })
         .Function(
@@ -100,290 +92,113 @@ void Steps(Binder::StaticModule& m) {
                   [](int32_t layer) { return Physics2D::GetLayerCollisionMask(layer); });
 }
 
+// Every query returns a new array (All) or fills the script's (NonAlloc). The 2D hits and colliders in
+// them have no script class, so scripts count them but cannot read an element.
 void Lines(Binder::StaticModule& m) {
-    m.Function(
-         "LinecastAll", [](Vector2 start, Vector2 end) { return Hits(Physics2D::LinecastAll(start, end)); },
-         [](Vector2 start, Vector2 end, int32_t layerMask) {
-             return Hits(Physics2D::LinecastAll(start, end, layerMask));
-         },
-         [](Vector2 start, Vector2 end, int32_t layerMask, float minDepth) {
-             return Hits(Physics2D::LinecastAll(start, end, layerMask, minDepth));
-         },
-         [](Vector2 start, Vector2 end, int32_t layerMask, float minDepth, float maxDepth) {
-             return Hits(Physics2D::LinecastAll(start, end, layerMask, minDepth, maxDepth));
-         })
-        .Function(
-            "LinecastNonAlloc",
-            [](Vector2 start, Vector2 end, ArrayPtr results) {
-                return Physics2D::LinecastNonAlloc(start, end, results);
-            },
-            [](Vector2 start, Vector2 end, ArrayPtr results, int32_t layerMask) {
-                return Physics2D::LinecastNonAlloc(start, end, results, layerMask);
-            },
-            [](Vector2 start, Vector2 end, ArrayPtr results, int32_t layerMask, float minDepth) {
-                return Physics2D::LinecastNonAlloc(start, end, results, layerMask, minDepth);
-            },
-            [](Vector2 start, Vector2 end, ArrayPtr results, int32_t layerMask, float minDepth,
-               float maxDepth) {
-                return Physics2D::LinecastNonAlloc(start, end, results, layerMask, minDepth, maxDepth);
-            })
-        .Function(
-            "RaycastNonAlloc",
-            [](Vector2 origin, Vector2 direction, ArrayPtr results) {
-                return Physics2D::RaycastNonAlloc(origin, direction, results);
-            },
-            [](Vector2 origin, Vector2 direction, ArrayPtr results, float distance) {
-                return Physics2D::RaycastNonAlloc(origin, direction, results, distance);
-            },
-            [](Vector2 origin, Vector2 direction, ArrayPtr results, float distance, int32_t layerMask) {
-                return Physics2D::RaycastNonAlloc(origin, direction, results, distance, layerMask);
-            },
-            [](Vector2 origin, Vector2 direction, ArrayPtr results, float distance, int32_t layerMask,
-               float minDepth) {
-                return Physics2D::RaycastNonAlloc(origin, direction, results, distance, layerMask, minDepth);
-            },
-            [](Vector2 origin, Vector2 direction, ArrayPtr results, float distance, int32_t layerMask,
-               float minDepth, float maxDepth) {
-                return Physics2D::RaycastNonAlloc(origin, direction, results, distance, layerMask, minDepth,
-                                                  maxDepth);
-            })
-        .Function(
-            "RaycastAll",
-            [](Vector2 origin, Vector2 direction) { return Hits(Physics2D::RaycastAll(origin, direction)); },
-            [](Vector2 origin, Vector2 direction, float distance) {
-                return Hits(Physics2D::RaycastAll(origin, direction, distance));
-            },
-            [](Vector2 origin, Vector2 direction, float distance, int32_t layerMask) {
-                return Hits(Physics2D::RaycastAll(origin, direction, distance, layerMask));
-            },
-            [](Vector2 origin, Vector2 direction, float distance, int32_t layerMask, float minDepth) {
-                return Hits(Physics2D::RaycastAll(origin, direction, distance, layerMask, minDepth));
-            },
-            [](Vector2 origin, Vector2 direction, float distance, int32_t layerMask, float minDepth,
-               float maxDepth) {
-                return Hits(
-                    Physics2D::RaycastAll(origin, direction, distance, layerMask, minDepth, maxDepth));
-            });
+    m.Function("LinecastAll",
+               [](Vector2 start, Vector2 end, RaycastLayers layerMask, MinimumDepth minDepth,
+                  MaximumDepth maxDepth) {
+                   return CC::Values(Physics2D::LinecastAll(start, end, layerMask, minDepth, maxDepth));
+               })
+        .Function("LinecastNonAlloc",
+                  [](Vector2 start, Vector2 end, ArrayPtr results, RaycastLayers layerMask,
+                     MinimumDepth minDepth, MaximumDepth maxDepth) {
+                      return Physics2D::LinecastNonAlloc(start, end, results, layerMask, minDepth, maxDepth);
+                  })
+        .Function("RaycastNonAlloc",
+                  [](Vector2 origin, Vector2 direction, ArrayPtr results, Distance distance,
+                     RaycastLayers layerMask, MinimumDepth minDepth, MaximumDepth maxDepth) {
+                      return Physics2D::RaycastNonAlloc(origin, direction, results, distance, layerMask,
+                                                        minDepth, maxDepth);
+                  })
+        .Function("RaycastAll", [](Vector2 origin, Vector2 direction, Distance distance,
+                                   RaycastLayers layerMask, MinimumDepth minDepth, MaximumDepth maxDepth) {
+            return CC::Values(
+                Physics2D::RaycastAll(origin, direction, distance, layerMask, minDepth, maxDepth));
+        });
 }
 
 void Casts(Binder::StaticModule& m) {
-    m.Function(
-         "CircleCastAll",
-         [](Vector2 origin, float radius, Vector2 direction) {
-             return Hits(Physics2D::CircleCastAll(origin, radius, direction));
-         },
-         [](Vector2 origin, float radius, Vector2 direction, float distance) {
-             return Hits(Physics2D::CircleCastAll(origin, radius, direction, distance));
-         },
-         [](Vector2 origin, float radius, Vector2 direction, float distance, int32_t layerMask) {
-             return Hits(Physics2D::CircleCastAll(origin, radius, direction, distance, layerMask));
-         },
-         [](Vector2 origin, float radius, Vector2 direction, float distance, int32_t layerMask,
-            float minDepth) {
-             return Hits(Physics2D::CircleCastAll(origin, radius, direction, distance, layerMask, minDepth));
-         },
-         [](Vector2 origin, float radius, Vector2 direction, float distance, int32_t layerMask,
-            float minDepth, float maxDepth) {
-             return Hits(Physics2D::CircleCastAll(origin, radius, direction, distance, layerMask, minDepth,
-                                                  maxDepth));
-         })
-        .Function(
-            "CircleCastNonAlloc",
-            [](Vector2 origin, float radius, Vector2 direction, ArrayPtr results) {
-                return Physics2D::CircleCastNonAlloc(origin, radius, direction, results);
-            },
-            [](Vector2 origin, float radius, Vector2 direction, ArrayPtr results, float distance) {
-                return Physics2D::CircleCastNonAlloc(origin, radius, direction, results, distance);
-            },
-            [](Vector2 origin, float radius, Vector2 direction, ArrayPtr results, float distance,
-               int32_t layerMask) {
-                return Physics2D::CircleCastNonAlloc(origin, radius, direction, results, distance, layerMask);
-            },
-            [](Vector2 origin, float radius, Vector2 direction, ArrayPtr results, float distance,
-               int32_t layerMask, float minDepth) {
-                return Physics2D::CircleCastNonAlloc(origin, radius, direction, results, distance, layerMask,
-                                                     minDepth);
-            },
-            [](Vector2 origin, float radius, Vector2 direction, ArrayPtr results, float distance,
-               int32_t layerMask, float minDepth, float maxDepth) {
-                return Physics2D::CircleCastNonAlloc(origin, radius, direction, results, distance, layerMask,
-                                                     minDepth, maxDepth);
-            })
-        .Function(
-            "BoxCastAll",
-            [](Vector2 origin, Vector2 size, float angle, Vector2 direction) {
-                return Hits(Physics2D::BoxCastAll(origin, size, angle, direction));
-            },
-            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance) {
-                return Hits(Physics2D::BoxCastAll(origin, size, angle, direction, distance));
-            },
-            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
-               int32_t layerMask) {
-                return Hits(Physics2D::BoxCastAll(origin, size, angle, direction, distance, layerMask));
-            },
-            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
-               int32_t layerMask, float minDepth) {
-                return Hits(
-                    Physics2D::BoxCastAll(origin, size, angle, direction, distance, layerMask, minDepth));
-            },
-            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
-               int32_t layerMask, float minDepth, float maxDepth) {
-                return Hits(Physics2D::BoxCastAll(origin, size, angle, direction, distance, layerMask,
-                                                  minDepth, maxDepth));
-            })
-        .Function(
-            "BoxCastNonAlloc",
-            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, ArrayPtr results) {
-                return Physics2D::BoxCastNonAlloc(origin, size, angle, direction, results);
-            },
-            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, ArrayPtr results,
-               float distance) {
-                return Physics2D::BoxCastNonAlloc(origin, size, angle, direction, results, distance);
-            },
-            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, ArrayPtr results, float distance,
-               int32_t layerMask) {
-                return Physics2D::BoxCastNonAlloc(origin, size, angle, direction, results, distance,
-                                                  layerMask);
-            },
-            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, ArrayPtr results, float distance,
-               int32_t layerMask, float minDepth) {
-                return Physics2D::BoxCastNonAlloc(origin, size, angle, direction, results, distance,
-                                                  layerMask, minDepth);
-            },
-            [](Vector2 origin, Vector2 size, float angle, Vector2 direction, ArrayPtr results, float distance,
-               int32_t layerMask, float minDepth, float maxDepth) {
-                return Physics2D::BoxCastNonAlloc(origin, size, angle, direction, results, distance,
-                                                  layerMask, minDepth, maxDepth);
-            })
-        .Function(
-            "GetRayIntersectionAll", [](Ray ray) { return Hits(Physics2D::GetRayIntersectionAll(ray)); },
-            [](Ray ray, float distance) { return Hits(Physics2D::GetRayIntersectionAll(ray, distance)); },
-            [](Ray ray, float distance, int32_t layerMask) {
-                return Hits(Physics2D::GetRayIntersectionAll(ray, distance, layerMask));
-            })
-        .Function(
-            "GetRayIntersectionNonAlloc",
-            [](Ray ray, ArrayPtr results) { return Physics2D::GetRayIntersectionNonAlloc(ray, results); },
-            [](Ray ray, ArrayPtr results, float distance) {
-                return Physics2D::GetRayIntersectionNonAlloc(ray, results, distance);
-            },
-            [](Ray ray, ArrayPtr results, float distance, int32_t layerMask) {
-                return Physics2D::GetRayIntersectionNonAlloc(ray, results, distance, layerMask);
-            });
+    m.Function("CircleCastAll",
+               [](Vector2 origin, float radius, Vector2 direction, Distance distance, RaycastLayers layerMask,
+                  MinimumDepth minDepth, MaximumDepth maxDepth) {
+                   return CC::Values(Physics2D::CircleCastAll(origin, radius, direction, distance, layerMask,
+                                                              minDepth, maxDepth));
+               })
+        .Function("CircleCastNonAlloc",
+                  [](Vector2 origin, float radius, Vector2 direction, ArrayPtr results, Distance distance,
+                     RaycastLayers layerMask, MinimumDepth minDepth, MaximumDepth maxDepth) {
+                      return Physics2D::CircleCastNonAlloc(origin, radius, direction, results, distance,
+                                                           layerMask, minDepth, maxDepth);
+                  })
+        .Function("BoxCastAll",
+                  [](Vector2 origin, Vector2 size, float angle, Vector2 direction, Distance distance,
+                     RaycastLayers layerMask, MinimumDepth minDepth, MaximumDepth maxDepth) {
+                      return CC::Values(Physics2D::BoxCastAll(origin, size, angle, direction, distance,
+                                                              layerMask, minDepth, maxDepth));
+                  })
+        .Function("BoxCastNonAlloc",
+                  [](Vector2 origin, Vector2 size, float angle, Vector2 direction, ArrayPtr results,
+                     Distance distance, RaycastLayers layerMask, MinimumDepth minDepth,
+                     MaximumDepth maxDepth) {
+                      return Physics2D::BoxCastNonAlloc(origin, size, angle, direction, results, distance,
+                                                        layerMask, minDepth, maxDepth);
+                  })
+        .Function("GetRayIntersectionAll",
+                  [](Ray ray, Distance distance, RaycastLayers layerMask) {
+                      return CC::Values(Physics2D::GetRayIntersectionAll(ray, distance, layerMask));
+                  })
+        .Function("GetRayIntersectionNonAlloc",
+                  [](Ray ray, ArrayPtr results, Distance distance, RaycastLayers layerMask) {
+                      return Physics2D::GetRayIntersectionNonAlloc(ray, results, distance, layerMask);
+                  });
 }
 
 void Overlaps(Binder::StaticModule& m) {
-    m.Function(
-         "OverlapPointAll", [](Vector2 point) { return Colliders(Physics2D::OverlapPointAll(point)); },
-         [](Vector2 point, int32_t layerMask) {
-             return Colliders(Physics2D::OverlapPointAll(point, layerMask));
-         },
-         [](Vector2 point, int32_t layerMask, float minDepth) {
-             return Colliders(Physics2D::OverlapPointAll(point, layerMask, minDepth));
-         },
-         [](Vector2 point, int32_t layerMask, float minDepth, float maxDepth) {
-             return Colliders(Physics2D::OverlapPointAll(point, layerMask, minDepth, maxDepth));
-         })
-        .Function(
-            "OverlapPointNonAlloc",
-            [](Vector2 point, ArrayPtr results) { return Physics2D::OverlapPointNonAlloc(point, results); },
-            [](Vector2 point, ArrayPtr results, int32_t layerMask) {
-                return Physics2D::OverlapPointNonAlloc(point, results, layerMask);
-            },
-            [](Vector2 point, ArrayPtr results, int32_t layerMask, float minDepth) {
-                return Physics2D::OverlapPointNonAlloc(point, results, layerMask, minDepth);
-            },
-            [](Vector2 point, ArrayPtr results, int32_t layerMask, float minDepth, float maxDepth) {
-                return Physics2D::OverlapPointNonAlloc(point, results, layerMask, minDepth, maxDepth);
-            })
-        .Function(
-            "OverlapCircleAll",
-            [](Vector2 point, float radius) { return Colliders(Physics2D::OverlapCircleAll(point, radius)); },
-            [](Vector2 point, float radius, int32_t layerMask) {
-                return Colliders(Physics2D::OverlapCircleAll(point, radius, layerMask));
-            },
-            [](Vector2 point, float radius, int32_t layerMask, float minDepth) {
-                return Colliders(Physics2D::OverlapCircleAll(point, radius, layerMask, minDepth));
-            },
-            [](Vector2 point, float radius, int32_t layerMask, float minDepth, float maxDepth) {
-                return Colliders(Physics2D::OverlapCircleAll(point, radius, layerMask, minDepth, maxDepth));
-            })
-        .Function(
-            "OverlapCircleNonAlloc",
-            [](Vector2 point, float radius, ArrayPtr results) {
-                return Physics2D::OverlapCircleNonAlloc(point, radius, results);
-            },
-            [](Vector2 point, float radius, ArrayPtr results, int32_t layerMask) {
-                return Physics2D::OverlapCircleNonAlloc(point, radius, results, layerMask);
-            },
-            [](Vector2 point, float radius, ArrayPtr results, int32_t layerMask, float minDepth) {
-                return Physics2D::OverlapCircleNonAlloc(point, radius, results, layerMask, minDepth);
-            },
-            [](Vector2 point, float radius, ArrayPtr results, int32_t layerMask, float minDepth,
-               float maxDepth) {
-                return Physics2D::OverlapCircleNonAlloc(point, radius, results, layerMask, minDepth,
-                                                        maxDepth);
-            })
-        .Function(
-            "OverlapBoxAll",
-            [](Vector2 point, Vector2 size, float angle) {
-                return Colliders(Physics2D::OverlapBoxAll(point, size, angle));
-            },
-            [](Vector2 point, Vector2 size, float angle, int32_t layerMask) {
-                return Colliders(Physics2D::OverlapBoxAll(point, size, angle, layerMask));
-            },
-            [](Vector2 point, Vector2 size, float angle, int32_t layerMask, float minDepth) {
-                return Colliders(Physics2D::OverlapBoxAll(point, size, angle, layerMask, minDepth));
-            },
-            [](Vector2 point, Vector2 size, float angle, int32_t layerMask, float minDepth, float maxDepth) {
-                return Colliders(Physics2D::OverlapBoxAll(point, size, angle, layerMask, minDepth, maxDepth));
-            })
-        .Function(
-            "OverlapBoxNonAlloc",
-            [](Vector2 point, Vector2 size, float angle, ArrayPtr results) {
-                return Physics2D::OverlapBoxNonAlloc(point, size, angle, results);
-            },
-            [](Vector2 point, Vector2 size, float angle, ArrayPtr results, int32_t layerMask) {
-                return Physics2D::OverlapBoxNonAlloc(point, size, angle, results, layerMask);
-            },
-            [](Vector2 point, Vector2 size, float angle, ArrayPtr results, int32_t layerMask,
-               float minDepth) {
-                return Physics2D::OverlapBoxNonAlloc(point, size, angle, results, layerMask, minDepth);
-            },
-            [](Vector2 point, Vector2 size, float angle, ArrayPtr results, int32_t layerMask, float minDepth,
-               float maxDepth) {
-                return Physics2D::OverlapBoxNonAlloc(point, size, angle, results, layerMask, minDepth,
-                                                     maxDepth);
-            })
-        .Function(
-            "OverlapAreaAll",
-            [](Vector2 pointA, Vector2 pointB) {
-                return Colliders(Physics2D::OverlapAreaAll(pointA, pointB));
-            },
-            [](Vector2 pointA, Vector2 pointB, int32_t layerMask) {
-                return Colliders(Physics2D::OverlapAreaAll(pointA, pointB, layerMask));
-            },
-            [](Vector2 pointA, Vector2 pointB, int32_t layerMask, float minDepth) {
-                return Colliders(Physics2D::OverlapAreaAll(pointA, pointB, layerMask, minDepth));
-            },
-            [](Vector2 pointA, Vector2 pointB, int32_t layerMask, float minDepth, float maxDepth) {
-                return Colliders(Physics2D::OverlapAreaAll(pointA, pointB, layerMask, minDepth, maxDepth));
-            })
-        .Function(
-            "OverlapAreaNonAlloc",
-            [](Vector2 pointA, Vector2 pointB, ArrayPtr results) {
-                return Physics2D::OverlapAreaNonAlloc(pointA, pointB, results);
-            },
-            [](Vector2 pointA, Vector2 pointB, ArrayPtr results, int32_t layerMask) {
-                return Physics2D::OverlapAreaNonAlloc(pointA, pointB, results, layerMask);
-            },
-            [](Vector2 pointA, Vector2 pointB, ArrayPtr results, int32_t layerMask, float minDepth) {
-                return Physics2D::OverlapAreaNonAlloc(pointA, pointB, results, layerMask, minDepth);
-            },
-            [](Vector2 pointA, Vector2 pointB, ArrayPtr results, int32_t layerMask, float minDepth,
-               float maxDepth) {
-                return Physics2D::OverlapAreaNonAlloc(pointA, pointB, results, layerMask, minDepth, maxDepth);
-            });
+    m.Function("OverlapPointAll",
+               [](Vector2 point, RaycastLayers layerMask, MinimumDepth minDepth, MaximumDepth maxDepth) {
+                   return CC::Objects(Physics2D::OverlapPointAll(point, layerMask, minDepth, maxDepth));
+               })
+        .Function("OverlapPointNonAlloc",
+                  [](Vector2 point, ArrayPtr results, RaycastLayers layerMask, MinimumDepth minDepth,
+                     MaximumDepth maxDepth) {
+                      return Physics2D::OverlapPointNonAlloc(point, results, layerMask, minDepth, maxDepth);
+                  })
+        .Function("OverlapCircleAll",
+                  [](Vector2 point, float radius, RaycastLayers layerMask, MinimumDepth minDepth,
+                     MaximumDepth maxDepth) {
+                      return CC::Objects(
+                          Physics2D::OverlapCircleAll(point, radius, layerMask, minDepth, maxDepth));
+                  })
+        .Function("OverlapCircleNonAlloc",
+                  [](Vector2 point, float radius, ArrayPtr results, RaycastLayers layerMask,
+                     MinimumDepth minDepth, MaximumDepth maxDepth) {
+                      return Physics2D::OverlapCircleNonAlloc(point, radius, results, layerMask, minDepth,
+                                                              maxDepth);
+                  })
+        .Function("OverlapBoxAll",
+                  [](Vector2 point, Vector2 size, float angle, RaycastLayers layerMask, MinimumDepth minDepth,
+                     MaximumDepth maxDepth) {
+                      return CC::Objects(
+                          Physics2D::OverlapBoxAll(point, size, angle, layerMask, minDepth, maxDepth));
+                  })
+        .Function("OverlapBoxNonAlloc",
+                  [](Vector2 point, Vector2 size, float angle, ArrayPtr results, RaycastLayers layerMask,
+                     MinimumDepth minDepth, MaximumDepth maxDepth) {
+                      return Physics2D::OverlapBoxNonAlloc(point, size, angle, results, layerMask, minDepth,
+                                                           maxDepth);
+                  })
+        .Function("OverlapAreaAll",
+                  [](Vector2 pointA, Vector2 pointB, RaycastLayers layerMask, MinimumDepth minDepth,
+                     MaximumDepth maxDepth) {
+                      return CC::Objects(
+                          Physics2D::OverlapAreaAll(pointA, pointB, layerMask, minDepth, maxDepth));
+                  })
+        .Function("OverlapAreaNonAlloc", [](Vector2 pointA, Vector2 pointB, ArrayPtr results,
+                                            RaycastLayers layerMask, MinimumDepth minDepth,
+                                            MaximumDepth maxDepth) {
+            return Physics2D::OverlapAreaNonAlloc(pointA, pointB, results, layerMask, minDepth, maxDepth);
+        });
 }
 
 } // namespace

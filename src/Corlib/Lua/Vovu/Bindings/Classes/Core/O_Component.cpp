@@ -18,12 +18,20 @@ namespace Core {
 
 int32_t O_Component::ID = -1;
 
+namespace {
+
+// Inactive objects are looked at only when a script asks for them.
+constexpr bool ActiveOnly = false;
+
+} // namespace
+
 void O_Component::Bind() {
     using namespace Binder;
     using Engine::Component;
     using Runtime::Value;
     using Type = const Runtime::Type*;
     using CC = CoreContainers;
+    using IncludeInactive = Opt<bool, ActiveOnly>;
 
     ObjectClass<Component>(NAME, O_UObject::NAME, ID)
         .Factory([] { return std::make_shared<Component>(); })
@@ -37,34 +45,22 @@ void O_Component::Bind() {
                 [](Component& self, Type type, Out<std::shared_ptr<Component>>& component) {
                     return self.TryGetComponent(CC::TypeArg(type), component.Value);
                 })
-        .Method(
-            "GetComponentInChildren",
-            [](Component& self, Type type) { return self.GetComponentInChildren(CC::TypeArg(type)); },
-            [](Component& self, Type type, bool includeInactive) {
-                return self.GetComponentInChildren(CC::TypeArg(type), includeInactive);
-            })
-        .Method(
-            "GetComponentsInChildren",
-            [](Component& self, Type type) {
-                return CC::Objects(self.GetComponentsInChildren(CC::TypeArg(type)));
-            },
-            [](Component& self, Type type, bool includeInactive) {
-                return CC::Objects(self.GetComponentsInChildren(CC::TypeArg(type), includeInactive));
-            })
-        .Method(
-            "GetComponentInParent",
-            [](Component& self, Type type) { return self.GetComponentInParent(CC::TypeArg(type)); },
-            [](Component& self, Type type, bool includeInactive) {
-                return self.GetComponentInParent(CC::TypeArg(type), includeInactive);
-            })
-        .Method(
-            "GetComponentsInParent",
-            [](Component& self, Type type) {
-                return CC::Objects(self.GetComponentsInParent(CC::TypeArg(type)));
-            },
-            [](Component& self, Type type, bool includeInactive) {
-                return CC::Objects(self.GetComponentsInParent(CC::TypeArg(type), includeInactive));
-            })
+        .Method("GetComponentInChildren",
+                [](Component& self, Type type, IncludeInactive includeInactive) {
+                    return self.GetComponentInChildren(CC::TypeArg(type), includeInactive);
+                })
+        .Method("GetComponentsInChildren",
+                [](Component& self, Type type, IncludeInactive includeInactive) {
+                    return CC::Objects(self.GetComponentsInChildren(CC::TypeArg(type), includeInactive));
+                })
+        .Method("GetComponentInParent",
+                [](Component& self, Type type, IncludeInactive includeInactive) {
+                    return self.GetComponentInParent(CC::TypeArg(type), includeInactive);
+                })
+        .Method("GetComponentsInParent",
+                [](Component& self, Type type, IncludeInactive includeInactive) {
+                    return CC::Objects(self.GetComponentsInParent(CC::TypeArg(type), includeInactive));
+                })
         .Method(
             "GetComponents",
             [](Component& self, Type type) { return CC::Objects(self.GetComponents(CC::TypeArg(type))); },

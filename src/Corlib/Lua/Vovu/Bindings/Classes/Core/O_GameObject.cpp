@@ -19,6 +19,13 @@ namespace Core {
 
 int32_t O_GameObject::ID = -1;
 
+namespace {
+
+// Inactive objects are looked at only when a script asks for them.
+constexpr bool ActiveOnly = false;
+
+} // namespace
+
 void O_GameObject::Bind() {
     using namespace Binder;
     using Engine::Component;
@@ -26,6 +33,7 @@ void O_GameObject::Bind() {
     using Runtime::Value;
     using Type = const Runtime::Type*;
     using CC = CoreContainers;
+    using IncludeInactive = Opt<bool, ActiveOnly>;
 
     ObjectClass<GameObject>(NAME, O_UObject::NAME, ID)
         .Factory([] { return GameObject::Create(); },
@@ -50,18 +58,14 @@ void O_GameObject::Bind() {
         .Method(
             "GetComponent", [](GameObject& self, Type type) { return self.GetComponent(CC::TypeArg(type)); },
             [](GameObject& self, std::string typeName) { return self.GetComponent(typeName); })
-        .Method(
-            "GetComponentInChildren",
-            [](GameObject& self, Type type) { return self.GetComponentInChildren(CC::TypeArg(type)); },
-            [](GameObject& self, Type type, bool includeInactive) {
-                return self.GetComponentInChildren(CC::TypeArg(type), includeInactive);
-            })
-        .Method(
-            "GetComponentInParent",
-            [](GameObject& self, Type type) { return self.GetComponentInParent(CC::TypeArg(type)); },
-            [](GameObject& self, Type type, bool includeInactive) {
-                return self.GetComponentInParent(CC::TypeArg(type), includeInactive);
-            })
+        .Method("GetComponentInChildren",
+                [](GameObject& self, Type type, IncludeInactive includeInactive) {
+                    return self.GetComponentInChildren(CC::TypeArg(type), includeInactive);
+                })
+        .Method("GetComponentInParent",
+                [](GameObject& self, Type type, IncludeInactive includeInactive) {
+                    return self.GetComponentInParent(CC::TypeArg(type), includeInactive);
+                })
         .Method(
             "GetComponents",
             [](GameObject& self, Type type) {
@@ -75,22 +79,14 @@ void O_GameObject::Bind() {
                 for (auto& component : found)
                     list.Add(Value(component));
             })
-        .Method(
-            "GetComponentsInChildren",
-            [](GameObject& self, Type type) {
-                return CC::Objects(self.GetComponentsInChildren(CC::TypeArg(type)));
-            },
-            [](GameObject& self, Type type, bool includeInactive) {
-                return CC::Objects(self.GetComponentsInChildren(CC::TypeArg(type), includeInactive));
-            })
-        .Method(
-            "GetComponentsInParent",
-            [](GameObject& self, Type type) {
-                return CC::Objects(self.GetComponentsInParent(CC::TypeArg(type)));
-            },
-            [](GameObject& self, Type type, bool includeInactive) {
-                return CC::Objects(self.GetComponentsInParent(CC::TypeArg(type), includeInactive));
-            })
+        .Method("GetComponentsInChildren",
+                [](GameObject& self, Type type, IncludeInactive includeInactive) {
+                    return CC::Objects(self.GetComponentsInChildren(CC::TypeArg(type), includeInactive));
+                })
+        .Method("GetComponentsInParent",
+                [](GameObject& self, Type type, IncludeInactive includeInactive) {
+                    return CC::Objects(self.GetComponentsInParent(CC::TypeArg(type), includeInactive));
+                })
         .Method("TryGetComponent",
                 [](GameObject& self, Type type, Out<std::shared_ptr<Component>>& component) {
                     return self.TryGetComponent(CC::TypeArg(type), component.Value);

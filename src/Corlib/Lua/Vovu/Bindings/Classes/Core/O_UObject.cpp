@@ -17,6 +17,13 @@ namespace Core {
 
 int32_t O_UObject::ID = -1;
 
+namespace {
+
+// Inactive objects are looked at only when a script asks for them.
+constexpr bool ActiveOnly = false;
+
+} // namespace
+
 void O_UObject::Bind() {
     using namespace Binder;
     using Engine::Object;
@@ -26,6 +33,7 @@ void O_UObject::Bind() {
     using ObjectPtr = std::shared_ptr<Object>;
     using TransformPtr = std::shared_ptr<Transform>;
     using Type = const Runtime::Type*;
+    using IncludeInactive = Opt<bool, ActiveOnly>;
 
     ObjectClass<Object>(NAME, O_Object::NAME, ID)
         .Factory([] { return std::make_shared<Object>(); })
@@ -49,22 +57,16 @@ void O_UObject::Bind() {
             [](ObjectPtr object, bool allowDestroyingAssets) {
                 Object::DestroyImmediate(object, allowDestroyingAssets);
             })
-        .StaticFunction(
-            "FindObjectsOfType",
-            [](Type type) {
-                return CoreContainers::Objects(Object::FindObjectsOfType(CoreContainers::TypeArg(type)));
-            },
-            [](Type type, bool includeInactive) {
-                return CoreContainers::Objects(
-                    Object::FindObjectsOfType(CoreContainers::TypeArg(type), includeInactive));
-            })
+        .StaticFunction("FindObjectsOfType",
+                        [](Type type, IncludeInactive includeInactive) {
+                            return CoreContainers::Objects(
+                                Object::FindObjectsOfType(CoreContainers::TypeArg(type), includeInactive));
+                        })
         .StaticFunction("DontDestroyOnLoad", [](ObjectPtr target) { Object::DontDestroyOnLoad(target); })
-        .StaticFunction(
-            "FindObjectOfType",
-            [](Type type) { return Object::FindObjectOfType(CoreContainers::TypeArg(type)); },
-            [](Type type, bool includeInactive) {
-                return Object::FindObjectOfType(CoreContainers::TypeArg(type), includeInactive);
-            })
+        .StaticFunction("FindObjectOfType",
+                        [](Type type, IncludeInactive includeInactive) {
+                            return Object::FindObjectOfType(CoreContainers::TypeArg(type), includeInactive);
+                        })
         .StaticFunction(
             "FindFirstObjectByType",
             [](Type type) { return Object::FindFirstObjectByType(CoreContainers::TypeArg(type)); })

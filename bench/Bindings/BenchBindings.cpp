@@ -1,7 +1,9 @@
 // A frame's work of a script over 10,000 transforms through the Transform binding, each against
 // hand-written native functions doing the same work through the same corlib entry points, and against plain
 // Lua: lua_CFunctions on a bare lua_State over a table of full userdata holding the transforms' pointers.
-// (a) reading `position`, (b) writing it, (c) `Translate` by a Vector3.
+// (a) reading `position`, (b) writing it, (c) `Translate` by a Vector3. Then a game's frame over 10,000
+// script components: the engine's frame loop and the script's update moving each component by
+// `self.transform:Translate(v)`, against the same frame whose update changes a Lua field of each instead.
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Misc/LuaClassId.h"
@@ -12,7 +14,12 @@
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 #include "Foundation/GameThreadQueue.h"
 
+#include "Behaviour/ActorBehaviour.h"
+
 #include "Engine/Application.h"
+#include "Engine/GameObject.h"
+#include "Engine/PlayerLoop.h"
+#include "Engine/Time.h"
 #include "Engine/Transform.h"
 #include "Engine/Vector3.h"
 #include "Runtime/Array.h"
@@ -226,8 +233,8 @@ int PlainTranslate(lua_State* L) {
     return 0;
 }
 
-void RunPlain(benchmark::State& state, const std::string& body) {
-    Engine::Application::ResetEngine();
+// A bare lua_State with the two metatables and the three functions as globals.
+lua_State* NewPlainState() {
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
     luaL_newmetatable(L, "Transform");
@@ -238,6 +245,12 @@ void RunPlain(benchmark::State& state, const std::string& body) {
     lua_pushglobaltable(L);
     luaL_setfuncs(L, functions, 0);
     lua_pop(L, 1);
+    return L;
+}
+
+void RunPlain(benchmark::State& state, const std::string& body) {
+    Engine::Application::ResetEngine();
+    lua_State* L = NewPlainState();
     std::vector<std::shared_ptr<Engine::Transform>> owned;
     lua_createtable(L, OBJECTS, 0);
     for (int i = 0; i < OBJECTS; ++i) {
@@ -273,6 +286,107 @@ void PlainTranslateLoop(benchmark::State& state) {
     RunPlain(state, "translate(t, v)");
 }
 
+// A frame of the game: the engine's frame loop over the scene's script components, then the script's update
+// (as the game host calls it) over the script's own list of them.
+const char* const MOVE_COMPONENTS = R"(
+local list, body = ...
+local components = {}
+for i = 0, list.Length - 1 do components[#components + 1] = list[i] end
+if body == "field" then
+    for i = 1, #components do components[i] = { x = 0 } end
+    return function(v) for i = 1, #components do local self = components[i] self.x = self.x + 0.001 end end
+end
+return function(v) for i = 1, #components do local self = components[i] self.transform:Translate(v) end end
+)";
+
+std::vector<std::shared_ptr<Engine::GameObject>> SceneOfComponents() {
+    Engine::PlayerLoop::Reset();
+    // No fixed step in these frames.
+    Engine::Time::set_fixedDeltaTime(1000.0f);
+    std::vector<std::shared_ptr<Engine::GameObject>> objects;
+    for (int i = 0; i < OBJECTS; ++i) {
+        objects.push_back(Engine::GameObject::Create("component"));
+        objects.back()->AddComponent<Orrin::ActorBehaviour>();
+    }
+    Engine::PlayerLoop::RunFrame(0.016f);
+    return objects;
+}
+
+void RunComponentFrame(benchmark::State& state, const char* body) {
+    Framework framework;
+    auto objects = SceneOfComponents();
+    std::vector<Runtime::Value> items;
+    for (auto& go : objects)
+        items.emplace_back(go->GetComponent<Orrin::ActorBehaviour>());
+    auto list = Runtime::Array::FromValues(Orrin::ActorBehaviour::StaticType(), std::move(items));
+    int32_t mark = Lua::BeginExecute();
+    Lua::ExecuteTextInternal(std::string("return function(...) ") + MOVE_COMPONENTS + " end", "=components");
+    auto make = Lua::GetFunction(-1);
+    Lua::EndExecute(mark);
+    make->BeginCall();
+    Lua::PushObject(list);
+    Lua::Push(std::string(body));
+    make->Call(2, 1);
+    auto update = make->GetReturnFunction(-1);
+    make->EndCall();
+    for (auto _ : state) {
+        Engine::PlayerLoop::RunFrame(0.016f);
+        update->BeginCall();
+        Lua::Push(Engine::Vector3(0.001f, 0, 0));
+        update->Call(1, 0);
+        update->EndCall();
+    }
+    state.SetItemsProcessed(state.iterations() * OBJECTS);
+    benchmark::DoNotOptimize(objects.front()->get_transform()->get_position());
+    update.reset();
+    make.reset();
+    list.reset();
+    objects.clear();
+    Lua::ExecuteContent("collectgarbage()", "gc");
+    Core::Corlib::Update();
+    Engine::PlayerLoop::Reset();
+}
+
+void ComponentsTranslate(benchmark::State& state) {
+    RunComponentFrame(state, "translate");
+}
+void ComponentsLuaField(benchmark::State& state) {
+    RunComponentFrame(state, "field");
+}
+
+// Plain Lua: the same frame loop; each script component a table whose `transform` field holds a full
+// userdata of the transform's pointer.
+void PlainComponentsTranslate(benchmark::State& state) {
+    Engine::Application::ResetEngine();
+    auto objects = SceneOfComponents();
+    lua_State* L = NewPlainState();
+    lua_createtable(L, OBJECTS, 0);
+    for (int i = 0; i < OBJECTS; ++i) {
+        lua_createtable(L, 0, 1);
+        *static_cast<Engine::Transform**>(lua_newuserdatauv(L, sizeof(Engine::Transform*), 0)) =
+            objects[i]->get_transform().get();
+        luaL_setmetatable(L, "Transform");
+        lua_setfield(L, -2, "transform");
+        lua_rawseti(L, -2, i + 1);
+    }
+    int components = luaL_ref(L, LUA_REGISTRYINDEX);
+    luaL_loadstring(L, "local components, v = ... for i = 1, #components do local self = components[i] "
+                       "translate(self.transform, v) end return 0");
+    int update = luaL_ref(L, LUA_REGISTRYINDEX);
+    RunPlainLoop(
+        state, L, update,
+        [&] {
+            Engine::PlayerLoop::RunFrame(0.016f);
+            lua_rawgeti(L, LUA_REGISTRYINDEX, components);
+            PushPlainVector3(L, 0.001f, 0, 0);
+        },
+        OBJECTS);
+    lua_close(L);
+    objects.clear();
+    Engine::PlayerLoop::Reset();
+    Engine::Application::ResetEngine();
+}
+
 // Each side runs five times; the ratios take each side's fastest run.
 BENCHMARK(BoundReadPosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(RawReadPosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -283,6 +397,9 @@ BENCHMARK(RawTranslateLoop)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(PlainReadPosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(PlainWritePosition)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(PlainTranslateLoop)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(ComponentsTranslate)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(ComponentsLuaField)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(PlainComponentsTranslate)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
@@ -296,6 +413,8 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("BoundReadPosition", "PlainReadPosition", 4.0);
     reporter.PrintRatio("BoundWritePosition", "PlainWritePosition", "against plain Lua");
     reporter.PrintRatio("BoundTranslate", "PlainTranslateLoop", "against plain Lua");
+    reporter.PrintRatio("ComponentsTranslate", "ComponentsLuaField", 2.5);
+    reporter.PrintRatio("ComponentsTranslate", "PlainComponentsTranslate", "against plain Lua");
     benchmark::Shutdown();
     return 0;
 }

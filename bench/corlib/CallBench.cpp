@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     auto trampoline = reporter.times.find("Trampoline");
     auto plain = reporter.times.find("Plain");
     if (trampoline != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
-        std::printf("trampoline / plain call time: %.3f (target at most 1.25)\n",
+        std::printf("trampoline / plain call time: %.3f (target at most 1.20)\n",
                     trampoline->second / plain->second);
     benchmark::Shutdown();
     return 0;

@@ -222,6 +222,27 @@ TEST_F(TransformTest, TranslateRotateAndLookAt) {
     ExpectNear(t->get_forward(), {0, 1, 0});
 }
 
+// A top transform moves without building its world matrix: its children and its changed flag must still
+// follow each step, including steps taken while nothing read the pose in between.
+TEST_F(TransformTest, TranslatingATopTransformMovesItsChildrenAndMarksItChanged) {
+    auto top = GameObject::Create("top")->get_transform();
+    auto child = GameObject::Create("child")->get_transform();
+    child->SetParent(top, false);
+    child->set_localPosition({0, 1, 0});
+    top->set_rotation(Quaternion::Euler(0, 90, 0));
+    ExpectNear(child->get_position(), {0, 1, 0});
+    top->set_hasChanged(false);
+    top->Translate({0, 0, 2});
+    top->Translate({0, 0, 1});
+    EXPECT_TRUE(top->get_hasChanged());
+    ExpectNear(top->get_position(), {3, 0, 0});
+    ExpectNear(child->get_position(), {3, 1, 0});
+    child->Translate({0, 0, 1});
+    ExpectNear(child->get_position(), {4, 1, 0});
+    Object::DestroyImmediate(top->get_gameObject());
+    EXPECT_THROW(top->Translate({1, 0, 0}), Runtime::Exception);
+}
+
 TEST_F(TransformTest, LayoutRectanglesFollowTheirParentRectangle) {
     auto canvas = GameObject::Create("canvas", {&RectTransform::StaticType()});
     auto root = std::dynamic_pointer_cast<RectTransform>(canvas->get_transform());

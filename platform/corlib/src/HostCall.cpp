@@ -23,9 +23,13 @@ nvkLuaFunction HostCall::FunctionOf(lua_State* L, int index) {
     return function;
 }
 
-// Holds no C++ object: lua_error may unwind it.
+// Holds no C++ object: lua_error may unwind it. It runs the frame itself rather than through Call, which
+// as an exported function of a shared library is not inlined here.
 int HostCall::Trampoline(lua_State* L) {
-    return Call(L, reinterpret_cast<nvkLuaFunction>(lua_touserdata(L, lua_upvalueindex(1))));
+    int results = Invoke(L, reinterpret_cast<nvkLuaFunction>(lua_touserdata(L, lua_upvalueindex(1))));
+    if (results >= 0)
+        return results;
+    return RaisePending(L);
 }
 
 // Holds no C++ object: lua_error may unwind it.
@@ -38,21 +42,19 @@ int HostCall::Call(lua_State* L, nvkLuaFunction function) {
 
 int HostCall::Invoke(lua_State* L, nvkLuaFunction function) noexcept {
     Vm* vm = Vm::Active();
-    CallFrame frame{L, vm->frame, false, {}};
+    CallFrame frame{L, vm->frame, std::nullopt};
     vm->frame = &frame;
     int results = 0;
     try {
         results = function(L);
     } catch (const std::exception& e) {
-        frame.raised = true;
-        frame.message = e.what();
+        frame.error = e.what();
     } catch (...) {
-        frame.raised = true;
-        frame.message = "host function threw a non-standard exception";
+        frame.error = "host function threw a non-standard exception";
     }
     vm->frame = frame.prev;
-    if (frame.raised) {
-        vm->pendingError = std::move(frame.message);
+    if (frame.error.has_value()) {
+        vm->pendingError = std::move(*frame.error);
         return -1;
     }
     // One result is always safe to take (at worst the closure itself); more need as many values pushed.

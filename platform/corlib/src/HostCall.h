@@ -4,6 +4,7 @@
 
 #include <lua.hpp>
 
+#include <optional>
 #include <string>
 
 namespace nvk {
@@ -13,8 +14,9 @@ namespace nvk {
 struct CallFrame {
     lua_State* L;
     CallFrame* prev;
-    bool raised = false;
-    std::string message;
+    // The error to raise once the host function has returned. Empty on the common path, where an engaged
+    // string would cost every call its construction and destruction.
+    std::optional<std::string> error;
 };
 
 // Host functions reach Lua as C closures around one trampoline. The host function runs inside a C++ frame

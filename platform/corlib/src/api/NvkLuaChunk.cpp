@@ -176,8 +176,7 @@ NVK_EXPORT void nvkLua_RaiseException(const char* message) {
             Log::Error(std::string("error raised outside any script call: ") + text);
             return;
         }
-        vm->frame->raised = true;
-        vm->frame->message = text;
+        vm->frame->error = text;
     });
 }
 

@@ -340,6 +340,13 @@ void Transform::GetLocalPositionAndRotation(Vector3& position, Quaternion& rotat
 }
 
 void Transform::Translate(const Vector3& translation) {
+    // At the top of a hierarchy the world pose is the local one: moving needs no world matrix built.
+    if (parent_ == nullptr) {
+        CheckAlive();
+        localPosition_ = localPosition_ + localRotation_ * translation;
+        MarkWorldDirty();
+        return;
+    }
     set_position(get_position() + TransformDirection(translation));
 }
 

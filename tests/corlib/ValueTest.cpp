@@ -340,6 +340,29 @@ TEST_F(Values, MathKindsKeepTheirComponentOrder) {
     nvkLua_EndExecute(mark);
 }
 
+// Components by name however the key was made, other keys as no component, in each VM the process opens.
+TEST_F(Values, MathComponentsByAnyKeyInEachVm) {
+    const char* script = R"lua(
+        local v = Vector3(1, 2, 3)
+        local y = string.char(121)
+        assert(v[y] == 2 and v["z" .. ""] == 3 and v[("x"):rep(1)] == 1)
+        assert(v.w == nil and v.xx == nil and v[1] == nil and v[v] == nil)
+        v[y] = 5
+        assert(v.y == 5 and v.x == 1)
+        local ok, message = pcall(function() v.w = 1 end)
+        assert(not ok and message:find("Vector3 has no component w", 1, true), message)
+        ok, message = pcall(function() v[1] = 1 end)
+        assert(not ok and message:find("Vector3 has no component number", 1, true), message)
+        local m = Matrix4.New()
+        m.m33 = 7
+        assert(m.m33 == 7 and m.m32 == 0 and Color32(1, 2, 3, 4).a == 4)
+    )lua";
+    EXPECT_TRUE(Run(script));
+    nvkFrameworkShutdown();
+    ASSERT_TRUE(nvkFrameworkInit());
+    EXPECT_TRUE(Run(script)) << "a VM opened after the first";
+}
+
 TEST_F(Values, HandlesNameOneValueUntilFreed) {
     int32_t mark = nvkLua_BeginExecute();
     ASSERT_TRUE(nvkLua_ExecuteText("local t = {} return print, t, t, 'text', 1, 1.0", "=t"));

@@ -45,6 +45,23 @@ bool IsVectorLike(int32_t classId) {
            classId == NVK_CLASS_COLOR;
 }
 
+constexpr int KIND_COUNT = static_cast<int>(sizeof KINDS / sizeof KINDS[0]);
+
+// The installed VM's metatables (there is one VM at a time), anchored in its registry, and the interned
+// texts of each kind's field names. A push sets its metatable from the registry's array part and a read
+// compares a value's metatable by address, so neither hashes a key; a field name given as a string is
+// found by comparing addresses, as Lua keeps one copy of each short string.
+struct Installed {
+    int metatableRefs[KIND_COUNT] = {};
+    const void* metatables[KIND_COUNT] = {};
+    const char* fieldNames[KIND_COUNT][16] = {};
+};
+Installed s_installed;
+
+int KindIndex(const MathKinds::Kind& kind) {
+    return static_cast<int>(&kind - KINDS);
+}
+
 const MathKinds::Kind& KindOf(lua_State* L) {
     return KINDS[lua_tointeger(L, lua_upvalueindex(1))];
 }
@@ -56,7 +73,15 @@ float* Floats(lua_State* L, int index, const MathKinds::Kind& kind) {
     return components;
 }
 
-int FieldSlot(const MathKinds::Kind& kind, const char* name) {
+// The slot of the component named by the string at `index`, or -1.
+int FieldSlot(lua_State* L, const MathKinds::Kind& kind, int index) {
+    if (lua_type(L, index) != LUA_TSTRING)
+        return -1;
+    const char* name = lua_tostring(L, index);
+    const char* const* interned = s_installed.fieldNames[KindIndex(kind)];
+    for (int slot = 0; slot < kind.count; ++slot)
+        if (interned[slot] == name)
+            return slot;
     for (int slot = 0; slot < kind.count; ++slot)
         if (std::strcmp(kind.fields[slot], name) == 0)
             return slot;
@@ -72,13 +97,19 @@ const MathKinds::Kind* MathKinds::Find(int32_t classId) noexcept {
 }
 
 void MathKinds::Install(lua_State* L) {
-    for (lua_Integer k = 0; k < static_cast<lua_Integer>(sizeof KINDS / sizeof KINDS[0]); ++k) {
+    s_installed = {};
+    for (lua_Integer k = 0; k < KIND_COUNT; ++k) {
         const Kind& kind = KINDS[k];
         lua_createtable(L, 1, 12);
         lua_pushinteger(L, kind.classId);
         lua_rawseti(L, -2, UserDataLayout::CLASS_SLOT);
         lua_pushstring(L, kind.name);
         lua_setfield(L, -2, "__name");
+        // A reference from the registry keeps each field name's interned text.
+        for (int slot = 0; slot < kind.count; ++slot) {
+            s_installed.fieldNames[k][slot] = lua_pushstring(L, kind.fields[slot]);
+            luaL_ref(L, LUA_REGISTRYINDEX);
+        }
         const struct {
             const char* event;
             lua_CFunction function;
@@ -95,7 +126,8 @@ void MathKinds::Install(lua_State* L) {
             lua_pushcclosure(L, event.function, 1);
             lua_setfield(L, -2, event.event);
         }
-        lua_rawsetp(L, LUA_REGISTRYINDEX, &kind);
+        s_installed.metatables[k] = lua_topointer(L, -1);
+        s_installed.metatableRefs[k] = luaL_ref(L, LUA_REGISTRYINDEX);
 
         lua_createtable(L, 0, 1);
         lua_pushinteger(L, k);
@@ -115,7 +147,7 @@ void* MathKinds::Create(lua_State* L, const Kind& kind) {
     auto* header = static_cast<UserDataHeader*>(block);
     header->magic = UserDataLayout::MATH_MAGIC;
     header->classId = kind.classId;
-    lua_rawgetp(L, LUA_REGISTRYINDEX, &kind);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, s_installed.metatableRefs[KindIndex(kind)]);
     lua_setmetatable(L, -2);
     return header + 1;
 }
@@ -132,9 +164,8 @@ void* MathKinds::Components(lua_State* L, int index, int32_t classId) noexcept {
     const Kind* kind = Find(classId);
     if (kind == nullptr || lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index))
         return nullptr;
-    lua_rawgetp(L, LUA_REGISTRYINDEX, kind);
-    bool same = lua_rawequal(L, -1, -2) != 0;
-    lua_pop(L, 2);
+    bool same = lua_topointer(L, -1) == s_installed.metatables[KindIndex(*kind)];
+    lua_pop(L, 1);
     if (!same)
         return nullptr;
     return static_cast<UserDataHeader*>(lua_touserdata(L, index)) + 1;
@@ -181,9 +212,8 @@ int MathKinds::Call(lua_State* L) {
 int MathKinds::Index(lua_State* L) {
     const Kind& kind = KindOf(L);
     const void* components = Components(L, 1, kind.classId);
-    const char* name = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
-    int slot = name != nullptr ? FieldSlot(kind, name) : -1;
-    if (components == nullptr || slot < 0)
+    int slot = components != nullptr ? FieldSlot(L, kind, 2) : -1;
+    if (slot < 0)
         return 0;
     PushComponent(L, kind, components, slot);
     return 1;
@@ -192,11 +222,10 @@ int MathKinds::Index(lua_State* L) {
 int MathKinds::NewIndex(lua_State* L) {
     const Kind& kind = KindOf(L);
     void* components = Components(L, 1, kind.classId);
-    const char* name = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
-    int slot = name != nullptr ? FieldSlot(kind, name) : -1;
+    int slot = FieldSlot(L, kind, 2);
     if (components == nullptr || slot < 0)
         return luaL_error(L, "%s has no component %s", kind.name,
-                          name != nullptr ? name : luaL_typename(L, 2));
+                          lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : luaL_typename(L, 2));
     StoreComponent(L, kind, components, slot, 3);
     return 0;
 }
@@ -237,24 +266,22 @@ int MathKinds::ToString(lua_State* L) {
     return 1;
 }
 
-int MathKinds::Add(lua_State* L) {
+template <class Op> int MathKinds::Combine(lua_State* L, Op op) {
     const Kind& kind = KindOf(L);
     const float* a = Floats(L, 1, kind);
     const float* b = Floats(L, 2, kind);
     auto* result = static_cast<float*>(Create(L, kind));
     for (int slot = 0; slot < kind.count; ++slot)
-        result[slot] = a[slot] + b[slot];
+        result[slot] = op(a[slot], b[slot]);
     return 1;
 }
 
+int MathKinds::Add(lua_State* L) {
+    return Combine(L, [](float a, float b) { return a + b; });
+}
+
 int MathKinds::Sub(lua_State* L) {
-    const Kind& kind = KindOf(L);
-    const float* a = Floats(L, 1, kind);
-    const float* b = Floats(L, 2, kind);
-    auto* result = static_cast<float*>(Create(L, kind));
-    for (int slot = 0; slot < kind.count; ++slot)
-        result[slot] = a[slot] - b[slot];
-    return 1;
+    return Combine(L, [](float a, float b) { return a - b; });
 }
 
 int MathKinds::Mul(lua_State* L) {

@@ -41,6 +41,8 @@ private:
     static int Div(lua_State* L);
     static int Unm(lua_State* L);
     static int Construct(lua_State* L, const Kind& kind, int first);
+    // A new value of the kind whose components combine those of the two operands slot by slot.
+    template <class Op> static int Combine(lua_State* L, Op op);
     static void* Create(lua_State* L, const Kind& kind);
     static void StoreComponent(lua_State* L, const Kind& kind, void* components, int slot, int index);
     static void PushComponent(lua_State* L, const Kind& kind, const void* components, int slot);

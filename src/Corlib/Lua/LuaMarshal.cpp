@@ -163,36 +163,11 @@ Value ReadBuiltin(int32_t index, int32_t classId) {
         Diagnostics::Assert(LuaMarshal::TryGetTable(index, table));
         return Value(table);
     }
-    case LuaClassId::Color:
-        return ReadBoxed(&LuaMarshal::TryGetColor, index);
-    case LuaClassId::Color32:
-        return ReadBoxed(&LuaMarshal::TryGetColor32, index);
-    case LuaClassId::Rect:
-        return ReadBoxed(&LuaMarshal::TryGetRect, index);
-    case LuaClassId::RectInt:
-        return ReadBoxed(&LuaMarshal::TryGetRectInt, index);
-    case LuaClassId::Bounds:
-        return ReadBoxed(&LuaMarshal::TryGetBounds, index);
-    case LuaClassId::Plane:
-        return ReadBoxed(&LuaMarshal::TryGetPlane, index);
-    case LuaClassId::Ray:
-        return ReadBoxed(&LuaMarshal::TryGetRay, index);
-    case LuaClassId::Ray2D:
-        return ReadBoxed(&LuaMarshal::TryGetRay2D, index);
-    case LuaClassId::Vector2:
-        return ReadBoxed(&LuaMarshal::TryGetVector2, index);
-    case LuaClassId::Vector2Int:
-        return ReadBoxed(&LuaMarshal::TryGetVector2Int, index);
-    case LuaClassId::Vector3:
-        return ReadBoxed(&LuaMarshal::TryGetVector3, index);
-    case LuaClassId::Vector3Int:
-        return ReadBoxed(&LuaMarshal::TryGetVector3Int, index);
-    case LuaClassId::Vector4:
-        return ReadBoxed(&LuaMarshal::TryGetVector4, index);
-    case LuaClassId::Quaternion:
-        return ReadBoxed(&LuaMarshal::TryGetQuaternion, index);
-    case LuaClassId::Matrix4:
-        return ReadBoxed(&LuaMarshal::TryGetMatrix4, index);
+#define ORRIN_READ_MATH_KIND(T, NAME)                                                                        \
+    case LuaClassId::NAME:                                                                                   \
+        return ReadBoxed(&LuaMarshal::TryGet##NAME, index);
+        ORRIN_MATH_KINDS(ORRIN_READ_MATH_KIND)
+#undef ORRIN_READ_MATH_KIND
     default: // Nil, LightUserData, Thread, UserData: nothing the host can hold.
         return Value();
     }
@@ -352,36 +327,11 @@ void LuaMarshal::PushMixed(const Value& value) {
         return Push(static_cast<const LuaFunction&>(*value.As<std::shared_ptr<LuaFunction>>()));
     case LuaClassId::Table:
         return Push(static_cast<const LuaTable&>(*value.As<std::shared_ptr<LuaTable>>()));
-    case LuaClassId::Color:
-        return Push(value.As<Engine::Color>());
-    case LuaClassId::Color32:
-        return Push(value.As<Engine::Color32>());
-    case LuaClassId::Rect:
-        return Push(value.As<Engine::Rect>());
-    case LuaClassId::RectInt:
-        return Push(value.As<Engine::RectInt>());
-    case LuaClassId::Bounds:
-        return Push(value.As<Engine::Bounds>());
-    case LuaClassId::Plane:
-        return Push(value.As<Engine::Plane>());
-    case LuaClassId::Ray:
-        return Push(value.As<Engine::Ray>());
-    case LuaClassId::Ray2D:
-        return Push(value.As<Engine::Ray2D>());
-    case LuaClassId::Vector2:
-        return Push(value.As<Engine::Vector2>());
-    case LuaClassId::Vector2Int:
-        return Push(value.As<Engine::Vector2Int>());
-    case LuaClassId::Vector3:
-        return Push(value.As<Engine::Vector3>());
-    case LuaClassId::Vector3Int:
-        return Push(value.As<Engine::Vector3Int>());
-    case LuaClassId::Vector4:
-        return Push(value.As<Engine::Vector4>());
-    case LuaClassId::Quaternion:
-        return Push(value.As<Engine::Quaternion>());
-    case LuaClassId::Matrix4:
-        return Push(value.As<Engine::Matrix4x4>());
+#define ORRIN_PUSH_MATH_KIND(T, NAME)                                                                        \
+    case LuaClassId::NAME:                                                                                   \
+        return Push(value.As<Engine::T>());
+        ORRIN_MATH_KINDS(ORRIN_PUSH_MATH_KIND)
+#undef ORRIN_PUSH_MATH_KIND
     default:
         if (type->IsValueType()) {
             PushStruct(value);

@@ -57,3 +57,9 @@ fails("InvalidCast", function() rt:GetWorldCorners(Array.New(Vector2.__id or 28,
 fails("", function() rt:GetWorldCorners(Array.New(Vector3.__id or 30, 3)) end)
 assert(rt.drivenByObject == nil)
 fails("Argument missmatch, expect 0, got 1", function() return RectTransform.New(1) end)
+
+-- Each read of a position is a value of its own: changing a kept one moves nothing.
+local kept = parent.position
+kept.x = 99
+assert(kept.x == 99 and nearV3(parent.position, 10, 0, 0), "a kept position is a copy")
+assert(not rawequal(parent.position, parent.position) and parent.position == parent.position)

@@ -15,6 +15,9 @@ struct Color {
     float b = 0.0f;
     float a = 0.0f;
 
+    // The components in index order: operator[] and every reader of the components go through them.
+    static constexpr float Color::*COMPONENTS[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+
     constexpr Color() = default;
     constexpr Color(float r, float g, float b, float a = 1.0f) : r(r), g(g), b(b), a(a) {}
     explicit constexpr Color(const Vector4& v) : r(v.x), g(v.y), b(v.z), a(v.w) {}

@@ -16,6 +16,9 @@ struct Color32 {
     uint8_t b = 0;
     uint8_t a = 0;
 
+    // The components in index order: operator[] and every reader of the components go through them.
+    static constexpr uint8_t Color32::*COMPONENTS[] = {&Color32::r, &Color32::g, &Color32::b, &Color32::a};
+
     constexpr Color32() = default;
     constexpr Color32(uint8_t r, uint8_t g, uint8_t b, uint8_t a) : r(r), g(g), b(b), a(a) {}
     // Each component clamped to [0, 1], scaled by 255 and rounded.

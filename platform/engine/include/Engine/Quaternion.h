@@ -16,6 +16,10 @@ struct Quaternion {
     float z = 0.0f;
     float w = 0.0f;
 
+    // The components in index order: operator[] and every reader of the components go through them.
+    static constexpr float Quaternion::*COMPONENTS[] = {&Quaternion::x, &Quaternion::y, &Quaternion::z,
+                                                        &Quaternion::w};
+
     static constexpr float kEpsilon = 1e-6f;
 
     constexpr Quaternion() = default;
@@ -31,12 +35,7 @@ struct Quaternion {
     void set_eulerAngles(const Vector3& euler);
     Quaternion get_normalized() const;
     void Normalize();
-    void Set(float newX, float newY, float newZ, float newW) {
-        x = newX;
-        y = newY;
-        z = newZ;
-        w = newW;
-    }
+    void Set(float newX, float newY, float newZ, float newW) { *this = {newX, newY, newZ, newW}; }
     void SetFromToRotation(const Vector3& fromDirection, const Vector3& toDirection);
     void SetLookRotation(const Vector3& view, const Vector3& up = Vector3::get_up());
     // The rotation as an angle in degrees about a unit axis.

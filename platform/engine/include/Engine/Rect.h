@@ -16,6 +16,9 @@ struct Rect {
     float width = 0.0f;
     float height = 0.0f;
 
+    // The components in the order values are built from and taken apart into.
+    static constexpr float Rect::*COMPONENTS[] = {&Rect::x, &Rect::y, &Rect::width, &Rect::height};
+
     constexpr Rect() = default;
     constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
     constexpr Rect(const Vector2& position, const Vector2& size)

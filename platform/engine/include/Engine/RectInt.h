@@ -16,6 +16,10 @@ struct RectInt {
     int width = 0;
     int height = 0;
 
+    // The components in the order values are built from and taken apart into.
+    static constexpr int RectInt::*COMPONENTS[] = {&RectInt::x, &RectInt::y, &RectInt::width,
+                                                   &RectInt::height};
+
     constexpr RectInt() = default;
     constexpr RectInt(int x, int y, int width, int height) : x(x), y(y), width(width), height(height) {}
     constexpr RectInt(const Vector2Int& position, const Vector2Int& size)

@@ -11,6 +11,9 @@ struct Vector2 {
     float x = 0.0f;
     float y = 0.0f;
 
+    // The components in index order: operator[] and every reader of the components go through them.
+    static constexpr float Vector2::*COMPONENTS[] = {&Vector2::x, &Vector2::y};
+
     static constexpr float kEpsilon = 1e-5f;
     static constexpr float kEpsilonNormalSqrt = 1e-15f;
 

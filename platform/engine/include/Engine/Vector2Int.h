@@ -12,6 +12,9 @@ struct Vector2Int {
     int x = 0;
     int y = 0;
 
+    // The components in index order: operator[] and every reader of the components go through them.
+    static constexpr int Vector2Int::*COMPONENTS[] = {&Vector2Int::x, &Vector2Int::y};
+
     constexpr Vector2Int() = default;
     constexpr Vector2Int(int x, int y) : x(x), y(y) {}
     constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }

@@ -13,6 +13,9 @@ struct Vector3 {
     float y = 0.0f;
     float z = 0.0f;
 
+    // The components in index order: operator[] and every reader of the components go through them.
+    static constexpr float Vector3::*COMPONENTS[] = {&Vector3::x, &Vector3::y, &Vector3::z};
+
     static constexpr float kEpsilon = 1e-5f;
     static constexpr float kEpsilonNormalSqrt = 1e-15f;
 

@@ -14,6 +14,9 @@ struct Vector3Int {
     int y = 0;
     int z = 0;
 
+    // The components in index order: operator[] and every reader of the components go through them.
+    static constexpr int Vector3Int::*COMPONENTS[] = {&Vector3Int::x, &Vector3Int::y, &Vector3Int::z};
+
     constexpr Vector3Int() = default;
     constexpr Vector3Int(int x, int y, int z = 0) : x(x), y(y), z(z) {}
     constexpr operator Vector3() const {

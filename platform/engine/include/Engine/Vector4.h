@@ -15,6 +15,9 @@ struct Vector4 {
     float z = 0.0f;
     float w = 0.0f;
 
+    // The components in index order: operator[] and every reader of the components go through them.
+    static constexpr float Vector4::*COMPONENTS[] = {&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w};
+
     static constexpr float kEpsilon = 1e-5f;
 
     constexpr Vector4() = default;
@@ -37,12 +40,7 @@ struct Vector4 {
     constexpr float get_sqrMagnitude() const { return x * x + y * y + z * z + w * w; }
     Vector4 get_normalized() const;
     void Normalize();
-    void Set(float newX, float newY, float newZ, float newW) {
-        x = newX;
-        y = newY;
-        z = newZ;
-        w = newW;
-    }
+    void Set(float newX, float newY, float newZ, float newW) { *this = {newX, newY, newZ, newW}; }
     void Scale(const Vector4& s) {
         x *= s.x;
         y *= s.y;

@@ -25,31 +25,11 @@ float LinearToGamma(float c) {
 } // namespace
 
 float Color::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return r;
-    case 1:
-        return g;
-    case 2:
-        return b;
-    case 3:
-        return a;
-    }
-    MathSupport::ThrowBadIndex("Color");
+    return MathSupport::Component(*this, COMPONENTS, index, "Color");
 }
 
 float& Color::operator[](int index) {
-    switch (index) {
-    case 0:
-        return r;
-    case 1:
-        return g;
-    case 2:
-        return b;
-    case 3:
-        return a;
-    }
-    MathSupport::ThrowBadIndex("Color");
+    return MathSupport::Component(*this, COMPONENTS, index, "Color");
 }
 
 float Color::get_maxColorComponent() const {

@@ -25,31 +25,11 @@ uint8_t LerpByte(uint8_t x, uint8_t y, float t) {
 Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
 uint8_t Color32::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return r;
-    case 1:
-        return g;
-    case 2:
-        return b;
-    case 3:
-        return a;
-    }
-    MathSupport::ThrowBadIndex("Color32");
+    return MathSupport::Component(*this, COMPONENTS, index, "Color32");
 }
 
 uint8_t& Color32::operator[](int index) {
-    switch (index) {
-    case 0:
-        return r;
-    case 1:
-        return g;
-    case 2:
-        return b;
-    case 3:
-        return a;
-    }
-    MathSupport::ThrowBadIndex("Color32");
+    return MathSupport::Component(*this, COMPONENTS, index, "Color32");
 }
 
 Color32 Color32::Lerp(const Color32& x, const Color32& y, float t) {

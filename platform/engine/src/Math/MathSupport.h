@@ -31,4 +31,13 @@ template <class T> size_t Hash(std::initializer_list<T> values) {
                              Runtime::ExceptionKind::IndexOutOfRange);
 }
 
+// The component at `index` of a value whose type lists its components as member pointers; an index outside
+// the list raises the type's index exception.
+template <class T, class Member, size_t N>
+auto& Component(T& value, const Member (&members)[N], int index, std::string_view type) {
+    if (index < 0 || static_cast<size_t>(index) >= N)
+        ThrowBadIndex(type);
+    return value.*members[index];
+}
+
 } // namespace Engine::MathSupport

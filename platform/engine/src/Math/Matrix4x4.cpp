@@ -42,15 +42,11 @@ Matrix4x4 Matrix4x4::get_identity() {
 }
 
 float Matrix4x4::operator[](int index) const {
-    if (index < 0 || index >= 16)
-        MathSupport::ThrowBadIndex("matrix");
-    return this->*kElements[index];
+    return MathSupport::Component(*this, kElements, index, "matrix");
 }
 
 float& Matrix4x4::operator[](int index) {
-    if (index < 0 || index >= 16)
-        MathSupport::ThrowBadIndex("matrix");
-    return this->*kElements[index];
+    return MathSupport::Component(*this, kElements, index, "matrix");
 }
 
 float Matrix4x4::operator()(int row, int column) const {

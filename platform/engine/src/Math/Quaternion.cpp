@@ -42,31 +42,11 @@ float WrapDegrees(float degrees) {
 } // namespace
 
 float Quaternion::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    case 3:
-        return w;
-    }
-    MathSupport::ThrowBadIndex("Quaternion");
+    return MathSupport::Component(*this, COMPONENTS, index, "Quaternion");
 }
 
 float& Quaternion::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    case 3:
-        return w;
-    }
-    MathSupport::ThrowBadIndex("Quaternion");
+    return MathSupport::Component(*this, COMPONENTS, index, "Quaternion");
 }
 
 Quaternion Quaternion::Euler(float ex, float ey, float ez) {

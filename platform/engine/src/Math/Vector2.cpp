@@ -16,23 +16,11 @@ Vector2 Vector2::get_negativeInfinity() {
 }
 
 float Vector2::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    }
-    MathSupport::ThrowBadIndex("Vector2");
+    return MathSupport::Component(*this, COMPONENTS, index, "Vector2");
 }
 
 float& Vector2::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    }
-    MathSupport::ThrowBadIndex("Vector2");
+    return MathSupport::Component(*this, COMPONENTS, index, "Vector2");
 }
 
 float Vector2::get_magnitude() const {

@@ -10,23 +10,11 @@ ORRIN_DEFINE_TYPE(Engine::Vector2Int, "Vector2Int", Runtime::TypeKind::Math)
 namespace Engine {
 
 int Vector2Int::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    }
-    MathSupport::ThrowBadIndex("Vector2Int");
+    return MathSupport::Component(*this, COMPONENTS, index, "Vector2Int");
 }
 
 int& Vector2Int::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    }
-    MathSupport::ThrowBadIndex("Vector2Int");
+    return MathSupport::Component(*this, COMPONENTS, index, "Vector2Int");
 }
 
 float Vector2Int::get_magnitude() const {

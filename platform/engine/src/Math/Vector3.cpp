@@ -17,27 +17,11 @@ Vector3 Vector3::get_negativeInfinity() {
 }
 
 float Vector3::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    }
-    MathSupport::ThrowBadIndex("Vector3");
+    return MathSupport::Component(*this, COMPONENTS, index, "Vector3");
 }
 
 float& Vector3::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    }
-    MathSupport::ThrowBadIndex("Vector3");
+    return MathSupport::Component(*this, COMPONENTS, index, "Vector3");
 }
 
 float Vector3::get_magnitude() const {

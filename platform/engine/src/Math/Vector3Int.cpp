@@ -10,27 +10,11 @@ ORRIN_DEFINE_TYPE(Engine::Vector3Int, "Vector3Int", Runtime::TypeKind::Math)
 namespace Engine {
 
 int Vector3Int::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    }
-    MathSupport::ThrowBadIndex("Vector3Int");
+    return MathSupport::Component(*this, COMPONENTS, index, "Vector3Int");
 }
 
 int& Vector3Int::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    }
-    MathSupport::ThrowBadIndex("Vector3Int");
+    return MathSupport::Component(*this, COMPONENTS, index, "Vector3Int");
 }
 
 float Vector3Int::get_magnitude() const {

@@ -17,31 +17,11 @@ Vector4 Vector4::get_negativeInfinity() {
 }
 
 float Vector4::operator[](int index) const {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    case 3:
-        return w;
-    }
-    MathSupport::ThrowBadIndex("Vector4");
+    return MathSupport::Component(*this, COMPONENTS, index, "Vector4");
 }
 
 float& Vector4::operator[](int index) {
-    switch (index) {
-    case 0:
-        return x;
-    case 1:
-        return y;
-    case 2:
-        return z;
-    case 3:
-        return w;
-    }
-    MathSupport::ThrowBadIndex("Vector4");
+    return MathSupport::Component(*this, COMPONENTS, index, "Vector4");
 }
 
 float Vector4::get_magnitude() const {

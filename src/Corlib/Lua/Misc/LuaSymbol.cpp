@@ -1,24 +1,10 @@
 #include "Corlib/Lua/Misc/LuaSymbol.h"
 
+#include "Corlib/Lua/LuaMathKind.h"
 #include "Corlib/Lua/Misc/LuaClassId.h"
 #include "Corlib/Lua/Misc/LuaTypeHelp.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
 #include "Corlib/Lua/Object/LuaTable.h"
-#include "Engine/Bounds.h"
-#include "Engine/Color.h"
-#include "Engine/Color32.h"
-#include "Engine/Matrix4x4.h"
-#include "Engine/Plane.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Ray.h"
-#include "Engine/Ray2D.h"
-#include "Engine/Rect.h"
-#include "Engine/RectInt.h"
-#include "Engine/Vector2.h"
-#include "Engine/Vector2Int.h"
-#include "Engine/Vector3.h"
-#include "Engine/Vector3Int.h"
-#include "Engine/Vector4.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
 #include "Runtime/Object.h"
@@ -52,21 +38,9 @@ void LuaSymbol::Init() {
     Add(TypeOf<std::string>(), LuaClassId::String);
     Add(TypeOf<LuaFunction>(), LuaClassId::Function);
     Add(TypeOf<LuaTable>(), LuaClassId::Table);
-    Add(TypeOf<Engine::Color>(), LuaClassId::Color);
-    Add(TypeOf<Engine::Color32>(), LuaClassId::Color32);
-    Add(TypeOf<Engine::Rect>(), LuaClassId::Rect);
-    Add(TypeOf<Engine::RectInt>(), LuaClassId::RectInt);
-    Add(TypeOf<Engine::Bounds>(), LuaClassId::Bounds);
-    Add(TypeOf<Engine::Plane>(), LuaClassId::Plane);
-    Add(TypeOf<Engine::Ray>(), LuaClassId::Ray);
-    Add(TypeOf<Engine::Ray2D>(), LuaClassId::Ray2D);
-    Add(TypeOf<Engine::Vector2>(), LuaClassId::Vector2);
-    Add(TypeOf<Engine::Vector2Int>(), LuaClassId::Vector2Int);
-    Add(TypeOf<Engine::Vector3>(), LuaClassId::Vector3);
-    Add(TypeOf<Engine::Vector3Int>(), LuaClassId::Vector3Int);
-    Add(TypeOf<Engine::Vector4>(), LuaClassId::Vector4);
-    Add(TypeOf<Engine::Quaternion>(), LuaClassId::Quaternion);
-    Add(TypeOf<Engine::Matrix4x4>(), LuaClassId::Matrix4);
+#define ORRIN_ADD_MATH_KIND(T, NAME) Add(TypeOf<Engine::T>(), LuaMathKind<Engine::T>::ClassId);
+    ORRIN_MATH_KINDS(ORRIN_ADD_MATH_KIND)
+#undef ORRIN_ADD_MATH_KIND
 }
 
 void LuaSymbol::Shutdown() {

@@ -1,25 +1,10 @@
 #pragma once
 
+#include "Corlib/Lua/LuaMathKind.h"
 #include "Corlib/Lua/Misc/LuaStruct.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
 #include "Corlib/Lua/Object/LuaTable.h"
 #include "Corlib/Lua/Vovu/VovuBase.h"
-
-#include "Engine/Bounds.h"
-#include "Engine/Color.h"
-#include "Engine/Color32.h"
-#include "Engine/Matrix4x4.h"
-#include "Engine/Plane.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Ray.h"
-#include "Engine/Ray2D.h"
-#include "Engine/Rect.h"
-#include "Engine/RectInt.h"
-#include "Engine/Vector2.h"
-#include "Engine/Vector2Int.h"
-#include "Engine/Vector3.h"
-#include "Engine/Vector3Int.h"
-#include "Engine/Vector4.h"
 
 #include "Runtime/Exception.h"
 #include "Runtime/Object.h"
@@ -52,24 +37,7 @@ template <class T>
 concept HostObject = std::derived_from<T, Runtime::Object>;
 
 template <class T> struct MathId : std::integral_constant<int32_t, LuaClassId::None> {};
-#define ORRIN_MATH_ID(T, ID)                                                                                 \
-    template <> struct MathId<Engine::T> : std::integral_constant<int32_t, LuaClassId::ID> {};
-ORRIN_MATH_ID(Color, Color)
-ORRIN_MATH_ID(Color32, Color32)
-ORRIN_MATH_ID(Rect, Rect)
-ORRIN_MATH_ID(RectInt, RectInt)
-ORRIN_MATH_ID(Bounds, Bounds)
-ORRIN_MATH_ID(Plane, Plane)
-ORRIN_MATH_ID(Ray, Ray)
-ORRIN_MATH_ID(Ray2D, Ray2D)
-ORRIN_MATH_ID(Vector2, Vector2)
-ORRIN_MATH_ID(Vector2Int, Vector2Int)
-ORRIN_MATH_ID(Vector3, Vector3)
-ORRIN_MATH_ID(Vector3Int, Vector3Int)
-ORRIN_MATH_ID(Vector4, Vector4)
-ORRIN_MATH_ID(Quaternion, Quaternion)
-ORRIN_MATH_ID(Matrix4x4, Matrix4)
-#undef ORRIN_MATH_ID
+template <IsMathKind T> struct MathId<T> : std::integral_constant<int32_t, LuaMathKind<T>::ClassId> {};
 
 template <class T> constexpr int32_t PlainId() {
     if constexpr (std::is_same_v<T, bool>)
@@ -159,50 +127,8 @@ inline bool TryRead(int32_t i, std::shared_ptr<LuaTable>& v) {
 inline bool TryRead(int32_t i, void*& v) {
     return Lua::TryGetLightUserData(i, v);
 }
-inline bool TryRead(int32_t i, Engine::Color& v) {
-    return Lua::TryGetColor(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Color32& v) {
-    return Lua::TryGetColor32(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Rect& v) {
-    return Lua::TryGetRect(i, v);
-}
-inline bool TryRead(int32_t i, Engine::RectInt& v) {
-    return Lua::TryGetRectInt(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Bounds& v) {
-    return Lua::TryGetBounds(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Plane& v) {
-    return Lua::TryGetPlane(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Ray& v) {
-    return Lua::TryGetRay(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Ray2D& v) {
-    return Lua::TryGetRay2D(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Vector2& v) {
-    return Lua::TryGetVector2(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Vector2Int& v) {
-    return Lua::TryGetVector2Int(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Vector3& v) {
-    return Lua::TryGetVector3(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Vector3Int& v) {
-    return Lua::TryGetVector3Int(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Vector4& v) {
-    return Lua::TryGetVector4(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Quaternion& v) {
-    return Lua::TryGetQuaternion(i, v);
-}
-inline bool TryRead(int32_t i, Engine::Matrix4x4& v) {
-    return Lua::TryGetMatrix4(i, v);
+template <IsMathKind T> bool TryRead(int32_t i, T& v) {
+    return Lua::TryGetMath(i, v);
 }
 
 // How a value of the bare type T crosses: its overload test, its read (raising the script's error text

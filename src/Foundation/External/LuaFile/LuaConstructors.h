@@ -4,6 +4,7 @@
 #include "Engine/Color.h"
 #include "Engine/Color32.h"
 #include "Engine/Matrix4x4.h"
+#include "Engine/MemberComponents.h"
 #include "Engine/Plane.h"
 #include "Engine/Quaternion.h"
 #include "Engine/Ray.h"
@@ -20,7 +21,8 @@ namespace Orrin {
 
 // The engine's math values in Lua-text: each is written and read as its constructor, a name followed by its
 // components in brackets. Make builds the value from the components the reader read; Components gives the
-// components the writer writes, in the same order, so the two always agree.
+// components the writer writes, in the same order, so the two always agree. The vectors, colours, quaternions
+// and rectangles take their components from their own member lists.
 template <class T> struct LuaConstructor;
 
 template <class T>
@@ -29,34 +31,16 @@ concept IsLuaConstructed = requires {
     LuaConstructor<T>::Count;
 };
 
-template <> struct LuaConstructor<Engine::Color> {
+template <> struct LuaConstructor<Engine::Color> : Engine::ComponentsOf<Engine::Color> {
     static constexpr std::string_view Name = "Color";
-    static constexpr int Count = 4;
-    using Component = float;
-    static Engine::Color Make(const float* v) { return {v[0], v[1], v[2], v[3]}; }
-    static void Components(const Engine::Color& c, float* v) {
-        v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
-    }
 };
 
-template <> struct LuaConstructor<Engine::Color32> {
+template <> struct LuaConstructor<Engine::Color32> : Engine::ComponentsOf<Engine::Color32> {
     static constexpr std::string_view Name = "Color32";
-    static constexpr int Count = 4;
-    using Component = uint8_t;
-    static Engine::Color32 Make(const uint8_t* v) { return {v[0], v[1], v[2], v[3]}; }
-    static void Components(const Engine::Color32& c, uint8_t* v) {
-        v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
-    }
 };
 
-template <> struct LuaConstructor<Engine::Rect> {
+template <> struct LuaConstructor<Engine::Rect> : Engine::ComponentsOf<Engine::Rect> {
     static constexpr std::string_view Name = "Rect";
-    static constexpr int Count = 4;
-    using Component = float;
-    static Engine::Rect Make(const float* v) { return {v[0], v[1], v[2], v[3]}; }
-    static void Components(const Engine::Rect& r, float* v) {
-        v[0] = r.x, v[1] = r.y, v[2] = r.width, v[3] = r.height;
-    }
 };
 
 // Center and size, which is what the reader takes; the corners would not read back.
@@ -105,40 +89,20 @@ template <> struct LuaConstructor<Engine::Ray2D> {
     }
 };
 
-template <> struct LuaConstructor<Engine::Vector2> {
+template <> struct LuaConstructor<Engine::Vector2> : Engine::ComponentsOf<Engine::Vector2> {
     static constexpr std::string_view Name = "Vector2";
-    static constexpr int Count = 2;
-    using Component = float;
-    static Engine::Vector2 Make(const float* v) { return {v[0], v[1]}; }
-    static void Components(const Engine::Vector2& p, float* v) { v[0] = p.x, v[1] = p.y; }
 };
 
-template <> struct LuaConstructor<Engine::Vector3> {
+template <> struct LuaConstructor<Engine::Vector3> : Engine::ComponentsOf<Engine::Vector3> {
     static constexpr std::string_view Name = "Vector3";
-    static constexpr int Count = 3;
-    using Component = float;
-    static Engine::Vector3 Make(const float* v) { return {v[0], v[1], v[2]}; }
-    static void Components(const Engine::Vector3& p, float* v) { v[0] = p.x, v[1] = p.y, v[2] = p.z; }
 };
 
-template <> struct LuaConstructor<Engine::Vector4> {
+template <> struct LuaConstructor<Engine::Vector4> : Engine::ComponentsOf<Engine::Vector4> {
     static constexpr std::string_view Name = "Vector4";
-    static constexpr int Count = 4;
-    using Component = float;
-    static Engine::Vector4 Make(const float* v) { return {v[0], v[1], v[2], v[3]}; }
-    static void Components(const Engine::Vector4& p, float* v) {
-        v[0] = p.x, v[1] = p.y, v[2] = p.z, v[3] = p.w;
-    }
 };
 
-template <> struct LuaConstructor<Engine::Quaternion> {
+template <> struct LuaConstructor<Engine::Quaternion> : Engine::ComponentsOf<Engine::Quaternion> {
     static constexpr std::string_view Name = "Quaternion";
-    static constexpr int Count = 4;
-    using Component = float;
-    static Engine::Quaternion Make(const float* v) { return {v[0], v[1], v[2], v[3]}; }
-    static void Components(const Engine::Quaternion& q, float* v) {
-        v[0] = q.x, v[1] = q.y, v[2] = q.z, v[3] = q.w;
-    }
 };
 
 // Row by row: m00, m01, m02, m03, m10, ..., m33.

@@ -6,6 +6,7 @@
 #include "Corlib/Corlib.h"
 #include "Corlib/FileSystem/FileSystem.h"
 #include "Corlib/Lua/Lua.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/External/ErrorReport/ErrorReport.h"
 #include "Foundation/GameThreadQueue.h"
@@ -29,7 +30,7 @@ void Boot::Awake() {
     try {
         GameThreadQueue::Init();
         ErrorReport::Init();
-        Core::Corlib::Init();
+        Core::Corlib::Init(&Core::Vovu::Register);
     } catch (...) {
         startupFailure_ = std::current_exception();
         throw;

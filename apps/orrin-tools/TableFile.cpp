@@ -1,10 +1,10 @@
 #include "TableFile.h"
 
 #include "Foundation/External/Csv/Csv.h"
-#include "Foundation/External/Etc/TextFile.h"
 #include "Foundation/External/Excel/Excel.h"
 #include "Foundation/External/Excel/XlsxReader.h"
 #include "Foundation/External/Json/Json.h"
+#include "Foundation/TextFile.h"
 #include "Progress.h"
 #include "Runtime/Array.h"
 #include "Runtime/Dictionary.h"

@@ -5,6 +5,7 @@
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/GameThreadQueue.h"
 
 #include "Engine/AnimationClip.h"
@@ -171,7 +172,7 @@ std::shared_ptr<Animator> SpeedAnimator() {
 void BM_ScriptSetFloat(benchmark::State& state) {
     Application::ResetEngine();
     Orrin::GameThreadQueue::Init();
-    Core::Corlib::Init();
+    Core::Corlib::Init(&Core::Vovu::Register);
     {
         auto animator = SpeedAnimator();
         std::shared_ptr<Core::LuaFunction> loop;

@@ -10,6 +10,7 @@
 #include "Corlib/Lua/Misc/LuaSymbol.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Transform.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Corlib/Lua/Vovu/Core/O_Array.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 #include "Foundation/GameThreadQueue.h"
@@ -137,7 +138,7 @@ public:
     Framework() {
         Engine::Application::ResetEngine();
         Orrin::GameThreadQueue::Init();
-        Core::Corlib::Init();
+        Core::Corlib::Init(&Core::Vovu::Register);
         BindRaw();
     }
     ~Framework() {
@@ -255,7 +256,8 @@ void RunPlain(benchmark::State& state, const std::string& body) {
     lua_createtable(L, OBJECTS, 0);
     for (int i = 0; i < OBJECTS; ++i) {
         owned.push_back(std::make_shared<Engine::Transform>());
-        *static_cast<Engine::Transform**>(lua_newuserdatauv(L, sizeof(Engine::Transform*), 0)) = owned.back().get();
+        *static_cast<Engine::Transform**>(lua_newuserdatauv(L, sizeof(Engine::Transform*), 0)) =
+            owned.back().get();
         luaL_setmetatable(L, "Transform");
         lua_rawseti(L, -2, i);
     }

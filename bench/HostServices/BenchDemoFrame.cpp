@@ -10,6 +10,7 @@
 #include "Corlib/FileSystem/FileSystem.h"
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/External/SdkManager/SdkManager.h"
 #include "Foundation/GameThreadQueue.h"
 #include "Tween/Tween.h"
@@ -79,7 +80,7 @@ public:
         std::ofstream(root_ / "main.lua") << MAIN;
         Engine::Application::ResetEngine();
         Orrin::GameThreadQueue::Init();
-        Core::Corlib::Init();
+        Core::Corlib::Init(&Core::Vovu::Register);
         Core::FileSystem::Init();
         Core::FileSystem::Mount(root_.string(), "/script", true, true);
         Core::Lua::SetRootPath("/script");

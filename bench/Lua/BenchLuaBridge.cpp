@@ -6,6 +6,7 @@
 #include "Corlib/Lua/Misc/LuaSymbol.h"
 #include "Corlib/Lua/Misc/LuaUdPool.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/GameThreadQueue.h"
 
 #include <benchmark/benchmark.h>
@@ -75,7 +76,7 @@ class Framework {
 public:
     Framework() {
         Orrin::GameThreadQueue::Init();
-        Core::Corlib::Init();
+        Core::Corlib::Init(&Core::Vovu::Register);
         thingId = Lua::RegisterClass("Thing", nullptr);
         Core::LuaSymbol::Add<Thing>(thingId);
         Lua::BeginObjectMethod(thingId);

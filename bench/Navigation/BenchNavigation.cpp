@@ -6,6 +6,7 @@
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/GameThreadQueue.h"
 
 #include "Engine/Application.h"
@@ -142,7 +143,7 @@ void PushPoints(const std::vector<Vector3>& points) {
 
 void BindingCalculatePath(benchmark::State& state) {
     Orrin::GameThreadQueue::Init();
-    Core::Corlib::Init();
+    Core::Corlib::Init(&Core::Vovu::Register);
     auto from = Points(PAIRS, 1), to = Points(PAIRS, 2);
     std::shared_ptr<Core::LuaFunction> loop;
     {

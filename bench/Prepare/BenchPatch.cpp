@@ -5,6 +5,7 @@
 
 #include "Corlib/Corlib.h"
 #include "Corlib/FileSystem/FileSystem.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/External/ZipFile/ZipFile.h"
 #include "Foundation/GameThreadQueue.h"
 #include "Foundation/Hash.h"
@@ -96,7 +97,7 @@ void BM_PatchThroughTheStartUpSteps(benchmark::State& state) {
     Fixture& patch = Patch();
     fs::path work = patch.Root() / "host";
     Orrin::GameThreadQueue::Init();
-    Core::Corlib::Init();
+    Core::Corlib::Init(&Core::Vovu::Register);
     Core::FileSystem::Init();
     for (auto _ : state) {
         state.PauseTiming();

@@ -5,6 +5,7 @@
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/GameThreadQueue.h"
 
 #include "Engine/Application.h"
@@ -77,7 +78,7 @@ const char* const LOOP =
 void ScriptPreferredValues(benchmark::State& state) {
     Engine::Application::ResetEngine();
     Orrin::GameThreadQueue::Init();
-    Core::Corlib::Init();
+    Core::Corlib::Init(&Core::Vovu::Register);
     auto label = Label<Engine::ScribaVell>("label");
     label->set_fontSize(20);
     std::shared_ptr<Core::LuaFunction> loop;

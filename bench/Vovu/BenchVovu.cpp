@@ -8,6 +8,7 @@
 #include "Corlib/Lua/Misc/LuaSymbol.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
 #include "Corlib/Lua/Vovu/Binder.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 #include "Foundation/GameThreadQueue.h"
 
@@ -184,7 +185,7 @@ class Framework {
 public:
     Framework() {
         Orrin::GameThreadQueue::Init();
-        Core::Corlib::Init();
+        Core::Corlib::Init(&Core::Vovu::Register);
         BindProbe();
         BindRawProbe();
     }
@@ -305,8 +306,8 @@ void RunPlain(benchmark::State& state, const std::string& body) {
     lua_setfield(L, -2, "__newindex");
     luaL_newmetatable(L, "Vector3");
     lua_pop(L, 2);
-    std::string chunk = "local p, v = ... local s = 0 for i = 1, " + std::to_string(CALLS) + " do " + body +
-                        " end return s";
+    std::string chunk =
+        "local p, v = ... local s = 0 for i = 1, " + std::to_string(CALLS) + " do " + body + " end return s";
     luaL_loadstring(L, chunk.c_str());
     int loop = luaL_ref(L, LUA_REGISTRYINDEX);
     Probe probe;

@@ -12,7 +12,7 @@ namespace Core {
 
 using Orrin::Diagnostics;
 
-void Corlib::Init() {
+void Corlib::Init(void (*registration)()) {
     if (IsInitialized()) {
         Diagnostics::LogWarn("Corlib已经初始化");
         return;
@@ -21,7 +21,7 @@ void Corlib::Init() {
     try {
         Console::Init();
         NativeObject::Init();
-        Lua::Init();
+        Lua::Init(registration);
     } catch (...) {
         // A half-started framework would answer IsInitialized and turn a retry into a no-op.
         auto failure = std::current_exception();

@@ -12,9 +12,10 @@ public:
 
     static bool IsInitialized() { return nvkFrameworkIsInit() != 0; }
 
-    // A second call only warns. A failure after the framework started rolls back what was started, so
-    // the framework is stopped again, and is then raised.
-    static void Init();
+    // Starts the framework and the host side of the VM with the given registration (the bindings'
+    // Vovu::Register). A second call only warns. A failure after the framework started rolls back what
+    // was started, so the framework is stopped again, and is then raised.
+    static void Init(void (*registration)());
     // Runs the frame update, then frees the handles of wrappers that are gone.
     static void Update();
     static void LateUpdate() { nvkFrameworkLateUpdate(); }

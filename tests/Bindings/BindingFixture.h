@@ -2,6 +2,7 @@
 
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/GameThreadQueue.h"
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         Engine::Application::ResetEngine();
         Orrin::GameThreadQueue::Init();
-        Core::Corlib::Init();
+        Core::Corlib::Init(&Core::Vovu::Register);
     }
     void TearDown() override {
         if (Core::Corlib::IsInitialized())

@@ -5,6 +5,7 @@
 #include "Corlib/Corlib.h"
 #include "Corlib/FileSystem/FileSystem.h"
 #include "Corlib/Lua/Lua.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/External/SdkManager/SdkManager.h"
 #include "Foundation/GameThreadQueue.h"
 #include "Manager/EventSystem.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override {
         Engine::Application::ResetEngine();
         GameThreadQueue::Init();
-        Core::Corlib::Init();
+        Core::Corlib::Init(&Core::Vovu::Register);
         Core::FileSystem::Init();
         Core::FileSystem::Mount(root_.string(), "/script", true, true);
         Core::Lua::SetRootPath("/script");

@@ -3,6 +3,7 @@
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/GameThreadQueue.h"
 #include "Manager/EventSystem.h"
@@ -32,7 +33,7 @@ class ScriptConsoleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameThreadQueue::Init();
-        Core::Corlib::Init();
+        Core::Corlib::Init(&Core::Vovu::Register);
         Terminal::ConsolePort::SetCurrent(&port_);
         listener_ = Diagnostics::AddLogMessageListener([this](LogLevel, const std::string& text) {
             std::lock_guard lock(logMutex_);

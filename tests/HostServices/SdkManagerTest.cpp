@@ -6,6 +6,7 @@
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "HostFixture.h"
 #include "Manager/EventSystem.h"
 #include "Runtime/Exception.h"
@@ -213,7 +214,7 @@ class SdkManagerEventTest : public SdkManagerTest {
 protected:
     void SetUp() override {
         SdkManagerTest::SetUp();
-        Core::Corlib::Init();
+        Core::Corlib::Init(&Core::Vovu::Register);
         const int32_t mark = Core::Lua::BeginExecute();
         ASSERT_TRUE(Core::Lua::ExecuteTextInternal(
             "return function(name, ...) got = name .. ':' .. select('#', ...) end", "listener"));

@@ -4,6 +4,7 @@
 #include "Corlib/Foundation/Memory.h"
 #include "Corlib/Foundation/ShellCommand.h"
 #include "Corlib/Lua/Object/LuaTable.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "TempDirectory.h"
 
 #include <cstdio>
@@ -32,8 +33,8 @@ TEST_F(CorlibTest, InitAndShutdownTwiceOnlyWarn) {
     LogRecorder log;
     Corlib::Shutdown();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Corlib已经析构"));
-    Corlib::Init();
-    Corlib::Init();
+    Corlib::Init(&Core::Vovu::Register);
+    Corlib::Init(&Core::Vovu::Register);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Corlib已经初始化"));
     EXPECT_TRUE(Corlib::IsInitialized());
     EXPECT_FALSE(Lua::IsClosed);
@@ -46,7 +47,7 @@ TEST_F(CorlibTest, InitAndShutdownTwiceOnlyWarn) {
 
 TEST_F(CorlibTest, TheFrameworkStartsAgainInOneProcess) {
     for (int round = 0; round < 3; ++round) {
-        Corlib::Init();
+        Corlib::Init(&Core::Vovu::Register);
         ASSERT_TRUE(Corlib::IsInitialized());
         Lua::ExecuteContent("value = " + std::to_string(round), "round");
         auto globals = Lua::GetGlobalTable();
@@ -62,8 +63,25 @@ TEST_F(CorlibTest, TheFrameworkStartsAgainInOneProcess) {
     }
 }
 
+// The bridge registers only what the starter hands it; a registration that raises stops the framework
+// again, so the next start is a real one.
+TEST_F(CorlibTest, TheStarterNamesTheRegistrationAndAFailedOneStopsTheFramework) {
+    static int calls;
+    calls = 0;
+    Corlib::Init([] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Lua::IsClosed);
+    Lua::ExecuteContent("assert(Object == nil and Transform == nil)", "bare");
+    Corlib::Shutdown();
+
+    EXPECT_ANY_THROW(Corlib::Init([] { Orrin::Diagnostics::RaiseException("refused"); }));
+    EXPECT_FALSE(Corlib::IsInitialized());
+    Corlib::Init(&Core::Vovu::Register);
+    Lua::ExecuteContent("assert(Object.__type == 'Object' and Transform.__type == 'Transform')", "full");
+}
+
 TEST_F(CorlibTest, NativeMessagesFromTheMainThreadAreLoggedAtOnceAndVerbatim) {
-    Corlib::Init();
+    Corlib::Init(&Core::Vovu::Register);
     LogRecorder log;
     Lua::ExecuteContent("print('printed {0} {')", "print");
     EXPECT_TRUE(log.Contains(LogLevel::Info, "printed {0} {"));
@@ -83,7 +101,7 @@ TEST_F(CorlibTest, NativeMessagesFromTheMainThreadAreLoggedAtOnceAndVerbatim) {
 }
 
 TEST_F(CorlibTest, TheNativeLogLevelFiltersInCorlib) {
-    Corlib::Init();
+    Corlib::Init(&Core::Vovu::Register);
     LogRecorder log;
     Core::Console::SetLogLevel(Core::LogLevel::Error);
     Lua::ExecuteContent("print('quiet')", "print");
@@ -94,7 +112,7 @@ TEST_F(CorlibTest, TheNativeLogLevelFiltersInCorlib) {
 }
 
 TEST_F(CorlibTest, NoNativeMessageReachesTheHostOnceTheCallbackIsRemoved) {
-    Corlib::Init();
+    Corlib::Init(&Core::Vovu::Register);
     LogRecorder log;
     Core::Console::Shutdown();
     Lua::ExecuteContent("print('unheard')", "print");
@@ -102,7 +120,7 @@ TEST_F(CorlibTest, NoNativeMessageReachesTheHostOnceTheCallbackIsRemoved) {
 }
 
 TEST_F(CorlibTest, NativeMessagesFromAWorkerReachTheLogAtTheNextDrain) {
-    Corlib::Init();
+    Corlib::Init(&Core::Vovu::Register);
     LogRecorder log;
     std::thread worker([] { Core::Console::OnLogCallback(1, "from the worker"); });
     worker.join();
@@ -112,7 +130,7 @@ TEST_F(CorlibTest, NativeMessagesFromAWorkerReachTheLogAtTheNextDrain) {
 }
 
 TEST_F(CorlibTest, AllocatorQueriesGiveWorkingFunctions) {
-    Corlib::Init();
+    Corlib::Init(&Core::Vovu::Register);
     auto alloc = reinterpret_cast<nvkAllocFunc>(Core::Memory::GetAllocFunc());
     auto realloc = reinterpret_cast<nvkReallocFunc>(Core::Memory::GetReallocFunc());
     auto release = reinterpret_cast<nvkFreeFunc>(Core::Memory::GetFreeFunc());
@@ -124,7 +142,7 @@ TEST_F(CorlibTest, AllocatorQueriesGiveWorkingFunctions) {
 }
 
 TEST_F(CorlibTest, PrecompileKeepsTheNativeErrorTextExactly) {
-    Corlib::Init();
+    Corlib::Init(&Core::Vovu::Register);
     TempDirectory temp;
     const std::filesystem::path dir = temp.Path();
     auto good = (dir / "good.lua").string();

@@ -4,6 +4,7 @@
 #include "Corlib/Foundation/NativeObject.h"
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/GameThreadQueue.h"
 
@@ -60,7 +61,7 @@ class LuaFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Orrin::GameThreadQueue::Init();
-        Core::Corlib::Init();
+        Core::Corlib::Init(&Core::Vovu::Register);
         ASSERT_TRUE(Core::Corlib::IsInitialized());
     }
     void TearDown() override {

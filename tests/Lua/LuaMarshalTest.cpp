@@ -4,6 +4,7 @@
 #include "Corlib/Lua/Misc/LuaObjectPool.h"
 #include "Corlib/Lua/Misc/LuaSymbol.h"
 #include "Corlib/Lua/Object/LuaTable.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Runtime/List.h"
 
 namespace LuaTest {
@@ -433,7 +434,7 @@ TEST_F(LuaMarshalTest, ShutdownWithAnUnreleasedObjectReportsTheLeakAndStillStops
     }
     EXPECT_FALSE(Core::Corlib::IsInitialized());
     EXPECT_EQ(LuaUdPool::ObjectCount(), 0u);
-    Core::Corlib::Init();
+    Core::Corlib::Init(&Core::Vovu::Register);
     EXPECT_TRUE(Core::Corlib::IsInitialized());
 }
 

@@ -5,6 +5,7 @@
 #include "Config/AssetConfig.h"
 #include "Corlib/Corlib.h"
 #include "Corlib/FileSystem/FileSystem.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/External/ZipFile/ZipFile.h"
 #include "Foundation/GameThreadQueue.h"
@@ -168,7 +169,7 @@ protected:
     // What the start-up component does before it starts the process.
     void StartHost() {
         GameThreadQueue::Init();
-        Core::Corlib::Init();
+        Core::Corlib::Init(&Core::Vovu::Register);
         Core::FileSystem::Init();
         for (const auto& dir : {Global::LocalPath(), Global::CachePath(), Global::LuaDir()})
             if (!fs::is_directory(dir))

@@ -1,5 +1,6 @@
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/GameThreadQueue.h"
 
@@ -15,7 +16,7 @@ class ArrayOfArraysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Orrin::GameThreadQueue::Init();
-        Corlib::Init();
+        Corlib::Init(&Core::Vovu::Register);
     }
     void TearDown() override {
         if (Corlib::IsInitialized())

@@ -3,6 +3,7 @@
 #include "Corlib/Lua/Object/LuaFunction.h"
 #include "Corlib/Lua/Object/LuaTable.h"
 #include "Corlib/Lua/Vovu/Binder.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/GameThreadQueue.h"
 
@@ -36,7 +37,7 @@ class BinderRowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Orrin::GameThreadQueue::Init();
-        Corlib::Init();
+        Corlib::Init(&Core::Vovu::Register);
         Class<Rows>("Rows", "Object", rowsId)
             .StaticFunction(
                 "Kind",

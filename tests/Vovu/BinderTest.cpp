@@ -1,6 +1,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/GameThreadQueue.h"
 
@@ -193,7 +194,7 @@ class BinderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Orrin::GameThreadQueue::Init();
-        Corlib::Init();
+        Corlib::Init(&Core::Vovu::Register);
         BindTestClasses();
         Widget::Created = 0;
     }

@@ -2,6 +2,7 @@
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
 #include "Corlib/Lua/Vovu/Binder.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Corlib/Lua/Vovu/Utility/DelegateFactory.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/GameThreadQueue.h"
@@ -40,7 +41,7 @@ class ContainerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Orrin::GameThreadQueue::Init();
-        Corlib::Init();
+        Corlib::Init(&Core::Vovu::Register);
         // Held here as well, so the delegate tests do not depend on which creators the build has.
         DelegateFactory::Add<Engine::UnityAction, &LuaFunction::OrrinAction>();
         Class<Probe>("Probe", "Object", probeId)

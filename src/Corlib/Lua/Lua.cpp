@@ -3,7 +3,6 @@
 #include "Corlib/Lua/Misc/LuaSymbol.h"
 #include "Corlib/Lua/Misc/LuaUdPool.h"
 #include "Corlib/Lua/Vovu/Utility/DelegateFactory.h"
-#include "Corlib/Lua/Vovu/Utility/Vovu.h"
 #include "Corlib/ShutdownSequence.h"
 #include "Foundation/Diagnostics.h"
 
@@ -13,11 +12,11 @@ using Orrin::Diagnostics;
 
 bool Lua::IsClosed = true;
 
-void Lua::Init() {
+void Lua::Init(Registration registration) {
     LuaUdPool::Init();
     LuaSymbol::Init();
-    Vovu::Init();
     DelegateFactory::Init();
+    registration();
     IsClosed = false;
 }
 

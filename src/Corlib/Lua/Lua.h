@@ -19,9 +19,13 @@ public:
     // False after Init, true from Close on.
     static bool IsClosed;
 
-    // The host side of the VM: the userdata pool, the class-id table, the registration of every binding
-    // class, the callback creators.
-    static void Init();
+    // What the host registers with a fresh VM: its binding classes in their fixed order and the creators
+    // of its callback types. The facade knows no binding; whoever starts the VM names them.
+    using Registration = void (*)();
+
+    // The host side of the VM: the userdata pool, the class-id table, the callback creators' table, then
+    // the registration.
+    static void Init(Registration registration);
     // Drops the host-side tables after Close. Every step runs; the first failure (a leak of pooled
     // objects) is raised once all have.
     static void Shutdown();

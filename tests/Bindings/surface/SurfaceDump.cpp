@@ -3,6 +3,7 @@
 #include "Corlib/Corlib.h"
 #include "Corlib/Lua/Lua.h"
 #include "Corlib/Lua/Misc/LuaSymbol.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/GameThreadQueue.h"
 #include "Runtime/Exception.h"
 
@@ -147,7 +148,7 @@ std::string DumpSurface() {
 void StartFramework() {
     Engine::Application::ResetEngine();
     Orrin::GameThreadQueue::Init();
-    Core::Corlib::Init();
+    Core::Corlib::Init(&Core::Vovu::Register);
 }
 
 void StopFramework() {

@@ -1,6 +1,6 @@
 #include "Foundation/External/Csv/Csv.h"
 
-#include "Foundation/External/Etc/TextFile.h"
+#include "Foundation/TextFile.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Stream.h"
 #include "Runtime/StreamReader.h"

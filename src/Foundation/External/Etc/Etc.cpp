@@ -2,9 +2,9 @@
 
 #include "Foundation/Dbase.h"
 #include "Foundation/External/Csv/Csv.h"
-#include "Foundation/External/Etc/NumberText.h"
 #include "Foundation/External/Excel/Excel.h"
 #include "Foundation/External/Json/Json.h"
+#include "Foundation/NumberText.h"
 #include "Foundation/StringUtil.h"
 #include "Runtime/Array.h"
 #include "Runtime/Dictionary.h"

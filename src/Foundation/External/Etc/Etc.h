@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Foundation/External/Etc/TableDocument.h"
+#include "Foundation/TableDocument.h"
 #include "Runtime/Dictionary.h"
 #include "Runtime/Value.h"
 

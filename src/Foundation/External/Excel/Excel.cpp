@@ -1,7 +1,7 @@
 #include "Foundation/External/Excel/Excel.h"
 
-#include "Foundation/External/Etc/TextFile.h"
 #include "Foundation/External/Excel/XlsxReader.h"
+#include "Foundation/TextFile.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
 #include "Runtime/Stream.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Foundation/External/Etc/TableDocument.h"
 #include "Foundation/External/Excel/SpreadsheetDate.h"
+#include "Foundation/TableDocument.h"
 
 #include <cstdint>
 #include <memory>

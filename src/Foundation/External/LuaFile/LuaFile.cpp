@@ -1,6 +1,6 @@
 #include "Foundation/External/LuaFile/LuaFile.h"
 
-#include "Foundation/External/Etc/TextFile.h"
+#include "Foundation/TextFile.h"
 
 #include <span>
 

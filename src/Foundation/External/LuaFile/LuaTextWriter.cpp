@@ -1,7 +1,7 @@
 #include "Foundation/External/LuaFile/LuaTextWriter.h"
 
-#include "Foundation/External/Etc/NumberText.h"
 #include "Foundation/External/LuaFile/LuaTextReader.h"
+#include "Foundation/NumberText.h"
 #include "Runtime/Array.h"
 #include "Runtime/Dictionary.h"
 #include "Runtime/Exception.h"

@@ -20,7 +20,7 @@ public:
 
     DelegateFactory() = delete;
 
-    // The creators of the callback types in the build, in their table order.
+    // Starts with no creators: the bindings add theirs as they register (Vovu::Register).
     static void Init();
     static void Shutdown();
 

@@ -1,4 +1,4 @@
-#include "Corlib/Lua/Vovu/Utility/Vovu.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 
 #include "Corlib/Lua/Vovu/Bindings/Classes/AI/G_NavMesh.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/AI/O_NavMeshAgent.h"
@@ -193,222 +193,80 @@
 #include "Corlib/Lua/Vovu/Core/S_DictionaryEnumerator.h"
 #include "Corlib/Lua/Vovu/Core/S_ListEnumerator.h"
 
+#include "Corlib/Lua/Vovu/Utility/DelegateFactory.h"
+
+#include "Behaviour/CollisionTrigger.h"
+#include "Component/UI/USliderEvent.h"
+#include "Engine/Camera.h"
+#include "Engine/InputField.h"
+#include "Engine/UnityEvent.h"
+#include "Foundation/External/SdkManager/QuorvelSdkManager.h"
+#include "Manager/Resource/ResourceRequest.h"
+#include "Tween/TweenAgent.h"
+
 #include <array>
+#include <concepts>
+#include <string_view>
 
 namespace Core {
 
 namespace {
 
-// One entry per binding class, in the order the scripts' classes, modules and enumerations are made.
-// A class may come before its base: the VM links it to the base by name once the base exists. Entries
-// in comments are the classes still to come, kept in their places.
+// A row's kind is its class's prefix, and objects and structs (only they) keep the class id they register
+// under.
+template <class C> constexpr bool HAS_ID = requires {
+    { C::ID } -> std::same_as<int32_t&>;
+};
+
+constexpr bool KindMatches(std::string_view className, Vovu::Kind kind, bool hasId) {
+    switch (kind) {
+    case Vovu::Kind::Object:
+        return className.starts_with("O_") && hasId;
+    case Vovu::Kind::Struct:
+        return className.starts_with("S_") && hasId;
+    case Vovu::Kind::Module:
+        return className.starts_with("G_") && !hasId;
+    case Vovu::Kind::Enumeration:
+        return className.starts_with("E_") && !hasId;
+    }
+    return false;
+}
+
+#define VOVU_CLASS(position, kind, cls, scriptName, baseName)                                                \
+    static_assert(std::string_view(cls::NAME) == scriptName, #cls " registers under another script name");   \
+    static_assert(KindMatches(#cls, Vovu::Kind::kind, HAS_ID<cls>), #cls " is not of the kind of its row");
+#include "Corlib/Lua/Vovu/Bindings/BindingClasses.def"
+#undef VOVU_CLASS
+
 constexpr auto ENTRIES = std::to_array<Vovu::Entry>({
-    // The containers: every other class descends from "Object", and bindings pass arrays, lists and
-    // callbacks as these classes.
-    {"O_Object", &O_Object::Bind},
-    {"O_Delegate", &O_Delegate::Bind},
-    {"O_Array", &O_Array::Bind},
-    {"O_List", &O_List::Bind},
-    {"O_Dictionary", &O_Dictionary::Bind},
-    {"S_ListEnumerator", &S_ListEnumerator::Bind},
-    {"S_DictionaryEnumerator", &S_DictionaryEnumerator::Bind},
-    // Engine core: its modules, then its classes and structs.
-    {"G_Application", &G_Application::Bind},
-    {"G_Physics", &G_Physics::Bind},
-    {"G_Physics2D", &G_Physics2D::Bind},
-    {"G_Time", &G_Time::Bind},
-    {"O_Animator", &O_Animator::Bind},
-    {"O_Behaviour", &O_Behaviour::Bind},
-    {"O_BoxCollider", &O_BoxCollider::Bind},
-    {"O_Camera", &O_Camera::Bind},
-    {"O_Canvas", &O_Canvas::Bind},
-    {"O_CanvasGroup", &O_CanvasGroup::Bind},
-    {"O_CanvasRenderer", &O_CanvasRenderer::Bind},
-    {"O_CapsuleCollider", &O_CapsuleCollider::Bind},
-    {"O_Collider", &O_Collider::Bind},
-    {"O_Component", &O_Component::Bind},
-    {"O_Event", &O_Event::Bind},
-    {"O_OrrinEvent", &O_OrrinEvent::Bind},
-    {"O_OrrinEventBase", &O_OrrinEventBase::Bind},
-    {"O_Font", &O_Font::Bind},
-    {"O_GameObject", &O_GameObject::Bind},
-    {"O_GeometryUtility", &O_GeometryUtility::Bind},
-    {"O_Input", &O_Input::Bind},
-    {"S_LayerMask", &S_LayerMask::Bind},
-    {"O_Light", &O_Light::Bind},
-    {"O_LightmapSettings", &O_LightmapSettings::Bind},
-    {"O_LightmapData", &O_LightmapData::Bind},
-    {"O_LightProbes", &O_LightProbes::Bind},
-    {"O_LineRenderer", &O_LineRenderer::Bind},
-    {"O_Mesh", &O_Mesh::Bind},
-    {"O_MeshCollider", &O_MeshCollider::Bind},
-    {"O_MeshFilter", &O_MeshFilter::Bind},
-    {"O_MeshRenderer", &O_MeshRenderer::Bind},
-    {"O_MonoBehaviour", &O_MonoBehaviour::Bind},
-    {"O_UObject", &O_UObject::Bind},
-    {"O_Projector", &O_Projector::Bind},
-    {"S_RaycastHit", &S_RaycastHit::Bind},
-    {"O_RectOffset", &O_RectOffset::Bind},
-    {"O_RectTransform", &O_RectTransform::Bind},
-    {"O_RectTransformUtility", &O_RectTransformUtility::Bind},
-    {"O_Renderer", &O_Renderer::Bind},
-    {"O_RenderSettings", &O_RenderSettings::Bind},
-    {"O_RenderTexture", &O_RenderTexture::Bind},
-    {"O_SkinnedMeshRenderer", &O_SkinnedMeshRenderer::Bind},
-    {"O_Screen", &O_Screen::Bind},
-    {"S_Resolution", &S_Resolution::Bind},
-    {"O_Shader", &O_Shader::Bind},
-    {"O_SphereCollider", &O_SphereCollider::Bind},
-    {"O_Sprite", &O_Sprite::Bind},
-    {"O_SpriteRenderer", &O_SpriteRenderer::Bind},
-    {"O_SystemInfo", &O_SystemInfo::Bind},
-    {"O_PlayerPrefs", &O_PlayerPrefs::Bind},
-    {"O_Material", &O_Material::Bind},
-    {"O_Texture2D", &O_Texture2D::Bind},
-    {"O_Texture", &O_Texture::Bind},
-    {"S_Touch", &S_Touch::Bind},
-    {"O_Transform", &O_Transform::Bind},
-    {"O_TrailRenderer", &O_TrailRenderer::Bind},
-    // Navigation.
-    {"G_NavMesh", &G_NavMesh::Bind},
-    {"O_NavMeshPath", &O_NavMeshPath::Bind},
-    {"S_NavMeshHit", &S_NavMeshHit::Bind},
-    {"O_NavMeshAgent", &O_NavMeshAgent::Bind},
-    {"O_NavMeshObstacle", &O_NavMeshObstacle::Bind},
-    // Event system.
-    {"O_BaseEventData", &O_BaseEventData::Bind},
-    {"O_BaseRaycaster", &O_BaseRaycaster::Bind},
-    {"O_EventSystem", &O_EventSystem::Bind},
-    {"O_EventTrigger", &O_EventTrigger::Bind},
-    {"O_PointerEventData", &O_PointerEventData::Bind},
-    {"S_RaycastResult", &S_RaycastResult::Bind},
-    {"O_EventSystems_UIBehaviour", &O_EventSystems_UIBehaviour::Bind},
-    // UI.
-    {"O_Button", &O_Button::Bind},
-    {"O_Button_ButtonClickedEvent", &O_Button_ButtonClickedEvent::Bind},
-    {"O_CanvasScaler", &O_CanvasScaler::Bind},
-    {"O_ContentSizeFitter", &O_ContentSizeFitter::Bind},
-    {"O_Dropdown", &O_Dropdown::Bind},
-    {"O_Dropdown_DropdownEvent", &O_Dropdown_DropdownEvent::Bind},
-    {"O_Dropdown_OptionData", &O_Dropdown_OptionData::Bind},
-    {"O_Dropdown_OptionDataList", &O_Dropdown_OptionDataList::Bind},
-    {"O_Graphic", &O_Graphic::Bind},
-    {"O_GridLayoutGroup", &O_GridLayoutGroup::Bind},
-    {"O_HorizontalLayoutGroup", &O_HorizontalLayoutGroup::Bind},
-    {"O_HorizontalOrVerticalLayoutGroup", &O_HorizontalOrVerticalLayoutGroup::Bind},
-    {"O_Image", &O_Image::Bind},
-    {"O_InputField", &O_InputField::Bind},
-    {"O_InputField_OnChangeEvent", &O_InputField_OnChangeEvent::Bind},
-    {"O_InputField_SubmitEvent", &O_InputField_SubmitEvent::Bind},
-    {"O_LayoutElement", &O_LayoutElement::Bind},
-    {"O_LayoutGroup", &O_LayoutGroup::Bind},
-    {"O_LayoutRebuilder", &O_LayoutRebuilder::Bind},
-    {"O_Mask", &O_Mask::Bind},
-    {"O_MaskableGraphic", &O_MaskableGraphic::Bind},
-    {"O_RawImage", &O_RawImage::Bind},
-    {"O_RectMask2D", &O_RectMask2D::Bind},
-    {"O_ScrollRect", &O_ScrollRect::Bind},
-    {"O_ScrollRect_ScrollRectEvent", &O_ScrollRect_ScrollRectEvent::Bind},
-    {"O_Slider", &O_Slider::Bind},
-    {"O_Slider_SliderEvent", &O_Slider_SliderEvent::Bind},
-    {"O_Selectable", &O_Selectable::Bind},
-    {"O_Text", &O_Text::Bind},
-    {"O_Toggle", &O_Toggle::Bind},
-    {"O_Toggle_ToggleEvent", &O_Toggle_ToggleEvent::Bind},
-    {"O_ToggleGroup", &O_ToggleGroup::Bind},
-    {"O_VerticalLayoutGroup", &O_VerticalLayoutGroup::Bind},
-    // Video.
-    {"O_VideoPlayer", &O_VideoPlayer::Bind},
-    // Rich text.
-    {"O_Quill_InputField", &O_Quill_InputField::Bind},
-    {"O_Quill_Text", &O_Quill_Text::Bind},
-    {"O_ScribaVell", &O_ScribaVell::Bind},
-    // Application modules.
-    {"G_LayerName", &G_LayerName::Bind},
-    {"G_LayerID", &G_LayerID::Bind},
-    {"G_SceneLayer", &G_SceneLayer::Bind},
-    {"G_OrrinObject", &G_OrrinObject::Bind},
-    {"G_ResourceManager", &G_ResourceManager::Bind},
-    {"G_TouchGesture", &G_TouchGesture::Bind},
-    {"G_AppConfig", &G_AppConfig::Bind},
-    {"G_AssetConfig", &G_AssetConfig::Bind},
-    {"G_ServerConfig", &G_ServerConfig::Bind},
-    {"G_Tween", &G_Tween::Bind},
-    // Application classes.
-    {"O_SdkManager", &O_SdkManager::Bind},
-    {"O_QuorvelSdkManager", &O_QuorvelSdkManager::Bind},
-    {"O_FallbackSdkManager", &O_FallbackSdkManager::Bind},
-    {"O_Date", &O_Date::Bind},
-    {"O_Disposable", &O_Disposable::Bind},
-    {"O_ResourceRequest", &O_ResourceRequest::Bind},
-    {"O_ActorBehaviour", &O_ActorBehaviour::Bind},
-    {"O_PrefabBehaviour", &O_PrefabBehaviour::Bind},
-    {"O_UIBehaviour", &O_UIBehaviour::Bind},
-    {"O_EffectBehaviour", &O_EffectBehaviour::Bind},
-    {"O_Sandbox", &O_Sandbox::Bind},
-    {"O_TouchGestureEventArgs", &O_TouchGestureEventArgs::Bind},
-    {"O_TouchGestureTap2EventArgs", &O_TouchGestureTap2EventArgs::Bind},
-    {"O_State", &O_State::Bind},
-    {"O_TweenAgent", &O_TweenAgent::Bind},
-    {"O_TweenAgentColor", &O_TweenAgentColor::Bind},
-    {"O_CollisionTrigger", &O_CollisionTrigger::Bind},
-    {"O_USliderEvent", &O_USliderEvent::Bind},
-    // Enumerations, last.
-    {"E_BatteryStatus", &E_BatteryStatus::Bind},
-    {"E_DepthTextureMode", &E_DepthTextureMode::Bind},
-    {"E_DeviceType", &E_DeviceType::Bind},
-    {"E_LightRenderMode", &E_LightRenderMode::Bind},
-    {"E_LightShadows", &E_LightShadows::Bind},
-    {"E_LightType", &E_LightType::Bind},
-    {"E_LineAlignment", &E_LineAlignment::Bind},
-    {"E_LineTextureMode", &E_LineTextureMode::Bind},
-    {"E_OperatingSystemFamily", &E_OperatingSystemFamily::Bind},
-    {"E_TextAnchor", &E_TextAnchor::Bind},
-    {"E_TouchPhase", &E_TouchPhase::Bind},
-    {"E_TouchType", &E_TouchType::Bind},
-    {"E_CopyTextureSupport", &E_CopyTextureSupport::Bind},
-    {"E_GraphicsDeviceType", &E_GraphicsDeviceType::Bind},
-    {"E_LightShadowResolution", &E_LightShadowResolution::Bind},
-    {"E_ShadowCastingMode", &E_ShadowCastingMode::Bind},
-    {"E_SpriteDrawMode", &E_SpriteDrawMode::Bind},
-    {"E_SpriteMaskInteraction", &E_SpriteMaskInteraction::Bind},
-    {"E_SpriteTileMode", &E_SpriteTileMode::Bind},
-    {"E_NavMeshObstacleShape", &E_NavMeshObstacleShape::Bind},
-    {"E_ObstacleAvoidanceType", &E_ObstacleAvoidanceType::Bind},
-    {"E_NavMeshPathStatus", &E_NavMeshPathStatus::Bind},
-    {"E_EventHandle", &E_EventHandle::Bind},
-    {"E_EventTriggerType", &E_EventTriggerType::Bind},
-    {"E_MoveDirection", &E_MoveDirection::Bind},
-    {"E_PointerEventData_FramePressState", &E_PointerEventData_FramePressState::Bind},
-    {"E_PointerEventData_InputButton", &E_PointerEventData_InputButton::Bind},
-    {"E_CanvasScaler_ScaleMode", &E_CanvasScaler_ScaleMode::Bind},
-    {"E_CanvasScaler_ScreenMatchMode", &E_CanvasScaler_ScreenMatchMode::Bind},
-    {"E_CanvasScaler_Unit", &E_CanvasScaler_Unit::Bind},
-    {"E_CanvasUpdate", &E_CanvasUpdate::Bind},
-    {"E_ContentSizeFitter_FitMode", &E_ContentSizeFitter_FitMode::Bind},
-    {"E_GridLayoutGroup_Axis", &E_GridLayoutGroup_Axis::Bind},
-    {"E_GridLayoutGroup_Constraint", &E_GridLayoutGroup_Constraint::Bind},
-    {"E_GridLayoutGroup_Corner", &E_GridLayoutGroup_Corner::Bind},
-    {"E_Image_FillMethod", &E_Image_FillMethod::Bind},
-    {"E_Image_Origin180", &E_Image_Origin180::Bind},
-    {"E_Image_Origin360", &E_Image_Origin360::Bind},
-    {"E_Image_Origin90", &E_Image_Origin90::Bind},
-    {"E_Image_OriginHorizontal", &E_Image_OriginHorizontal::Bind},
-    {"E_Image_OriginVertical", &E_Image_OriginVertical::Bind},
-    {"E_Image_Type", &E_Image_Type::Bind},
-    {"E_InputField_CharacterValidation", &E_InputField_CharacterValidation::Bind},
-    {"E_InputField_ContentType", &E_InputField_ContentType::Bind},
-    {"E_InputField_InputType", &E_InputField_InputType::Bind},
-    {"E_nputField_LineType", &E_nputField_LineType::Bind},
-    {"E_Scrollbar_Direction", &E_Scrollbar_Direction::Bind},
-    {"E_ScrollRect_MovementType", &E_ScrollRect_MovementType::Bind},
-    {"E_ScrollRect_ScrollbarVisibility", &E_ScrollRect_ScrollbarVisibility::Bind},
-    {"E_Selectable_Transition", &E_Selectable_Transition::Bind},
-    {"E_Slider_Direction", &E_Slider_Direction::Bind},
-    {"E_Toggle_ToggleTransition", &E_Toggle_ToggleTransition::Bind},
+#define VOVU_CLASS(position, kind, cls, scriptName, baseName)                                                \
+    {position, Vovu::Kind::kind, #cls, scriptName, baseName, &cls::Bind},
+#include "Corlib/Lua/Vovu/Bindings/BindingClasses.def"
+#undef VOVU_CLASS
 });
 
+// The creators of the ten callback types, in their table order; each callback type joins with the code
+// that declares it, as Add<ItsType, &LuaFunction::ItsAdapter>().
+void AddCallbackCreators() {
+    DelegateFactory::Add<Engine::UnityAction, &LuaFunction::OrrinAction>();
+    DelegateFactory::Add<Engine::InputField::OnValidateInput, &LuaFunction::InputField_OnValidateInput>();
+    DelegateFactory::Add<Engine::CameraCallback, &LuaFunction::Camera_CameraCallback>();
+    DelegateFactory::Add<Orrin::TweenAgent::OnCompletedFunc, &LuaFunction::OnTweenCompletedFunc>();
+    DelegateFactory::Add<Orrin::ResourceRequest::OnResourceLoadedCallback,
+                         &LuaFunction::OnResourceRequestLoadedCallback>();
+    DelegateFactory::Add<Orrin::QuorvelSdkManager::OnLoginCallback, &LuaFunction::OnSdkLoginCallback>();
+    DelegateFactory::Add<Orrin::CollisionTrigger::OnEnterCallback, &LuaFunction::OnTriggerEnterCallback>();
+    DelegateFactory::Add<Orrin::CollisionTrigger::OnStayCallback, &LuaFunction::OnTriggerStayCallback>();
+    DelegateFactory::Add<Orrin::CollisionTrigger::OnExitCallback, &LuaFunction::OnTriggerExitCallback>();
+    DelegateFactory::Add<Orrin::USliderEvent::Listener, &LuaFunction::OnUSliderEventListener>();
+}
+
 } // namespace
+
+void Vovu::Register() {
+    Init();
+    AddCallbackCreators();
+}
 
 void Vovu::Init() {
     for (const Entry& entry : ENTRIES)

@@ -1,4 +1,4 @@
-#include "Foundation/External/Etc/NumberText.h"
+#include "Foundation/NumberText.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "Foundation/External/Etc/TextFile.h"
+#include "Foundation/TextFile.h"
 
 #include "Runtime/Exception.h"
 #include "Runtime/FileStream.h"

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -418,5 +419,80 @@ TEST_F(UiEventSystemTest, RaycastOrderFollowsChangesOfTheHierarchy) {
         SCOPED_TRACE(c.change);
         c.apply();
         EXPECT_EQ(HitNames({200, 200}), c.hits);
+    }
+}
+
+TEST_F(UiEventSystemTest, MovedRectangleIsPressedAtItsNewPlaceThroughTheFrameLoop) {
+    // A plain panel over the whole canvas and in it the item, 100..200 by 100..200 on the screen.
+    auto panelObject = GameObject::Create("Panel", {&RectTransform::StaticType()});
+    panelObject->get_transform()->SetParent(canvas->get_transform(), false);
+    auto panel = std::static_pointer_cast<RectTransform>(panelObject->get_transform());
+    panel->set_sizeDelta({800, 600});
+    panel->set_position({400, 300, 0});
+    auto go = MakeRect("Item", panelObject, 100, 100, 100, 100);
+    auto item = std::static_pointer_cast<RectTransform>(go->get_transform());
+    std::vector<std::string> log;
+    go->AddComponent<PointerRecorder>()->log = &log;
+
+    auto pressed = [&](const Vector2& point) {
+        log.clear();
+        Touch touch;
+        touch.fingerId = 0;
+        touch.position = point;
+        touch.phase = TouchPhase::Began;
+        Input::InjectTouch(touch);
+        PlayerLoop::RunFrame(1.0f / 30);
+        touch.phase = TouchPhase::Ended;
+        Input::InjectTouch(touch);
+        PlayerLoop::RunFrame(1.0f / 30);
+        PlayerLoop::RunFrame(1.0f / 30);
+        return std::find(log.begin(), log.end(), "Item.down") != log.end();
+    };
+    ASSERT_TRUE(pressed({150, 150}));
+
+    // Each change follows a press that read the item's place; the next press finds it at its new one.
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vector2 point;
+    };
+    const Case cases[] = {
+        // 400..500 by 100..200.
+        {"moved",
+         [&] { item->set_anchoredPosition(item->get_anchoredPosition() + Vector2(300, 0)); },
+         {450, 150}},
+        // 300 wide around its centre: 300..600.
+        {"resized",
+         [&] {
+             item->set_sizeDelta({300, 100});
+         },
+         {580, 150}},
+        // The panel's centre to (400, 400): 300..600 by 200..300.
+        {"parent moved",
+         [&] {
+             panel->set_position({400, 400, 0});
+         },
+         {450, 250}},
+        // Halved about the panel's centre: 350..500 by 300..350.
+        {"parent scaled",
+         [&] {
+             panel->set_localScale({0.5f, 0.5f, 1});
+         },
+         {360, 320}},
+        // 40 local units to the left are 20 on the screen: 330..500.
+        {"padding grows it",
+         [&] {
+             go->GetComponent<Image>()->set_raycastPadding({-40, 0, 0, 0});
+         },
+         {340, 320}},
+        // Under the canvas with its local pose, (50, -150) from the canvas's centre: 260..600 by 100..200.
+        {"parent changed", [&] { item->SetParent(canvas->get_transform(), false); }, {280, 150}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        EXPECT_FALSE(pressed(c.point));
+        c.apply();
+        EXPECT_EQ(HitNames(c.point), std::vector<std::string>{"Item"});
+        EXPECT_TRUE(pressed(c.point));
     }
 }

@@ -8,6 +8,7 @@
 #include "Engine/Vector2.h"
 #include "Engine/Vector4.h"
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,7 +42,7 @@ public:
     void set_raycastTarget(bool value) { raycastTarget_ = value; }
     // Grows (negative) or shrinks (positive) the hit rectangle: left, bottom, right, top.
     const Vector4& get_raycastPadding() const { return raycastPadding_; }
-    void set_raycastPadding(const Vector4& padding) { raycastPadding_ = padding; }
+    void set_raycastPadding(const Vector4& padding);
     // The material set, or the default one.
     virtual std::shared_ptr<Material> get_material() const;
     virtual void set_material(std::shared_ptr<Material> material);
@@ -94,6 +95,19 @@ public:
                             Vector2& local) const;
     // Enabled graphics on active objects, in the order they were enabled.
     static const std::vector<Graphic*>& ActiveGraphics();
+    // Appends the active graphics that a screen point can hit on an overlay canvas (where world x and y
+    // are screen x and y): those whose world box holds the point, a superset of the ones Raycast accepts.
+    // The boxes sit side by side and are kept until the rectangle below them changes, so the graphics far
+    // from the point cost one box test each.
+    static void ActiveGraphicsNear(const Vector2& screenPoint, std::vector<Graphic*>& graphics);
+    // Where in world x and y the graphic can be hit: the box of its padded rectangle, one unit wider on
+    // each side so that rounding never keeps a point out that the exact test would let in.
+    struct Box {
+        float minX, minY, maxX, maxY;
+        bool Holds(const Vector2& p) const {
+            return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY;
+        }
+    };
     // The depth of each of the canvas's graphics listed (-1 for one not drawn in it), in one walk.
     static void Depths(const Canvas& canvas, std::vector<std::pair<const Graphic*, int>>& graphics);
 
@@ -102,12 +116,19 @@ protected:
     void OnComponentDisable() override;
 
 private:
+    // False when the graphic has no layout rectangle.
+    bool ComputeBox(Box& box) const;
+    static void OnCornersStale(const RectTransform& rect);
+    static void CloseHoles();
     static void Fire(const UnityAction::Ptr& callback, const Graphic& graphic);
     static Task Fade(Graphic* graphic, Color from, Color to, float duration, bool ignoreTimeScale);
 
     Color color_ = Color::get_white();
     bool raycastTarget_ = true;
     Vector4 raycastPadding_;
+    // The place in the active list and its box; none while inactive.
+    size_t slot_ = NO_SLOT;
+    static constexpr size_t NO_SLOT = static_cast<size_t>(-1);
     std::shared_ptr<Material> material_;
     UnityAction::Ptr onDirtyLayout_;
     UnityAction::Ptr onDirtyVertices_;

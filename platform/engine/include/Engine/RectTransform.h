@@ -53,6 +53,13 @@ public:
     // The world corners as GetWorldCorners gives them, kept until the rectangle or its pose changes.
     const std::array<Vector3, 4>& WorldCorners() const;
 
+    // State derived elsewhere from a rectangle's place in the world (the raycast boxes of the graphics)
+    // hears through one listener when a watched rectangle's corners go stale: once after each watch, for a
+    // change of the rectangle, of its pose, of a parent's rectangle or pose, or a new parent.
+    using CornersListener = void (*)(const RectTransform& rect);
+    static void SetCornersListener(CornersListener listener) noexcept;
+    void WatchCorners() const noexcept { cache_.cornersWatched = true; }
+
     void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
@@ -73,7 +80,9 @@ private:
         std::array<Vector3, 4> worldCorners;
         bool rectValid = false;
         bool cornersValid = false;
+        bool cornersWatched = false;
     };
+    void MarkCornersStale();
     // A rectangle kept means its parent's is kept too, so marking stops at one marked already.
     void InvalidateRect();
 

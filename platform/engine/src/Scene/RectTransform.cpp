@@ -13,6 +13,8 @@ namespace Engine {
 
 namespace {
 
+RectTransform::CornersListener cornersListener = nullptr;
+
 void CollectBelow(const Transform& t, std::vector<std::pair<RectTransform*, Vector2>>& out) {
     for (const auto& child : t.GetChildren()) {
         auto* rect = dynamic_cast<RectTransform*>(child->get_transform().get());
@@ -57,8 +59,21 @@ Rect RectTransform::get_rect() const {
     return cache_.rect;
 }
 
-void RectTransform::InvalidateRect() {
+void RectTransform::SetCornersListener(CornersListener listener) noexcept {
+    cornersListener = listener;
+}
+
+void RectTransform::MarkCornersStale() {
     cache_.cornersValid = false;
+    if (cache_.cornersWatched) {
+        cache_.cornersWatched = false;
+        if (cornersListener)
+            cornersListener(*this);
+    }
+}
+
+void RectTransform::InvalidateRect() {
+    MarkCornersStale();
     if (!cache_.rectValid)
         return;
     cache_.rectValid = false;
@@ -70,7 +85,7 @@ void RectTransform::InvalidateRect() {
 }
 
 void RectTransform::OnTransformChanged() {
-    cache_.cornersValid = false;
+    MarkCornersStale();
 }
 
 void RectTransform::OnParentChanged() {

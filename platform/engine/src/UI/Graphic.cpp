@@ -21,10 +21,24 @@ namespace Engine {
 
 namespace {
 
-std::vector<Graphic*>& Active() {
-    static std::vector<Graphic*> graphics;
-    return graphics;
+// The active graphics and, slot for slot, their boxes: a raycast reads every box and few graphics.
+// A graphic leaving leaves a hole, closed at the next read, so that a scene's teardown stays linear.
+struct ActiveList {
+    std::vector<Graphic*> graphics;
+    std::vector<Graphic::Box> boxes;
+    size_t live = 0;
+    bool holes = false;
+};
+
+ActiveList& Active() {
+    static ActiveList list;
+    return list;
 }
+
+// Holds every point, so a graphic whose box is not known yet is tested in full and takes its box then.
+constexpr Graphic::Box UNKNOWN_BOX{-INFINITY, -INFINITY, INFINITY, INFINITY};
+// Holds no point: the box of a hole.
+constexpr Graphic::Box NO_BOX{INFINITY, INFINITY, -INFINITY, -INFINITY};
 
 } // namespace
 
@@ -41,18 +55,114 @@ std::shared_ptr<Material> Graphic::get_defaultGraphicMaterial() {
 }
 
 const std::vector<Graphic*>& Graphic::ActiveGraphics() {
-    return Active();
+    CloseHoles();
+    return Active().graphics;
+}
+
+void Graphic::CloseHoles() {
+    auto& list = Active();
+    if (!list.holes)
+        return;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.graphics.size(); ++i) {
+        if (!list.graphics[i])
+            continue;
+        list.graphics[kept] = list.graphics[i];
+        list.boxes[kept] = list.boxes[i];
+        list.graphics[kept]->slot_ = kept;
+        ++kept;
+    }
+    list.graphics.resize(kept);
+    list.boxes.resize(kept);
+    list.holes = false;
 }
 
 void Graphic::OnComponentEnable() {
     UIBehaviour::OnComponentEnable();
-    Active().push_back(this);
+    RectTransform::SetCornersListener(&Graphic::OnCornersStale);
+    auto& list = Active();
+    // Graphics turned on and off with no raycast between them leave no more holes than live ones.
+    if (list.graphics.size() > 2 * list.live + 16)
+        CloseHoles();
+    slot_ = list.graphics.size();
+    ++list.live;
+    list.graphics.push_back(this);
+    list.boxes.push_back(UNKNOWN_BOX);
     SetAllDirty();
 }
 
 void Graphic::OnComponentDisable() {
-    std::erase(Active(), this);
+    auto& list = Active();
+    if (slot_ < list.graphics.size() && list.graphics[slot_] == this) {
+        list.graphics[slot_] = nullptr;
+        list.boxes[slot_] = NO_BOX;
+        list.holes = true;
+        --list.live;
+    }
+    slot_ = NO_SLOT;
     UIBehaviour::OnComponentDisable();
+}
+
+void Graphic::OnCornersStale(const RectTransform& rect) {
+    const GameObject* go = rect.GetOwner();
+    if (!go)
+        return;
+    auto& list = Active();
+    for (const auto& component : go->GetAllComponents()) {
+        if (!component || !component->GetType().IsAssignableTo(Graphic::StaticType()))
+            continue;
+        size_t slot = static_cast<const Graphic*>(component.get())->slot_;
+        if (slot < list.boxes.size())
+            list.boxes[slot] = UNKNOWN_BOX;
+    }
+}
+
+bool Graphic::ComputeBox(Box& box) const {
+    const Transform* transform = get_transform().get();
+    if (!transform || !transform->GetType().IsAssignableTo(RectTransform::StaticType()))
+        return false;
+    auto* rt = static_cast<const RectTransform*>(transform);
+    const Matrix4x4& m = rt->get_localToWorldMatrix();
+    Rect r = rt->get_rect();
+    const float left = r.get_xMin() + raycastPadding_.x, bottom = r.get_yMin() + raycastPadding_.y;
+    const float right = r.get_xMax() - raycastPadding_.z, top = r.get_yMax() - raycastPadding_.w;
+    const Vector3 corners[] = {m.MultiplyPoint3x4({left, bottom, 0}), m.MultiplyPoint3x4({left, top, 0}),
+                               m.MultiplyPoint3x4({right, top, 0}), m.MultiplyPoint3x4({right, bottom, 0})};
+    box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const auto& c : corners) {
+        box.minX = std::min(box.minX, c.x);
+        box.maxX = std::max(box.maxX, c.x);
+        box.minY = std::min(box.minY, c.y);
+        box.maxY = std::max(box.maxY, c.y);
+    }
+    box = {box.minX - 1, box.minY - 1, box.maxX + 1, box.maxY + 1};
+    rt->WatchCorners();
+    return true;
+}
+
+void Graphic::ActiveGraphicsNear(const Vector2& screenPoint, std::vector<Graphic*>& graphics) {
+    CloseHoles();
+    auto& list = Active();
+    for (size_t i = 0; i < list.boxes.size(); ++i) {
+        if (!list.boxes[i].Holds(screenPoint))
+            continue;
+        Graphic* graphic = list.graphics[i];
+        if (list.boxes[i].minX == -INFINITY) {
+            Box box;
+            if (graphic->ComputeBox(box)) {
+                list.boxes[i] = box;
+                if (!box.Holds(screenPoint))
+                    continue;
+            }
+        }
+        graphics.push_back(graphic);
+    }
+}
+
+void Graphic::set_raycastPadding(const Vector4& padding) {
+    raycastPadding_ = padding;
+    if (slot_ < Active().boxes.size())
+        Active().boxes[slot_] = UNKNOWN_BOX;
 }
 
 void Graphic::set_color(const Color& color) {
@@ -213,18 +323,6 @@ bool Graphic::Raycast(const Vector2& screenPoint, const std::shared_ptr<Camera>&
     if (!transform->GetType().IsAssignableTo(RectTransform::StaticType()))
         return false;
     auto* rt = static_cast<const RectTransform*>(transform);
-    if (!eventCamera) {
-        // Most rectangles are far from the point: their world box settles it without inverting the pose.
-        // The margin of one unit leaves the exact test below every point that rounding could place inside.
-        const auto& c = rt->WorldCorners();
-        float minX = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));
-        float maxX = std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x));
-        float minY = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));
-        float maxY = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
-        if (screenPoint.x < minX - 1 || screenPoint.x > maxX + 1 || screenPoint.y < minY - 1 ||
-            screenPoint.y > maxY + 1)
-            return false;
-    }
     Vector2 local;
     if (!ScreenPointToLocal(screenPoint, eventCamera, local))
         return false;

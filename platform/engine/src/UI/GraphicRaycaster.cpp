@@ -52,9 +52,14 @@ void GraphicRaycaster::Raycast(const std::shared_ptr<PointerEventData>& eventDat
     auto camera = get_eventCamera();
     const Vector2 point = data.position;
 
-    // The cheap rectangle test first; the canvas a graphic belongs to and its depth only for hits.
+    // On an overlay canvas the graphics' world boxes leave few to test; the canvas a graphic belongs to
+    // and its depth only for hits.
+    std::vector<Graphic*> near;
+    if (!camera)
+        Graphic::ActiveGraphicsNear(point, near);
+    const auto& candidates = camera ? Graphic::ActiveGraphics() : near;
     std::vector<std::pair<const Graphic*, int>> hits;
-    for (Graphic* graphic : Graphic::ActiveGraphics()) {
+    for (Graphic* graphic : candidates) {
         if (!graphic->get_raycastTarget() || !graphic->Raycast(point, camera))
             continue;
         if (graphic->get_canvas() == canvas)

@@ -16,7 +16,7 @@ struct RegistryState {
     std::vector<std::weak_ptr<Runtime::Object>> pendingStart;
     std::vector<std::shared_ptr<void>> retired;
     int walking = 0;
-    bool holes = false;
+    size_t holes = 0;
 
     // Objects still in the scene when the process ends go first, while the lists their destructors
     // update still exist.
@@ -35,12 +35,12 @@ RegistryState& State() {
 
 void SceneRegistry::Compact() {
     auto& s = State();
-    if (s.walking > 0 || !s.holes)
+    if (s.walking > 0 || s.holes == 0)
         return;
     std::erase(s.enabled, nullptr);
     for (size_t i = 0; i < s.enabled.size(); ++i)
         s.enabled[i]->enabledIndex_ = static_cast<int>(i);
-    s.holes = false;
+    s.holes = 0;
 }
 
 SceneRegistry::Walk::Walk() {
@@ -94,8 +94,10 @@ void SceneRegistry::RemoveEnabled(MonoBehaviour* behaviour) {
     auto& s = State();
     s.enabled[static_cast<size_t>(index)] = nullptr;
     behaviour->enabledIndex_ = -1;
-    s.holes = true;
-    Compact();
+    // Closing the holes walks the whole list, so removals outside a walk close them only once they are
+    // half of it: tearing down a scene of many components stays linear. Walks skip the holes.
+    if (++s.holes * 2 > s.enabled.size())
+        Compact();
 }
 
 void SceneRegistry::AddPendingStart(MonoBehaviour* behaviour) {
@@ -129,7 +131,7 @@ void SceneRegistry::Clear() {
     }
     s.enabled.clear();
     s.pendingStart.clear();
-    s.holes = false;
+    s.holes = 0;
 }
 
 } // namespace Engine

@@ -14,7 +14,7 @@
 #include "Foundation/PathUtil.h"
 #include "Prepare/Prepare.h"
 
-#include "Engine/Time.h"
+#include "Engine/Loop/Time.h"
 #include "Runtime/Collector.h"
 #include "Runtime/Exception.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/MonoBehaviour.h"
-#include "Engine/Task.h"
+#include "Engine/Loop/Task.h"
+#include "Engine/Scene/MonoBehaviour.h"
 
 #include <exception>
 

@@ -10,7 +10,7 @@
 #include "Manager/Resource/ResourceManager.h"
 #include "Tween/Tween.h"
 
-#include "Engine/Time.h"
+#include "Engine/Loop/Time.h"
 
 namespace Orrin {
 

@@ -1,7 +1,7 @@
 // bundle-pack <folder> <output.bundle> [--name <bundle name>]
 // Packs a folder into a headless asset bundle (see Engine::AssetBundleBuilder for the layout).
 
-#include "Engine/AssetBundleBuilder.h"
+#include "Engine/Assets/AssetBundleBuilder.h"
 #include "Runtime/Exception.h"
 
 #include <iostream>

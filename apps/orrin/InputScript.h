@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Touch.h"
+#include "Engine/Services/Touch.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/NetworkReachability.h"
+#include "Engine/Core/NetworkReachability.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 #include "SdkStandIn.h"
 
-#include "Engine/AndroidBridge.h"
+#include "Engine/Android/AndroidBridge.h"
 
 #include <cstdio>
 #include <string>

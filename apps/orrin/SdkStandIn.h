@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/AndroidJavaProxy.h"
-#include "Engine/AndroidJavaStandIn.h"
+#include "Engine/Android/AndroidJavaProxy.h"
+#include "Engine/Android/AndroidJavaStandIn.h"
 
 #include <deque>
 #include <memory>

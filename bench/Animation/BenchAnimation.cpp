@@ -8,14 +8,14 @@
 #include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/GameThreadQueue.h"
 
-#include "Engine/AnimationClip.h"
-#include "Engine/AnimationCurve.h"
-#include "Engine/Animator.h"
-#include "Engine/AnimatorController.h"
-#include "Engine/Application.h"
-#include "Engine/GameObject.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/Transform.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/AnimationCurve.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 
 #include <benchmark/benchmark.h>
 

@@ -17,12 +17,12 @@
 
 #include "Behaviour/ActorBehaviour.h"
 
-#include "Engine/Application.h"
-#include "Engine/GameObject.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/Time.h"
-#include "Engine/Transform.h"
-#include "Engine/Vector3.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Runtime/Array.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Value.h"

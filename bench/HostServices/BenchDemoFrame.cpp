@@ -15,11 +15,11 @@
 #include "Foundation/GameThreadQueue.h"
 #include "Tween/Tween.h"
 
-#include "Engine/Application.h"
-#include "Engine/ComponentTypes.h"
-#include "Engine/GameObject.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/PlayerLoop.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Scene/ComponentTypes.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/MonoBehaviour.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "Engine/Application.h"
-#include "Engine/Screen.h"
-#include "Engine/Touch.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Services/Screen.h"
+#include "Engine/Services/Touch.h"
 #include "Foundation/External/TouchGesture/TouchGesture.h"
 #include "Foundation/External/TouchGesture/TouchInput.h"
 

@@ -11,7 +11,7 @@
 #include "Corlib/FileSystem/FileSystem.h"
 #include "Foundation/GameThreadQueue.h"
 
-#include "Engine/Task.h"
+#include "Engine/Loop/Task.h"
 
 #include "BestRunReporter.h"
 

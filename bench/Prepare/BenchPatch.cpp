@@ -11,8 +11,8 @@
 #include "Foundation/Hash.h"
 #include "Foundation/PathUtil.h"
 
-#include "Engine/Application.h"
-#include "Engine/Task.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Loop/Task.h"
 
 #include "BestRunReporter.h"
 

@@ -3,7 +3,7 @@
 // side against the growth of the tile count (16x), the build of a 1,000 x 1,000 map and its graphs'
 // bytes per tile against their targets, and conversions against hand-inlined arithmetic.
 
-#include "Engine/PlayerLoop.h"
+#include "Engine/Loop/PlayerLoop.h"
 #include "LineMaterialBundle.h"
 #include "Sandbox/Graph/Graph.h"
 #include "Sandbox/Sandbox.h"

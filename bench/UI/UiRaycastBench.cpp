@@ -5,17 +5,17 @@
 
 #include "BestRunReporter.h"
 
-#include "Engine/Application.h"
-#include "Engine/Canvas.h"
-#include "Engine/EventSystem.h"
-#include "Engine/GameObject.h"
-#include "Engine/GraphicRaycaster.h"
-#include "Engine/Image.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/RaycastResult.h"
-#include "Engine/Rect.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Screen.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Services/Screen.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/RaycastResult.h"
 
 #include <benchmark/benchmark.h>
 

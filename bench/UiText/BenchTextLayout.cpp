@@ -8,11 +8,11 @@
 #include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/GameThreadQueue.h"
 
-#include "Engine/Application.h"
-#include "Engine/GameObject.h"
-#include "Engine/RectTransform.h"
-#include "Engine/ScribaVell.h"
-#include "Engine/Text.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/ScribaVell.h"
+#include "Engine/UI/Text.h"
 
 #include <benchmark/benchmark.h>
 

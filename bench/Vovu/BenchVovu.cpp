@@ -12,7 +12,7 @@
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 #include "Foundation/GameThreadQueue.h"
 
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Object.h"
 

@@ -2,15 +2,15 @@
 // hierarchy after its top moved, and instantiating a template. After the table it prints the cost per
 // component against a plain loop of virtual calls, and the world read against the bare matrix products.
 
-#include "Engine/ComponentTypes.h"
-#include "Engine/GameObject.h"
-#include "Engine/LogCapture.h"
-#include "Engine/Matrix4x4.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/TemplateFormat.h"
-#include "Engine/Time.h"
-#include "Engine/Transform.h"
+#include "Engine/Assets/TemplateFormat.h"
+#include "Engine/Core/LogCapture.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Scene/ComponentTypes.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/MonoBehaviour.h"
+#include "Engine/Scene/Transform.h"
 
 #include <benchmark/benchmark.h>
 

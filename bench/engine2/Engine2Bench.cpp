@@ -2,21 +2,21 @@
 // the per-query transform sync and without it), and a UI raycast of one point over 1,000 rectangles. After
 // the table it prints the cost per ray and per UI raycast against plain loops over the same boxes.
 
-#include "Engine/Application.h"
-#include "Engine/BoxCollider.h"
-#include "Engine/Canvas.h"
-#include "Engine/EventSystem.h"
-#include "Engine/GameObject.h"
-#include "Engine/GraphicRaycaster.h"
-#include "Engine/Image.h"
-#include "Engine/LogCapture.h"
-#include "Engine/Physics.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/Random.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Screen.h"
-#include "Engine/SphereCollider.h"
-#include "Engine/Transform.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/LogCapture.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Services/Random.h"
+#include "Engine/Services/Screen.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/PointerEventData.h"
 
 #include <benchmark/benchmark.h>
 

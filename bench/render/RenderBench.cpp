@@ -8,16 +8,16 @@
 #include "TempDirectory.h"
 #include "TestVideo.h"
 
-#include "Engine/Application.h"
-#include "Engine/GameObject.h"
-#include "Engine/LogCapture.h"
-#include "Engine/Matrix4x4.h"
-#include "Engine/Mesh.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/RenderTexture.h"
-#include "Engine/SkinnedMeshRenderer.h"
-#include "Engine/Transform.h"
-#include "Engine/VideoPlayer.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/LogCapture.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/RenderTexture.h"
+#include "Engine/Rendering/SkinnedMeshRenderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Video/VideoPlayer.h"
 
 extern "C" {
 #include <libswscale/swscale.h>

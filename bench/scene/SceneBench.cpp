@@ -3,10 +3,10 @@
 // at the top of the scene. After the table it prints each one-by-one row against destroying the root.
 
 #include "BestRunReporter.h"
-#include "Engine/GameObject.h"
-#include "Engine/LogCapture.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/Transform.h"
+#include "Engine/Core/LogCapture.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 
 #include <benchmark/benchmark.h>
 

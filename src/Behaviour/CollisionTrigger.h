@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Collider2D.h"
-#include "Engine/GameObject.h"
-#include "Engine/MonoBehaviour.h"
+#include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/MonoBehaviour.h"
 #include "Runtime/Callback.h"
 
 #include <memory>

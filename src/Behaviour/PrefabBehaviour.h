@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Component.h"
-#include "Engine/GameObject.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/ObjectRemap.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/MonoBehaviour.h"
+#include "Engine/Scene/ObjectRemap.h"
 #include "Foundation/SerializedDictionary.h"
 #include "Runtime/Type.h"
 

@@ -7,8 +7,8 @@
 #include "Behaviour/UIBehaviour.h"
 #include "Component/UI/OrrinEventListener.h"
 #include "Component/UI/QuillLinkClick.h"
-#include "Engine/ComponentTypes.h"
-#include "Engine/TemplateFormat.h"
+#include "Engine/Assets/TemplateFormat.h"
+#include "Engine/Scene/ComponentTypes.h"
 #include "Graphics/LineMeshRenderer.h"
 #include "Tween/TestTween.h"
 

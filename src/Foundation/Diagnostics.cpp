@@ -2,7 +2,7 @@
 
 #include "Foundation/StringUtil.h"
 
-#include "Engine/Debug.h"
+#include "Engine/Core/Debug.h"
 #include "Runtime/Exception.h"
 #include "Runtime/StackTrace.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/MonoBehaviour.h"
-#include "Engine/Object.h"
+#include "Engine/Scene/MonoBehaviour.h"
+#include "Engine/Scene/Object.h"
 #include "Foundation/Diagnostics.h"
 #include "Runtime/Type.h"
 

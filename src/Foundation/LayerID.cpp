@@ -1,6 +1,6 @@
 #include "Foundation/LayerID.h"
 
-#include "Engine/LayerMask.h"
+#include "Engine/Scene/LayerMask.h"
 #include "Foundation/LayerName.h"
 
 #include <optional>

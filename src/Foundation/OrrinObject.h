@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Object.h"
+#include "Engine/Scene/Object.h"
 
 #include <memory>
 

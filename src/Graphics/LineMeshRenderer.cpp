@@ -1,6 +1,6 @@
 #include "Graphics/LineMeshRenderer.h"
 
-#include "Engine/IndexFormat.h"
+#include "Engine/Rendering/IndexFormat.h"
 #include "Manager/Resource/ResourceManager.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Engine/Material.h"
-#include "Engine/Mesh.h"
-#include "Engine/MeshFilter.h"
-#include "Engine/MeshRenderer.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/ObjectRemap.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Scene/MonoBehaviour.h"
+#include "Engine/Scene/ObjectRemap.h"
 
 #include <memory>
 #include <span>

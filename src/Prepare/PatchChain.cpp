@@ -16,8 +16,8 @@
 #include "Foundation/Hash.h"
 #include "Foundation/StringUtil.h"
 
-#include "Engine/Application.h"
-#include "Engine/NetworkReachability.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/NetworkReachability.h"
 
 #include "Runtime/Exception.h"
 #include "Runtime/FileStream.h"

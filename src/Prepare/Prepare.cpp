@@ -14,7 +14,7 @@
 #include "WebRequest/HttpDownload.h"
 #include "WebRequest/HttpRequest.h"
 
-#include "Engine/Application.h"
+#include "Engine/Core/Application.h"
 
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"

@@ -3,7 +3,7 @@
 #include "Foundation/Dbase.h"
 #include "Foundation/PathUtil.h"
 
-#include "Engine/Task.h"
+#include "Engine/Loop/Task.h"
 #include "Runtime/Object.h"
 #include "Runtime/Stream.h"
 

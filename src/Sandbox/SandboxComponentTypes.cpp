@@ -2,7 +2,7 @@
 
 #include "Sandbox/TestGridMap.h"
 
-#include "Engine/ComponentTypes.h"
+#include "Engine/Scene/ComponentTypes.h"
 
 namespace Orrin {
 

@@ -3,7 +3,7 @@
 #include "Manager/Resource/ResourceManager.h"
 #include "Sandbox/Sandbox.h"
 
-#include "Engine/Sprite.h"
+#include "Engine/Rendering/Sprite.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Orrin::TestGridMap, "TestGridMap", Engine::MonoBehaviour)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/MonoBehaviour.h"
+#include "Engine/Scene/MonoBehaviour.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "Manager/Resource/ResourceManager.h"
 #include "Tween/Tween.h"
 
-#include "Engine/Time.h"
+#include "Engine/Loop/Time.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Orrin::TestTween, "TestTween", Engine::MonoBehaviour)
 

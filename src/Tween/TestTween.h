@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/GameObject.h"
-#include "Engine/MonoBehaviour.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/MonoBehaviour.h"
 
 #include <memory>
 

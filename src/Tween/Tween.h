@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Color.h"
-#include "Engine/GameObject.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/GameObject.h"
 #include "Tween/TweenAgent.h"
 
 #include <memory>

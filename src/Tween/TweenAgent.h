@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/GameObject.h"
+#include "Engine/Scene/GameObject.h"
 #include "Foundation/State.h"
 #include "Runtime/Callback.h"
 

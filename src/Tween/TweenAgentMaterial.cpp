@@ -1,7 +1,7 @@
 #include "Tween/TweenAgentMaterial.h"
 
-#include "Engine/Renderer.h"
-#include "Engine/Shader.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Shader.h"
 #include "Runtime/Exception.h"
 
 namespace Orrin {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Material.h"
+#include "Engine/Rendering/Material.h"
 #include "Tween/TweenAgent.h"
 
 #include <memory>

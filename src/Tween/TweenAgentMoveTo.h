@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Transform.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/Transform.h"
 #include "Tween/TweenAgent.h"
 
 namespace Orrin {

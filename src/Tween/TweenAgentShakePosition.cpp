@@ -1,6 +1,6 @@
 #include "Tween/TweenAgentShakePosition.h"
 
-#include "Engine/Random.h"
+#include "Engine/Services/Random.h"
 #include "Runtime/Exception.h"
 
 namespace Orrin {

@@ -1,9 +1,9 @@
 #include "AnimationBundle.h"
 #include "BindingFixture.h"
 
-#include "Engine/AssetBundle.h"
-#include "Engine/GameObject.h"
-#include "Engine/PlayerLoop.h"
+#include "Engine/Assets/AssetBundle.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Scene/GameObject.h"
 
 #include <nlohmann/json.hpp>
 

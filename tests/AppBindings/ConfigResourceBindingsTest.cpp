@@ -11,11 +11,11 @@
 #include "Foundation/SceneLayer.h"
 #include "Manager/Resource/ResourceManager.h"
 
-#include "Engine/Application.h"
-#include "Engine/AssetBundleBuilder.h"
-#include "Engine/LayerMask.h"
-#include "Engine/LogCapture.h"
-#include "Engine/LogType.h"
+#include "Engine/Assets/AssetBundleBuilder.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/LogCapture.h"
+#include "Engine/Core/LogType.h"
+#include "Engine/Scene/LayerMask.h"
 #include "Runtime/Collector.h"
 #include "TempDirectory.h"
 

@@ -2,14 +2,14 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Color.h"
-#include "Engine/GameObject.h"
-#include "Engine/Rect.h"
-#include "Engine/SecondarySpriteTexture.h"
-#include "Engine/Sprite.h"
-#include "Engine/SpriteRenderer.h"
-#include "Engine/Texture2D.h"
-#include "Engine/Vector2.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Rendering/SecondarySpriteTexture.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Texture2D.h"
+#include "Engine/Math/Vector2.h"
 #include "Runtime/Array.h"
 
 #include <gtest/gtest.h>

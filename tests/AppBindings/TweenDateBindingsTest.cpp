@@ -2,16 +2,16 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Application.h"
-#include "Engine/Color.h"
-#include "Engine/GameObject.h"
-#include "Engine/Material.h"
-#include "Engine/MeshFilter.h"
-#include "Engine/MeshRenderer.h"
-#include "Engine/Random.h"
-#include "Engine/Shader.h"
-#include "Engine/Time.h"
-#include "Engine/Transform.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Shader.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Services/Random.h"
 #include "Tween/Tween.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "Foundation/Diagnostics.h"
 #include "Foundation/GameThreadQueue.h"
 
-#include "Engine/Application.h"
+#include "Engine/Core/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "Corlib/FileSystem/CompressBundle.h"
 #include "Corlib/FileSystem/FileBundle.h"
-#include "Engine/Application.h"
+#include "Engine/Core/Application.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/External/ZipFile/ZipFile.h"
 #include "Runtime/Exception.h"

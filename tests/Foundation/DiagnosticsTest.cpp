@@ -1,6 +1,6 @@
 #include "Foundation/Diagnostics.h"
 
-#include "Engine/LogCapture.h"
+#include "Engine/Core/LogCapture.h"
 #include "LogCapture.h"
 #include "Runtime/Exception.h"
 

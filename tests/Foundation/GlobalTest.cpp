@@ -1,6 +1,6 @@
 #include "Foundation/Global.h"
 
-#include "Engine/Application.h"
+#include "Engine/Core/Application.h"
 
 #include <gtest/gtest.h>
 

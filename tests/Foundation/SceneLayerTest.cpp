@@ -2,7 +2,7 @@
 #include "Foundation/LayerID.h"
 #include "Foundation/LayerName.h"
 
-#include "Engine/LayerMask.h"
+#include "Engine/Scene/LayerMask.h"
 #include "Runtime/Exception.h"
 
 #include <gtest/gtest.h>

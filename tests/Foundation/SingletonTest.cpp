@@ -1,9 +1,9 @@
 #include "Foundation/IOrrinSingleton.h"
 #include "Foundation/OrrinObject.h"
 
-#include "Engine/GameObject.h"
-#include "Engine/LogCapture.h"
-#include "Engine/PlayerLoop.h"
+#include "Engine/Core/LogCapture.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Scene/GameObject.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "Foundation/External/ErrorReport/ErrorReport.h"
 #include "Foundation/GameThreadQueue.h"
 
-#include "Engine/Application.h"
-#include "Engine/GameObject.h"
-#include "Engine/PlayerLoop.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Scene/GameObject.h"
 #include "Runtime/Collector.h"
 #include "TempDirectory.h"
 

@@ -10,7 +10,7 @@
 #include "Foundation/GameThreadQueue.h"
 #include "Manager/EventSystem.h"
 
-#include "Engine/Application.h"
+#include "Engine/Core/Application.h"
 #include "Runtime/Exception.h"
 #include "TempDirectory.h"
 

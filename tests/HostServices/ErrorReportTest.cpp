@@ -1,6 +1,6 @@
 #include "Foundation/External/ErrorReport/ErrorReport.h"
 
-#include "Engine/Debug.h"
+#include "Engine/Core/Debug.h"
 #include "HostFixture.h"
 #include "Runtime/Exception.h"
 

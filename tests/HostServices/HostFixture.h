@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/AndroidBridge.h"
-#include "Engine/AndroidJavaProxy.h"
-#include "Engine/AndroidJavaStandIn.h"
-#include "Engine/Application.h"
-#include "Engine/LogCapture.h"
+#include "Engine/Android/AndroidBridge.h"
+#include "Engine/Android/AndroidJavaProxy.h"
+#include "Engine/Android/AndroidJavaStandIn.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/LogCapture.h"
 #include "Foundation/GameThreadQueue.h"
 #include "Runtime/Collector.h"
 #include "Runtime/Value.h"

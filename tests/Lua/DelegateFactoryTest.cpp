@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Object/LuaTable.h"
 #include "Corlib/Lua/Vovu/Utility/DelegateFactory.h"
-#include "Engine/UnityEvent.h"
+#include "Engine/UI/UnityEvent.h"
 #include "Runtime/Callback.h"
 
 namespace {

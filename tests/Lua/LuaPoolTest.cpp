@@ -4,7 +4,7 @@
 #include "Corlib/Lua/Misc/LuaSymbol.h"
 #include "Corlib/Lua/Misc/LuaTypeHelp.h"
 #include "Corlib/Lua/Object/LuaFunction.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
 #include "Runtime/Delegate.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "BindingFixture.h"
 
-#include "Engine/Application.h"
-#include "Engine/BoxCollider.h"
-#include "Engine/GameObject.h"
-#include "Engine/NavMesh.h"
-#include "Engine/NavMeshData.h"
-#include "Engine/NavMeshSurface.h"
-#include "Engine/Transform.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshData.h"
+#include "Engine/Navigation/NavMeshSurface.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -15,10 +15,10 @@
 #include "TempDirectory.h"
 #include "ZipFixtures.h"
 
-#include "Engine/Application.h"
-#include "Engine/GameObject.h"
-#include "Engine/NetworkReachability.h"
-#include "Engine/Transform.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/NetworkReachability.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 
 #include <httplib.h>
 

@@ -3,15 +3,15 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Camera.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_RenderSettings.h"
 
-#include "Engine/Camera.h"
-#include "Engine/GameObject.h"
-#include "Engine/Light.h"
-#include "Engine/Material.h"
-#include "Engine/RenderSettings.h"
-#include "Engine/RenderTexture.h"
-#include "Engine/Screen.h"
-#include "Engine/Texture2D.h"
-#include "Engine/Transform.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/RenderSettings.h"
+#include "Engine/Rendering/RenderTexture.h"
+#include "Engine/Rendering/Texture2D.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Services/Screen.h"
 
 #include <gtest/gtest.h>
 

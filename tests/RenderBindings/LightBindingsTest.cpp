@@ -3,13 +3,13 @@
 #include "Corlib/Lua/Misc/LuaSymbol.h"
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/GameObject.h"
-#include "Engine/Light.h"
-#include "Engine/LightProbes.h"
-#include "Engine/LightmapSettings.h"
-#include "Engine/SphericalHarmonicsL2.h"
-#include "Engine/Texture.h"
-#include "Engine/Texture2D.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/LightProbes.h"
+#include "Engine/Rendering/LightmapSettings.h"
+#include "Engine/Rendering/SphericalHarmonicsL2.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Rendering/Texture2D.h"
+#include "Engine/Scene/GameObject.h"
 #include "Runtime/List.h"
 
 #include <gtest/gtest.h>

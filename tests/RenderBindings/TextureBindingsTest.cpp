@@ -1,9 +1,9 @@
 #include "BindingFixture.h"
 
-#include "Engine/RenderTexture.h"
-#include "Engine/Shader.h"
-#include "Engine/Texture.h"
-#include "Engine/Texture2D.h"
+#include "Engine/Rendering/RenderTexture.h"
+#include "Engine/Rendering/Shader.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Rendering/Texture2D.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/BoneWeight.h"
-#include "Engine/Mesh.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/VideoClip.h"
-#include "Engine/VideoPlayer.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Rendering/BoneWeight.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Video/VideoClip.h"
+#include "Engine/Video/VideoPlayer.h"
 
 #include "TempDirectory.h"
 #include "TestVideo.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/Rect.h"
-#include "Engine/RectInt.h"
-#include "Engine/Vector2.h"
-#include "Engine/Vector2Int.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Math/RectInt.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector2Int.h"
+#include "Engine/Math/Vector3.h"
 
 #include <ostream>
 

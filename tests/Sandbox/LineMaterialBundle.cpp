@@ -2,7 +2,7 @@
 
 #include "Config/AssetConfig.h"
 #include "Corlib/FileSystem/FileSystem.h"
-#include "Engine/AssetBundleBuilder.h"
+#include "Engine/Assets/AssetBundleBuilder.h"
 #include "Manager/Resource/ResourceManager.h"
 #include "Runtime/Format.h"
 #include "Runtime/Value.h"

@@ -1,5 +1,5 @@
 #include "Sandbox/Foundation/SandboxConst.h"
-#include "Engine/LayerMask.h"
+#include "Engine/Scene/LayerMask.h"
 #include "Foundation/LayerID.h"
 #include "Foundation/SceneLayer.h"
 #include "Sandbox/Sandbox.h"

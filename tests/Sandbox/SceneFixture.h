@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/GameObject.h"
-#include "Engine/LayerMask.h"
-#include "Engine/Object.h"
-#include "Engine/PlayerLoop.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/LayerMask.h"
+#include "Engine/Scene/Object.h"
 #include "Foundation/LayerID.h"
 #include "Foundation/SceneLayer.h"
 

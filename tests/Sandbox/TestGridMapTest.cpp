@@ -8,9 +8,9 @@
 #include "Sandbox/SandboxComponentTypes.h"
 #include "Sandbox/TestGridMap.h"
 
-#include "Engine/ComponentTypes.h"
-#include "Engine/Sprite.h"
-#include "Engine/Tilemap.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/Tilemap.h"
+#include "Engine/Scene/ComponentTypes.h"
 
 #include <gtest/gtest.h>
 

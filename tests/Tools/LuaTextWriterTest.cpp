@@ -1,5 +1,5 @@
 #include "Foundation/External/LuaFile/LuaTextWriter.h"
-#include "Engine/Vector2Int.h"
+#include "Engine/Math/Vector2Int.h"
 #include "Foundation/External/LuaFile/LuaFile.h"
 #include "LuaTestTypes.h"
 #include "ToolsTestSupport.h"

@@ -2,14 +2,14 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Canvas.h"
-#include "Engine/CanvasRenderer.h"
-#include "Engine/CanvasScaler.h"
-#include "Engine/GameObject.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/Screen.h"
-#include "Engine/Texture.h"
-#include "Engine/UIVertex.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Services/Screen.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasRenderer.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/UIVertex.h"
 #include "Runtime/List.h"
 
 #include <gtest/gtest.h>

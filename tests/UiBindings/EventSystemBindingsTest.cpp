@@ -1,15 +1,15 @@
 #include "BindingFixture.h"
 
-#include "Engine/BaseEventData.h"
-#include "Engine/EventSystem.h"
-#include "Engine/EventTrigger.h"
-#include "Engine/GameObject.h"
-#include "Engine/GraphicRaycaster.h"
-#include "Engine/Image.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Screen.h"
-#include "Engine/StandaloneInputModule.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Services/Screen.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/EventTrigger.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/StandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 

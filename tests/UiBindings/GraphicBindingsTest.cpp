@@ -1,16 +1,16 @@
 #include "BindingFixture.h"
 #include "GlyphsForScripts.h"
 
-#include "Engine/Color.h"
-#include "Engine/GameObject.h"
-#include "Engine/Image.h"
-#include "Engine/MaskableGraphic.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/RectMask2D.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Sprite.h"
-#include "Engine/Texture.h"
-#include "Engine/Time.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/MaskableGraphic.h"
+#include "Engine/UI/RectMask2D.h"
 
 #include <gtest/gtest.h>
 

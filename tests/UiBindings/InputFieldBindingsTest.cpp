@@ -2,16 +2,16 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Application.h"
-#include "Engine/BaseEventData.h"
-#include "Engine/ComponentTypes.h"
-#include "Engine/Event.h"
-#include "Engine/EventSystem.h"
-#include "Engine/GameObject.h"
-#include "Engine/Graphic.h"
-#include "Engine/Input.h"
-#include "Engine/InputField.h"
-#include "Engine/Text.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Scene/ComponentTypes.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Services/Event.h"
+#include "Engine/Services/Input.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/Text.h"
 
 #include <gtest/gtest.h>
 

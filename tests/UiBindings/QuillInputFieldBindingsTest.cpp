@@ -3,16 +3,16 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Application.h"
-#include "Engine/Canvas.h"
-#include "Engine/GameObject.h"
-#include "Engine/GraphicRaycaster.h"
-#include "Engine/Input.h"
-#include "Engine/QuillInputField.h"
-#include "Engine/QuillText.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Screen.h"
-#include "Engine/StandaloneInputModule.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Services/Input.h"
+#include "Engine/Services/Screen.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/QuillInputField.h"
+#include "Engine/UI/QuillText.h"
+#include "Engine/UI/StandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 

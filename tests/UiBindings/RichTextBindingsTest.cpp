@@ -1,10 +1,10 @@
 #include "BindingFixture.h"
 #include "GlyphsForScripts.h"
 
-#include "Engine/CanvasRenderer.h"
-#include "Engine/GameObject.h"
-#include "Engine/QuillText.h"
-#include "Engine/ScribaVell.h"
+#include "Engine/UI/CanvasRenderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/QuillText.h"
+#include "Engine/UI/ScribaVell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "BindingFixture.h"
 
-#include "Engine/GameObject.h"
-#include "Engine/HorizontalLayoutGroup.h"
-#include "Engine/LayoutRebuilder.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/RectTransform.h"
-#include "Engine/ScrollRect.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
+#include "Engine/UI/LayoutRebuilder.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/ScrollRect.h"
 
 #include <gtest/gtest.h>
 

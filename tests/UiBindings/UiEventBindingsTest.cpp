@@ -2,11 +2,11 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Button.h"
-#include "Engine/GameObject.h"
-#include "Engine/Object.h"
-#include "Engine/Slider.h"
-#include "Engine/UnityEvent.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/UnityEvent.h"
 
 #include <gtest/gtest.h>
 

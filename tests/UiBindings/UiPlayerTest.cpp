@@ -3,17 +3,17 @@
 // checked from the scripts.
 #include "BindingFixture.h"
 
-#include "Engine/Application.h"
-#include "Engine/Dropdown.h"
-#include "Engine/GameObject.h"
-#include "Engine/Input.h"
-#include "Engine/KeyCode.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Screen.h"
-#include "Engine/TemplateFormat.h"
-#include "Engine/Touch.h"
-#include "Engine/Transform.h"
-#include "Engine/Vector2.h"
+#include "Engine/Assets/TemplateFormat.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Services/Input.h"
+#include "Engine/Services/KeyCode.h"
+#include "Engine/Services/Screen.h"
+#include "Engine/Services/Touch.h"
+#include "Engine/UI/Dropdown.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

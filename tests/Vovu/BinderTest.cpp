@@ -5,7 +5,7 @@
 #include "Foundation/Diagnostics.h"
 #include "Foundation/GameThreadQueue.h"
 
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
 #include "Runtime/Format.h"
 #include "Runtime/Object.h"
 

@@ -7,7 +7,7 @@
 #include "Foundation/Diagnostics.h"
 #include "Foundation/GameThreadQueue.h"
 
-#include "Engine/UnityEvent.h"
+#include "Engine/UI/UnityEvent.h"
 #include "Runtime/Callback.h"
 #include "Runtime/Object.h"
 

@@ -1,10 +1,10 @@
 #include "EngineFixture.h"
 
-#include "Engine/Camera.h"
-#include "Engine/GameObject.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Screen.h"
-#include "Engine/Transform.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Services/Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Engine/Debug.h"
-#include "Engine/Application.h"
-#include "Engine/LogCapture.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/LogCapture.h"
 #include "Runtime/Exception.h"
 
 #include <gtest/gtest.h>

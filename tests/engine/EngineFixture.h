@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Application.h"
-#include "Engine/LogCapture.h"
-#include "Engine/PlayerLoop.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/LogCapture.h"
+#include "Engine/Loop/PlayerLoop.h"
 
 #include <gtest/gtest.h>
 

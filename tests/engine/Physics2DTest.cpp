@@ -1,13 +1,13 @@
 #include "EngineFixture.h"
 
-#include "Engine/BoxCollider2D.h"
-#include "Engine/CircleCollider2D.h"
-#include "Engine/GameObject.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/Physics2D.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/Time.h"
-#include "Engine/Transform.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Physics2D/BoxCollider2D.h"
+#include "Engine/Physics2D/CircleCollider2D.h"
+#include "Engine/Physics2D/Physics2D.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/MonoBehaviour.h"
+#include "Engine/Scene/Transform.h"
 
 #include <gtest/gtest.h>
 

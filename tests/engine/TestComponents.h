@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/GameObject.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/ObjectRemap.h"
-#include "Engine/Time.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/MonoBehaviour.h"
+#include "Engine/Scene/ObjectRemap.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 #include "EngineFixture.h"
 #include "FreeTypeMetrics.h"
 
-#include "Engine/Font.h"
-#include "Engine/GameObject.h"
-#include "Engine/RectTransform.h"
-#include "Engine/ScribaVell.h"
-#include "Engine/Text.h"
+#include "Engine/Rendering/Font.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/ScribaVell.h"
+#include "Engine/UI/Text.h"
 
 #include <gtest/gtest.h>
 

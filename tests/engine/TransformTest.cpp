@@ -1,7 +1,7 @@
-#include "Engine/Transform.h"
-#include "Engine/GameObject.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/RectTransform.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
 #include "EngineFixture.h"
 #include "Runtime/Exception.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/AssetBundle.h"
-#include "Engine/AssetBundleBuilder.h"
+#include "Engine/Assets/AssetBundle.h"
+#include "Engine/Assets/AssetBundleBuilder.h"
 
 #include "TempDirectory.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/EventSystemHandlers.h"
-#include "Engine/MonoBehaviour.h"
+#include "Engine/Scene/MonoBehaviour.h"
+#include "Engine/UI/EventSystemHandlers.h"
 #include "Runtime/Callback.h"
 
 #include <vector>

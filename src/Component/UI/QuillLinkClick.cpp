@@ -1,10 +1,10 @@
 #include "Component/UI/QuillLinkClick.h"
 
-#include "Engine/Application.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/QuillLinkInfo.h"
-#include "Engine/QuillTextUtilities.h"
-#include "Engine/Vector3.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/QuillLinkInfo.h"
+#include "Engine/UI/QuillTextUtilities.h"
 
 namespace Orrin {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/EventSystemHandlers.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/ObjectRemap.h"
-#include "Engine/QuillText.h"
+#include "Engine/Scene/MonoBehaviour.h"
+#include "Engine/Scene/ObjectRemap.h"
+#include "Engine/UI/EventSystemHandlers.h"
+#include "Engine/UI/QuillText.h"
 
 #include <memory>
 #include <vector>

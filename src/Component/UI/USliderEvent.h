@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Slider.h"
+#include "Engine/UI/Slider.h"
 #include "Runtime/Callback.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "Corlib/FileSystem/FileSystem.h"
 
 #include "Corlib/FileSystem/UnkownBundle.h"
-#include "Engine/Application.h"
+#include "Engine/Core/Application.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/UTF8.h"
 #include "Runtime/Exception.h"

@@ -2,9 +2,9 @@
 
 #include "Config/AssetConfig.h"
 #include "Corlib/FileSystem/FileSystem.h"
-#include "Engine/Application.h"
-#include "Engine/Resources.h"
-#include "Engine/Time.h"
+#include "Engine/Assets/Resources.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Loop/Time.h"
 #include "Foundation/Diagnostics.h"
 #include "Foundation/Global.h"
 #include "Runtime/Dictionary.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/AssetBundle.h"
-#include "Engine/AsyncOperation.h"
+#include "Engine/Assets/AssetBundle.h"
+#include "Engine/Assets/AsyncOperation.h"
 #include "Manager/Resource/ResourceRequest.h"
 #include "Runtime/Type.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/AssetBundleRequest.h"
-#include "Engine/Object.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Transform.h"
-#include "Engine/Vector3.h"
+#include "Engine/Assets/AssetBundleRequest.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Transform.h"
 #include "Foundation/Disposable.h"
 #include "Runtime/Callback.h"
 

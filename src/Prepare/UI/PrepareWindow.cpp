@@ -3,12 +3,12 @@
 #include "Foundation/Diagnostics.h"
 #include "Foundation/OrrinObject.h"
 
-#include "Engine/ComponentTypes.h"
-#include "Engine/ObjectRemap.h"
-#include "Engine/Resources.h"
-#include "Engine/TemplateFormat.h"
-#include "Engine/Transform.h"
-#include "Engine/UnityEvent.h"
+#include "Engine/Assets/Resources.h"
+#include "Engine/Assets/TemplateFormat.h"
+#include "Engine/Scene/ComponentTypes.h"
+#include "Engine/Scene/ObjectRemap.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/UnityEvent.h"
 
 #include "Runtime/Format.h"
 

@@ -2,10 +2,10 @@
 
 #include "Foundation/IOrrinSingleton.h"
 
-#include "Engine/Button.h"
-#include "Engine/GameObject.h"
-#include "Engine/ScribaVell.h"
-#include "Engine/Slider.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/ScribaVell.h"
+#include "Engine/UI/Slider.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Rect.h"
-#include "Engine/Vector2.h"
-#include "Engine/Vector2Int.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector2Int.h"
+#include "Engine/Math/Vector3.h"
 #include "Sandbox/Graph/Graph.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "Sandbox/Renderer/BorderRenderer.h"
 
-#include "Engine/Transform.h"
+#include "Engine/Scene/Transform.h"
 #include "Foundation/OrrinObject.h"
 #include "Runtime/Exception.h"
 #include "Sandbox/Foundation/SandboxConst.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/GameObject.h"
+#include "Engine/Scene/GameObject.h"
 #include "Foundation/Disposable.h"
 #include "Graphics/LineMeshRenderer.h"
 #include "Sandbox/Renderer/BorderMesh.h"

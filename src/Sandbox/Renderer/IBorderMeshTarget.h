@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Sandbox/Renderer/LineMeshBorderTarget.h"
 
-#include "Engine/Material.h"
+#include "Engine/Rendering/Material.h"
 #include "Manager/Resource/ResourceManager.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"

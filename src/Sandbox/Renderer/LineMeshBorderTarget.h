@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/GameObject.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/GameObject.h"
 #include "Graphics/LineMeshRenderer.h"
 #include "Sandbox/Renderer/IBorderMeshTarget.h"
 

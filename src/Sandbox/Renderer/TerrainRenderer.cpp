@@ -1,6 +1,6 @@
 #include "Sandbox/Renderer/TerrainRenderer.h"
 
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
 #include "Foundation/OrrinObject.h"
 #include "Runtime/Exception.h"
 #include "Sandbox/Foundation/SandboxHelper.h"

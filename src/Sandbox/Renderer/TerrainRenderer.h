@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/GameObject.h"
-#include "Engine/Grid.h"
-#include "Engine/Sprite.h"
-#include "Engine/Transform.h"
-#include "Engine/Vector2Int.h"
+#include "Engine/Math/Vector2Int.h"
+#include "Engine/Rendering/Grid.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Foundation/Disposable.h"
 
 #include <memory>

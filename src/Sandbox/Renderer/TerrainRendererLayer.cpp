@@ -1,7 +1,7 @@
 #include "Sandbox/Renderer/TerrainRendererLayer.h"
 
-#include "Engine/Vector3.h"
-#include "Engine/Vector3Int.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Math/Vector3Int.h"
 #include "Foundation/OrrinObject.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Engine/GameObject.h"
-#include "Engine/Tilemap.h"
-#include "Engine/TilemapRenderer.h"
-#include "Engine/Transform.h"
-#include "Engine/Vector2Int.h"
+#include "Engine/Math/Vector2Int.h"
+#include "Engine/Rendering/Tilemap.h"
+#include "Engine/Rendering/TilemapRenderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Sandbox/Renderer/TerrainRenderer.h"
 #include "Sandbox/Renderer/TerrainRendererTile.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Object.h"
-#include "Engine/Sprite.h"
-#include "Engine/TileBase.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/TileBase.h"
+#include "Engine/Scene/Object.h"
 #include "Sandbox/Renderer/TerrainRenderer.h"
 
 #include <memory>

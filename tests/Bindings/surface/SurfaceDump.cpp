@@ -7,7 +7,7 @@
 #include "Foundation/GameThreadQueue.h"
 #include "Runtime/Exception.h"
 
-#include "Engine/Application.h"
+#include "Engine/Core/Application.h"
 
 #include "corlib/nvk.h"
 

@@ -1,4 +1,4 @@
-#include "Engine/AndroidBridge.h"
+#include "Engine/Android/AndroidBridge.h"
 #include "Runtime/Exception.h"
 
 #include <map>

@@ -1,5 +1,5 @@
-#include "Engine/AndroidJavaClass.h"
-#include "Engine/AndroidBridge.h"
+#include "Engine/Android/AndroidJavaClass.h"
+#include "Engine/Android/AndroidBridge.h"
 #include "Runtime/Exception.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::AndroidJavaClass, "AndroidJavaClass", Runtime::Object)

@@ -1,5 +1,5 @@
-#include "Engine/AndroidJavaProxy.h"
-#include "Engine/AndroidBridge.h"
+#include "Engine/Android/AndroidJavaProxy.h"
+#include "Engine/Android/AndroidBridge.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::AndroidJavaProxy, "AndroidJavaProxy", Runtime::Object)
 

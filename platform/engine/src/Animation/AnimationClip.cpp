@@ -1,4 +1,4 @@
-#include "Engine/AnimationClip.h"
+#include "Engine/Animation/AnimationClip.h"
 
 #include "Runtime/Exception.h"
 

@@ -1,4 +1,4 @@
-#include "Engine/AnimationCurve.h"
+#include "Engine/Animation/AnimationCurve.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "Animation/AnimationFormat.h"
 
-#include "Engine/AnimationClip.h"
-#include "Engine/Animator.h"
-#include "Engine/AnimatorController.h"
-#include "Engine/AssetSource.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Assets/AssetSource.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>

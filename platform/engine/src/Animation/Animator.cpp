@@ -1,14 +1,14 @@
-#include "Engine/Animator.h"
+#include "Engine/Animation/Animator.h"
 
 #include "Animation/AnimatorRegistry.h"
 #include "Animation/AnimatorRuntime.h"
-#include "Engine/AnimationClip.h"
-#include "Engine/AnimatorController.h"
-#include "Engine/Debug.h"
-#include "Engine/GameObject.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/StateMachineBehaviour.h"
-#include "Engine/Transform.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Animation/StateMachineBehaviour.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/MonoBehaviour.h"
+#include "Engine/Scene/Transform.h"
 #include "Runtime/Format.h"
 
 #include <array>

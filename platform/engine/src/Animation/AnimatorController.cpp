@@ -1,7 +1,7 @@
-#include "Engine/AnimatorController.h"
+#include "Engine/Animation/AnimatorController.h"
 
-#include "Engine/AnimationClip.h"
-#include "Engine/Animator.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Animator.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>

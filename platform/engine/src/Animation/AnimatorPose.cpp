@@ -1,12 +1,12 @@
 #include "Animation/AnimatorPose.h"
 
-#include "Engine/AnimationClip.h"
-#include "Engine/AnimatorController.h"
-#include "Engine/CanvasGroup.h"
-#include "Engine/GameObject.h"
-#include "Engine/Graphic.h"
-#include "Engine/Renderer.h"
-#include "Engine/Transform.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Graphic.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/AnimatedProperty.h"
-#include "Engine/AnimatorEnums.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Vector3.h"
+#include "Engine/Animation/AnimatedProperty.h"
+#include "Engine/Animation/AnimatorEnums.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "Animation/AnimatorRegistry.h"
 
-#include "Engine/Animator.h"
-#include "Engine/Debug.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Debug.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "Animation/AnimatorRuntime.h"
 
-#include "Engine/AnimationClip.h"
-#include "Engine/StateMachineBehaviour.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/StateMachineBehaviour.h"
 
 #include <algorithm>
 #include <cmath>

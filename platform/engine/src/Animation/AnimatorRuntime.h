@@ -2,9 +2,9 @@
 
 #include "Animation/AnimatorPose.h"
 #include "Animation/AnimatorRecorder.h"
-#include "Engine/AnimatorClipInfo.h"
-#include "Engine/AnimatorController.h"
-#include "Engine/AnimatorStateInfo.h"
+#include "Engine/Animation/AnimatorClipInfo.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Animation/AnimatorStateInfo.h"
 
 #include <memory>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "Engine/AssetBundle.h"
+#include "Engine/Assets/AssetBundle.h"
 #include "Assets/AssetStore.h"
-#include "Engine/AssetBundleRequest.h"
-#include "Engine/Debug.h"
+#include "Engine/Assets/AssetBundleRequest.h"
+#include "Engine/Core/Debug.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "Engine/AssetBundleBuilder.h"
+#include "Engine/Assets/AssetBundleBuilder.h"
 #include "Assets/AssetStore.h"
 #include "Runtime/Exception.h"
 

@@ -1,8 +1,8 @@
 #include "Assets/AssetStore.h"
 #include "Assets/ZipArchive.h"
-#include "Engine/AssetKinds.h"
-#include "Engine/AssetSource.h"
-#include "Engine/Debug.h"
+#include "Engine/Assets/AssetKinds.h"
+#include "Engine/Assets/AssetSource.h"
+#include "Engine/Core/Debug.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "Engine/AsyncOperation.h"
-#include "Engine/AssetBundleRequest.h"
-#include "Engine/Debug.h"
-#include "Engine/Time.h"
+#include "Engine/Assets/AsyncOperation.h"
+#include "Engine/Assets/AssetBundleRequest.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Loop/Time.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "Engine/Resources.h"
+#include "Engine/Assets/Resources.h"
 #include "Assets/AssetStore.h"
 #include "Assets/ZipArchive.h"
-#include "Engine/Application.h"
-#include "Engine/AssetBundle.h"
-#include "Engine/Debug.h"
-#include "Engine/GameObject.h"
+#include "Engine/Assets/AssetBundle.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/GameObject.h"
 #include "Runtime/Exception.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "Engine/TextAsset.h"
+#include "Engine/Assets/TextAsset.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::TextAsset, "TextAsset", Engine::Object)
 

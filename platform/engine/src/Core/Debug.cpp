@@ -1,4 +1,4 @@
-#include "Engine/Debug.h"
+#include "Engine/Core/Debug.h"
 #include "Runtime/Exception.h"
 #include "Runtime/StackTrace.h"
 

@@ -1,5 +1,5 @@
-#include "Engine/LogCapture.h"
-#include "Engine/Debug.h"
+#include "Engine/Core/LogCapture.h"
+#include "Engine/Core/Debug.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "Loop/InvokeScheduler.h"
-#include "Engine/Debug.h"
-#include "Engine/GameObject.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/Time.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/MonoBehaviour.h"
 #include "Runtime/Format.h"
 
 #include <memory>

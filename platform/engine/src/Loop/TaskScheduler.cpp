@@ -1,7 +1,7 @@
 #include "Loop/TaskScheduler.h"
-#include "Engine/Debug.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/Time.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Scene/MonoBehaviour.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Coroutine.h"
-#include "Engine/Task.h"
+#include "Engine/Loop/Coroutine.h"
+#include "Engine/Loop/Task.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Engine/Time.h"
+#include "Engine/Loop/Time.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "Engine/Bounds.h"
+#include "Engine/Math/Bounds.h"
 #include "MathSupport.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "Engine/Color.h"
-#include "Engine/Mathf.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Mathf.h"
 #include "MathSupport.h"
 
 #include <cmath>

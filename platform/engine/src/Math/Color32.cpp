@@ -1,5 +1,5 @@
-#include "Engine/Color32.h"
-#include "Engine/Mathf.h"
+#include "Engine/Math/Color32.h"
+#include "Engine/Math/Mathf.h"
 #include "MathSupport.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "Engine/GeometryUtility.h"
+#include "Engine/Math/GeometryUtility.h"
 
-#include "Engine/Camera.h"
-#include "Engine/Vector4.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Vector4.h"
 #include "Runtime/Exception.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "Engine/Matrix4x4.h"
-#include "Engine/Mathf.h"
-#include "Engine/Plane.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Math/Plane.h"
 #include "MathSupport.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Engine/Plane.h"
+#include "Engine/Math/Plane.h"
 #include "MathSupport.h"
 
 #include <cmath>

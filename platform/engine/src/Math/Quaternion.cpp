@@ -1,5 +1,5 @@
-#include "Engine/Quaternion.h"
-#include "Engine/Mathf.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Mathf.h"
 #include "MathSupport.h"
 
 #include <cmath>

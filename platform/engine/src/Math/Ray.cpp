@@ -1,4 +1,4 @@
-#include "Engine/Ray.h"
+#include "Engine/Math/Ray.h"
 
 ORRIN_DEFINE_TYPE(Engine::Ray, "Ray", Runtime::TypeKind::Math)
 

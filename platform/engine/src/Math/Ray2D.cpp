@@ -1,4 +1,4 @@
-#include "Engine/Ray2D.h"
+#include "Engine/Math/Ray2D.h"
 
 ORRIN_DEFINE_TYPE(Engine::Ray2D, "Ray2D", Runtime::TypeKind::Math)
 

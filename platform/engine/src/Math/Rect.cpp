@@ -1,5 +1,5 @@
-#include "Engine/Rect.h"
-#include "Engine/Mathf.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Math/Mathf.h"
 #include "MathSupport.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "Engine/RectInt.h"
+#include "Engine/Math/RectInt.h"
 #include "MathSupport.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "Engine/Vector2.h"
-#include "Engine/Mathf.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Mathf.h"
 #include "MathSupport.h"
 
 #include <cmath>

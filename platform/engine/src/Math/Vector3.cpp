@@ -1,6 +1,6 @@
-#include "Engine/Vector3.h"
-#include "Engine/Mathf.h"
-#include "Engine/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Math/Quaternion.h"
 #include "MathSupport.h"
 
 #include <cmath>

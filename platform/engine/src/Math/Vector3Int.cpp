@@ -1,5 +1,5 @@
-#include "Engine/Vector3Int.h"
-#include "Engine/Mathf.h"
+#include "Engine/Math/Vector3Int.h"
+#include "Engine/Math/Mathf.h"
 #include "MathSupport.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "Engine/Vector4.h"
-#include "Engine/Mathf.h"
+#include "Engine/Math/Vector4.h"
+#include "Engine/Math/Mathf.h"
 #include "MathSupport.h"
 
 #include <cmath>

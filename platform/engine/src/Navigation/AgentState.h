@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/NavMeshAgent.h"
-#include "Engine/NavMeshPath.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshPath.h"
 #include "Navigation/NavSurface.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
-#include "Engine/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 
-#include "Engine/Quaternion.h"
-#include "Engine/Transform.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Scene/Transform.h"
 #include "Navigation/AgentState.h"
 #include "Navigation/NavQueries.h"
 #include "Navigation/NavWorld.h"

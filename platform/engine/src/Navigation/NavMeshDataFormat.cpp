@@ -1,4 +1,4 @@
-#include "Engine/NavMeshData.h"
+#include "Engine/Navigation/NavMeshData.h"
 
 #include "Runtime/Exception.h"
 

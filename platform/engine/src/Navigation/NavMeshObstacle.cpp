@@ -1,6 +1,6 @@
-#include "Engine/NavMeshObstacle.h"
+#include "Engine/Navigation/NavMeshObstacle.h"
 
-#include "Engine/Transform.h"
+#include "Engine/Scene/Transform.h"
 #include "Navigation/NavWorld.h"
 
 #include <DetourCommon.h>

@@ -1,5 +1,5 @@
-#include "Engine/NavMeshPath.h"
-#include "Engine/NavMeshHit.h"
+#include "Engine/Navigation/NavMeshPath.h"
+#include "Engine/Navigation/NavMeshHit.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::NavMeshPath, "NavMeshPath", Runtime::Object)
 ORRIN_DEFINE_TYPE(Engine::NavMeshHit, "NavMeshHit", Runtime::TypeKind::Struct)

@@ -1,8 +1,8 @@
-#include "Engine/NavMeshSurface.h"
+#include "Engine/Navigation/NavMeshSurface.h"
 
-#include "Engine/GameObject.h"
-#include "Engine/NavMesh.h"
-#include "Engine/NavMeshData.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshData.h"
+#include "Engine/Scene/GameObject.h"
 #include "Navigation/NavWorld.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::NavMeshSurface, "NavMeshSurface", Engine::Behaviour)

@@ -1,6 +1,6 @@
 #include "Navigation/NavQueries.h"
 
-#include "Engine/NavMeshPath.h"
+#include "Engine/Navigation/NavMeshPath.h"
 
 #include <DetourCommon.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/NavMeshHit.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Navigation/NavMeshHit.h"
 #include "Navigation/NavSurface.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "Navigation/NavSurface.h"
 
-#include "Engine/NavMesh.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Runtime/Exception.h"
 
 #include <DetourCommon.h>

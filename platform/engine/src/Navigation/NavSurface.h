@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/NavMeshData.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Navigation/NavMeshData.h"
 #include "Navigation/NavTileCache.h"
 
 #include <DetourCrowd.h>

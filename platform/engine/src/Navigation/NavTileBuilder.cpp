@@ -1,6 +1,6 @@
 #include "Navigation/NavTileBuilder.h"
 
-#include "Engine/NavMesh.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Navigation/NavTileCache.h"
 #include "Runtime/Exception.h"
 

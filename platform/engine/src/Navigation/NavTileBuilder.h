@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/NavMeshBuildSettings.h"
-#include "Engine/NavMeshData.h"
+#include "Engine/Navigation/NavMeshBuildSettings.h"
+#include "Engine/Navigation/NavMeshData.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/NavMeshData.h"
+#include "Engine/Navigation/NavMeshData.h"
 
 #include <DetourNavMesh.h>
 #include <DetourTileCache.h>

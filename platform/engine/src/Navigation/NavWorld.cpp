@@ -1,11 +1,11 @@
 #include "Navigation/NavWorld.h"
 
-#include "Engine/NavMesh.h"
-#include "Engine/NavMeshAgent.h"
-#include "Engine/NavMeshObstacle.h"
-#include "Engine/NavMeshSurface.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/Time.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshObstacle.h"
+#include "Engine/Navigation/NavMeshSurface.h"
 
 #include <DetourCommon.h>
 

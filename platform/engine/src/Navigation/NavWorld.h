@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/NavMeshBuildSettings.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Navigation/NavMeshBuildSettings.h"
 #include "Navigation/NavSurface.h"
 
 #include <array>

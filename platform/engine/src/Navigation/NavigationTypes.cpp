@@ -1,14 +1,14 @@
 #include "Navigation/NavigationTypes.h"
 
-#include "Engine/AssetKinds.h"
-#include "Engine/ComponentTypes.h"
-#include "Engine/NavMeshAgent.h"
-#include "Engine/NavMeshData.h"
-#include "Engine/NavMeshLink.h"
-#include "Engine/NavMeshModifier.h"
-#include "Engine/NavMeshObstacle.h"
-#include "Engine/NavMeshSurface.h"
-#include "Engine/TemplateFormat.h"
+#include "Engine/Assets/AssetKinds.h"
+#include "Engine/Assets/TemplateFormat.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshData.h"
+#include "Engine/Navigation/NavMeshLink.h"
+#include "Engine/Navigation/NavMeshModifier.h"
+#include "Engine/Navigation/NavMeshObstacle.h"
+#include "Engine/Navigation/NavMeshSurface.h"
+#include "Engine/Scene/ComponentTypes.h"
 #include "Runtime/Exception.h"
 
 #include <nlohmann/json.hpp>

@@ -1,14 +1,14 @@
 #include "Physics/PhysicsTypes.h"
 
-#include "Engine/BoxCollider.h"
-#include "Engine/CapsuleCollider.h"
-#include "Engine/Collider.h"
-#include "Engine/ComponentTypes.h"
-#include "Engine/Mesh.h"
-#include "Engine/MeshCollider.h"
-#include "Engine/RaycastHit.h"
-#include "Engine/SphereCollider.h"
-#include "Engine/TemplateFormat.h"
+#include "Engine/Assets/TemplateFormat.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CapsuleCollider.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/MeshCollider.h"
+#include "Engine/Physics/RaycastHit.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Scene/ComponentTypes.h"
 #include "Runtime/Exception.h"
 
 #include <nlohmann/json.hpp>

@@ -1,15 +1,15 @@
 #include "Physics/PhysicsWorld.h"
 #include "Physics/ExactShapes.h"
 
-#include "Engine/BoxCollider.h"
-#include "Engine/CapsuleCollider.h"
-#include "Engine/Collider.h"
-#include "Engine/GameObject.h"
-#include "Engine/Mesh.h"
-#include "Engine/MeshCollider.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/SphereCollider.h"
-#include "Engine/Transform.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CapsuleCollider.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/MeshCollider.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Quaternion.h"
-#include "Engine/QueryTriggerInteraction.h"
-#include "Engine/RaycastHit.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Physics/QueryTriggerInteraction.h"
+#include "Engine/Physics/RaycastHit.h"
 
 #include <memory>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "Physics2D/Physics2DTypes.h"
 
-#include "Engine/BoxCollider2D.h"
-#include "Engine/CircleCollider2D.h"
-#include "Engine/Collider2D.h"
-#include "Engine/ComponentTypes.h"
-#include "Engine/RaycastHit2D.h"
-#include "Engine/TemplateFormat.h"
+#include "Engine/Assets/TemplateFormat.h"
+#include "Engine/Physics2D/BoxCollider2D.h"
+#include "Engine/Physics2D/CircleCollider2D.h"
+#include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Physics2D/RaycastHit2D.h"
+#include "Engine/Scene/ComponentTypes.h"
 #include "Runtime/Exception.h"
 
 #include <nlohmann/json.hpp>

@@ -1,14 +1,14 @@
 #include "Physics2D/Physics2DWorld.h"
 
-#include "Engine/BoxCollider2D.h"
-#include "Engine/CircleCollider2D.h"
-#include "Engine/Collider2D.h"
-#include "Engine/Debug.h"
-#include "Engine/GameObject.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/Time.h"
-#include "Engine/Transform.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Physics2D/BoxCollider2D.h"
+#include "Engine/Physics2D/CircleCollider2D.h"
+#include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/MonoBehaviour.h"
+#include "Engine/Scene/Transform.h"
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/RaycastHit2D.h"
-#include "Engine/Vector2.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Physics2D/RaycastHit2D.h"
 
 #include <array>
 #include <cstdint>

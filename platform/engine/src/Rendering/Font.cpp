@@ -1,7 +1,7 @@
-#include "Engine/Font.h"
-#include "Engine/FontFace.h"
-#include "Engine/Material.h"
-#include "Engine/Shader.h"
+#include "Engine/Rendering/Font.h"
+#include "Engine/Rendering/FontFace.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Shader.h"
 #include "Runtime/TextEncoding.h"
 
 #include <algorithm>

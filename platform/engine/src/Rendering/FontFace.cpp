@@ -1,4 +1,4 @@
-#include "Engine/FontFace.h"
+#include "Engine/Rendering/FontFace.h"
 #include "Runtime/Exception.h"
 
 #include <ft2build.h>

@@ -1,5 +1,5 @@
-#include "Engine/Grid.h"
-#include "Engine/Transform.h"
+#include "Engine/Rendering/Grid.h"
+#include "Engine/Scene/Transform.h"
 
 #include <cmath>
 

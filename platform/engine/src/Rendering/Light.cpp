@@ -1,3 +1,3 @@
-#include "Engine/Light.h"
+#include "Engine/Rendering/Light.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Light, "Light", Engine::Behaviour)

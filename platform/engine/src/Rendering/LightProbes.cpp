@@ -1,5 +1,5 @@
-#include "Engine/LightProbes.h"
-#include "Engine/LightmapSettings.h"
+#include "Engine/Rendering/LightProbes.h"
+#include "Engine/Rendering/LightmapSettings.h"
 #include "Runtime/Exception.h"
 
 #include <string>

@@ -1,6 +1,6 @@
-#include "Engine/LightmapSettings.h"
-#include "Engine/LightProbes.h"
-#include "Engine/LightmapData.h"
+#include "Engine/Rendering/LightmapSettings.h"
+#include "Engine/Rendering/LightProbes.h"
+#include "Engine/Rendering/LightmapData.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::LightmapSettings, "LightmapSettings", Engine::Object)
 

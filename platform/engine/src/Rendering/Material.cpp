@@ -1,6 +1,6 @@
-#include "Engine/Material.h"
-#include "Engine/Shader.h"
-#include "Engine/Texture.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Shader.h"
+#include "Engine/Rendering/Texture.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "Engine/Mesh.h"
+#include "Engine/Rendering/Mesh.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
 

@@ -1,5 +1,5 @@
-#include "Engine/MeshFilter.h"
-#include "Engine/Mesh.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/Mesh.h"
 
 namespace Engine {
 

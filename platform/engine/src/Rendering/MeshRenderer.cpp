@@ -1,7 +1,7 @@
-#include "Engine/MeshRenderer.h"
-#include "Engine/GameObject.h"
-#include "Engine/Mesh.h"
-#include "Engine/MeshFilter.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Scene/GameObject.h"
 
 namespace Engine {
 

@@ -1,5 +1,5 @@
 #include "Rendering/MeshSkinner.h"
-#include "Engine/Mesh.h"
+#include "Engine/Rendering/Mesh.h"
 
 #include <cmath>
 

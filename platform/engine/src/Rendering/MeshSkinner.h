@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Bounds.h"
-#include "Engine/Matrix4x4.h"
-#include "Engine/Vector3.h"
-#include "Engine/Vector4.h"
+#include "Engine/Math/Bounds.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Math/Vector4.h"
 
 #include <map>
 #include <span>

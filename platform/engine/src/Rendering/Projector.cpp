@@ -1,3 +1,3 @@
-#include "Engine/Projector.h"
+#include "Engine/Rendering/Projector.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Projector, "Projector", Engine::Behaviour)

@@ -1,5 +1,5 @@
-#include "Engine/ReflectionProbe.h"
-#include "Engine/ReflectionProbeBlendInfo.h"
+#include "Engine/Rendering/ReflectionProbe.h"
+#include "Engine/Rendering/ReflectionProbeBlendInfo.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::ReflectionProbe, "ReflectionProbe", Engine::Behaviour)
 ORRIN_DEFINE_TYPE(Engine::ReflectionProbeBlendInfo, "ReflectionProbeBlendInfo", Runtime::TypeKind::Struct)

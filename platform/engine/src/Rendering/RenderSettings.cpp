@@ -1,7 +1,7 @@
-#include "Engine/RenderSettings.h"
-#include "Engine/Light.h"
-#include "Engine/Material.h"
-#include "Engine/Texture.h"
+#include "Engine/Rendering/RenderSettings.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Texture.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::RenderSettings, "RenderSettings", Engine::Object)
 

@@ -1,6 +1,6 @@
-#include "Engine/RenderTexture.h"
+#include "Engine/Rendering/RenderTexture.h"
 
-#include "Engine/Shader.h"
+#include "Engine/Rendering/Shader.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
 

@@ -1,11 +1,11 @@
-#include "Engine/Renderer.h"
-#include "Engine/Camera.h"
-#include "Engine/GameObject.h"
-#include "Engine/Material.h"
-#include "Engine/Matrix4x4.h"
-#include "Engine/ObjectRemap.h"
-#include "Engine/ReflectionProbeBlendInfo.h"
-#include "Engine/Transform.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/ReflectionProbeBlendInfo.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/ObjectRemap.h"
+#include "Engine/Scene/Transform.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Engine/RenderingEnums.h"
+#include "Engine/Rendering/RenderingEnums.h"
 
 ORRIN_DEFINE_ENUM_TYPE(Engine::DepthTextureMode, "DepthTextureMode", None, Depth, DepthNormals, MotionVectors)
 ORRIN_DEFINE_ENUM_TYPE(Engine::LightRenderMode, "LightRenderMode", Auto, ForcePixel, ForceVertex)

@@ -1,5 +1,5 @@
-#include "Engine/Shader.h"
-#include "Engine/Texture.h"
+#include "Engine/Rendering/Shader.h"
+#include "Engine/Rendering/Texture.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>

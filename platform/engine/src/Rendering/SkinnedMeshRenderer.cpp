@@ -1,7 +1,7 @@
-#include "Engine/SkinnedMeshRenderer.h"
-#include "Engine/Mesh.h"
-#include "Engine/ObjectRemap.h"
-#include "Engine/Transform.h"
+#include "Engine/Rendering/SkinnedMeshRenderer.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Scene/ObjectRemap.h"
+#include "Engine/Scene/Transform.h"
 #include "Rendering/MeshSkinner.h"
 #include "Runtime/Exception.h"
 

@@ -1,5 +1,5 @@
-#include "Engine/Sprite.h"
-#include "Engine/Texture.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/Texture.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "Engine/SpriteRenderer.h"
-#include "Engine/Sprite.h"
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Engine/Rendering/Sprite.h"
 
 namespace Engine {
 

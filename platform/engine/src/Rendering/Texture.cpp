@@ -1,4 +1,4 @@
-#include "Engine/Texture.h"
+#include "Engine/Rendering/Texture.h"
 
 #include "Runtime/Exception.h"
 

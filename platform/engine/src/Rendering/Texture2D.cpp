@@ -1,8 +1,8 @@
-#include "Engine/Texture2D.h"
+#include "Engine/Rendering/Texture2D.h"
 
-#include "Engine/Mathf.h"
-#include "Engine/RenderTexture.h"
-#include "Engine/Screen.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Rendering/RenderTexture.h"
+#include "Engine/Services/Screen.h"
 #include "Rendering/TexturePacker.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"

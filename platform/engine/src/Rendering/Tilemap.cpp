@@ -1,9 +1,9 @@
-#include "Engine/Tilemap.h"
-#include "Engine/GameObject.h"
-#include "Engine/Grid.h"
-#include "Engine/Sprite.h"
-#include "Engine/TileBase.h"
-#include "Engine/Transform.h"
+#include "Engine/Rendering/Tilemap.h"
+#include "Engine/Rendering/Grid.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/TileBase.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Runtime/Exception.h"
 
 #include <cmath>

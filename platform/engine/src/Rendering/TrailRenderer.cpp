@@ -1,9 +1,9 @@
-#include "Engine/TrailRenderer.h"
-#include "Engine/Camera.h"
-#include "Engine/Color.h"
-#include "Engine/Mesh.h"
-#include "Engine/Transform.h"
-#include "Engine/Vector2.h"
+#include "Engine/Rendering/TrailRenderer.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Scene/Transform.h"
 #include "Runtime/Exception.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "Engine/Behaviour.h"
-#include "Engine/GameObject.h"
-#include "Engine/SceneStructure.h"
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneStructure.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Behaviour, "Behaviour", Engine::Component)
 

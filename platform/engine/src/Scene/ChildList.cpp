@@ -1,6 +1,6 @@
-#include "Engine/ChildList.h"
-#include "Engine/GameObject.h"
-#include "Engine/SceneStructure.h"
+#include "Engine/Scene/ChildList.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneStructure.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "Engine/Component.h"
-#include "Engine/Debug.h"
-#include "Engine/GameObject.h"
-#include "Engine/ObjectRemap.h"
-#include "Engine/SceneStructure.h"
-#include "Engine/Transform.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/ObjectRemap.h"
+#include "Engine/Scene/SceneStructure.h"
+#include "Engine/Scene/Transform.h"
 #include "Runtime/Exception.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Component, "Component", Engine::Object)

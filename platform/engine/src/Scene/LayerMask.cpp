@@ -1,4 +1,4 @@
-#include "Engine/LayerMask.h"
+#include "Engine/Scene/LayerMask.h"
 #include "Runtime/Exception.h"
 
 #include <array>

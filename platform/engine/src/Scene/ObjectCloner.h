@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Object.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/Object.h"
 
 #include <memory>
 

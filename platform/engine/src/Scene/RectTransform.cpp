@@ -1,6 +1,6 @@
-#include "Engine/RectTransform.h"
-#include "Engine/GameObject.h"
-#include "Engine/ObjectRemap.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/ObjectRemap.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>

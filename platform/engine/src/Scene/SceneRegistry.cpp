@@ -1,8 +1,8 @@
 #include "Scene/SceneRegistry.h"
-#include "Engine/Debug.h"
-#include "Engine/GameObject.h"
-#include "Engine/MonoBehaviour.h"
-#include "Engine/Transform.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/MonoBehaviour.h"
+#include "Engine/Scene/Transform.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/ChildList.h"
+#include "Engine/Scene/ChildList.h"
 
 #include <cstddef>
 #include <memory>

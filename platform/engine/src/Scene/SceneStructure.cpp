@@ -1,4 +1,4 @@
-#include "Engine/SceneStructure.h"
+#include "Engine/Scene/SceneStructure.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "Engine/TagManager.h"
+#include "Engine/Scene/TagManager.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
 

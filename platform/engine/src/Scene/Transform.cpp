@@ -1,5 +1,5 @@
-#include "Engine/Transform.h"
-#include "Engine/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Scene/GameObject.h"
 #include "Runtime/Exception.h"
 #include "Scene/SceneRegistry.h"
 

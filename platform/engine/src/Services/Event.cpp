@@ -1,4 +1,4 @@
-#include "Engine/Event.h"
+#include "Engine/Services/Event.h"
 
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"

@@ -1,7 +1,7 @@
-#include "Engine/Input.h"
-#include "Engine/Event.h"
-#include "Engine/Mathf.h"
-#include "Engine/Time.h"
+#include "Engine/Services/Input.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Services/Event.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
 

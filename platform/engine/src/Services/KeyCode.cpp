@@ -1,4 +1,4 @@
-#include "Engine/KeyCode.h"
+#include "Engine/Services/KeyCode.h"
 
 #include <cstring>
 #include <string>

@@ -1,6 +1,6 @@
-#include "Engine/PlayerPrefs.h"
-#include "Engine/Application.h"
-#include "Engine/Debug.h"
+#include "Engine/Services/PlayerPrefs.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Debug.h"
 #include "Runtime/Exception.h"
 
 #include <nlohmann/json.hpp>

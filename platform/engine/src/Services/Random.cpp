@@ -1,5 +1,5 @@
-#include "Engine/Random.h"
-#include "Engine/Mathf.h"
+#include "Engine/Services/Random.h"
+#include "Engine/Math/Mathf.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Engine/RectOffset.h"
+#include "Engine/Services/RectOffset.h"
 #include "Runtime/Exception.h"
 
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "Engine/Resolution.h"
+#include "Engine/Services/Resolution.h"
 
 ORRIN_DEFINE_TYPE(Engine::Resolution, "Resolution", Runtime::TypeKind::Struct)
 

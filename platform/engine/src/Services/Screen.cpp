@@ -1,4 +1,4 @@
-#include "Engine/Screen.h"
+#include "Engine/Services/Screen.h"
 #include "Runtime/Exception.h"
 
 #include <optional>

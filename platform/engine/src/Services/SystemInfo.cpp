@@ -1,4 +1,4 @@
-#include "Engine/SystemInfo.h"
+#include "Engine/Services/SystemInfo.h"
 
 #include <thread>
 #include <unistd.h>

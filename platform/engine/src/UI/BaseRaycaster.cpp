@@ -1,7 +1,7 @@
-#include "Engine/BaseRaycaster.h"
-#include "Engine/Camera.h"
-#include "Engine/Canvas.h"
-#include "Engine/GameObject.h"
+#include "Engine/UI/BaseRaycaster.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/Canvas.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "Engine/Button.h"
-#include "Engine/PointerEventData.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Runtime/Exception.h"
 
 ORRIN_DEFINE_OBJECT_TYPE(Engine::Button, "Button", Engine::Selectable)

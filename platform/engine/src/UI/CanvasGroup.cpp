@@ -1,6 +1,6 @@
-#include "Engine/CanvasGroup.h"
-#include "Engine/GameObject.h"
-#include "Engine/Selectable.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/Selectable.h"
 
 #include <algorithm>
 

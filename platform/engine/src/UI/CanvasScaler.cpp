@@ -1,7 +1,7 @@
-#include "Engine/CanvasScaler.h"
-#include "Engine/Canvas.h"
-#include "Engine/Mathf.h"
-#include "Engine/Screen.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Services/Screen.h"
+#include "Engine/UI/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "Engine/ContentSizeFitter.h"
+#include "Engine/UI/ContentSizeFitter.h"
 
-#include "Engine/LayoutRebuilder.h"
-#include "Engine/RectTransform.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "UI/LayoutUtility.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
-#include "Engine/BaseEventData.h"
-#include "Engine/BaseRaycaster.h"
-#include "Engine/Camera.h"
-#include "Engine/EventSystem.h"
-#include "Engine/GameObject.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/RaycastResult.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/BaseRaycaster.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/RaycastResult.h"
 #include "Runtime/Format.h"
 
 namespace Engine {

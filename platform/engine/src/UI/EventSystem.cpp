@@ -1,12 +1,12 @@
-#include "Engine/EventSystem.h"
-#include "Engine/BaseEventData.h"
-#include "Engine/BaseRaycaster.h"
-#include "Engine/Camera.h"
-#include "Engine/Debug.h"
-#include "Engine/ExecuteEvents.h"
-#include "Engine/GameObject.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/StandaloneInputModule.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/BaseRaycaster.h"
+#include "Engine/UI/ExecuteEvents.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/StandaloneInputModule.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Engine/EventTrigger.h"
-#include "Engine/BaseEventData.h"
-#include "Engine/PointerEventData.h"
+#include "Engine/UI/EventTrigger.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/PointerEventData.h"
 
 #include "Runtime/Exception.h"
 

@@ -1,5 +1,5 @@
-#include "Engine/GlyphLayout.h"
-#include "Engine/FontFace.h"
+#include "Engine/UI/GlyphLayout.h"
+#include "Engine/Rendering/FontFace.h"
 
 #include <algorithm>
 

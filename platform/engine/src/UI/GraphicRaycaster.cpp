@@ -1,10 +1,10 @@
-#include "Engine/GraphicRaycaster.h"
-#include "Engine/Camera.h"
-#include "Engine/Canvas.h"
-#include "Engine/GameObject.h"
-#include "Engine/Graphic.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/Transform.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/PointerEventData.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Engine/GridLayoutGroup.h"
+#include "Engine/UI/GridLayoutGroup.h"
 
-#include "Engine/Mathf.h"
-#include "Engine/RectTransform.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Scene/RectTransform.h"
 
 #include <algorithm>
 #include <climits>

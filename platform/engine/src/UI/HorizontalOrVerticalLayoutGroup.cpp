@@ -1,6 +1,6 @@
-#include "Engine/HorizontalOrVerticalLayoutGroup.h"
+#include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 
-#include "Engine/RectTransform.h"
+#include "Engine/Scene/RectTransform.h"
 #include "UI/LayoutUtility.h"
 
 #include <algorithm>

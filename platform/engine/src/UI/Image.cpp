@@ -1,8 +1,8 @@
-#include "Engine/Image.h"
-#include "Engine/Canvas.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Sprite.h"
-#include "Engine/Texture.h"
+#include "Engine/UI/Image.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Canvas.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Engine/LabelScroller.h"
-#include "Engine/GlyphLayout.h"
-#include "Engine/QuillText.h"
-#include "Engine/RectTransform.h"
+#include "Engine/UI/LabelScroller.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/GlyphLayout.h"
+#include "Engine/UI/QuillText.h"
 
 #include <algorithm>
 #include <memory>

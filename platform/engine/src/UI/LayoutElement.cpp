@@ -1,7 +1,7 @@
-#include "Engine/LayoutElement.h"
+#include "Engine/UI/LayoutElement.h"
 
-#include "Engine/LayoutRebuilder.h"
-#include "Engine/RectTransform.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/LayoutRebuilder.h"
 
 #include <memory>
 

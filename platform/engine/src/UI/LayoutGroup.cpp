@@ -1,9 +1,9 @@
-#include "Engine/LayoutGroup.h"
+#include "Engine/UI/LayoutGroup.h"
 
-#include "Engine/GameObject.h"
-#include "Engine/LayoutElement.h"
-#include "Engine/LayoutRebuilder.h"
-#include "Engine/RectTransform.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Runtime/Exception.h"
 
 namespace Engine {

@@ -1,11 +1,11 @@
-#include "Engine/LayoutRebuilder.h"
+#include "Engine/UI/LayoutRebuilder.h"
 
-#include "Engine/ContentSizeFitter.h"
-#include "Engine/GameObject.h"
-#include "Engine/LayoutElement.h"
-#include "Engine/LayoutGroup.h"
-#include "Engine/PlayerLoop.h"
-#include "Engine/RectTransform.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Runtime/Exception.h"
 
 #include <functional>

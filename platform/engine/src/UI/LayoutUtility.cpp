@@ -1,9 +1,9 @@
 #include "UI/LayoutUtility.h"
 
-#include "Engine/GameObject.h"
-#include "Engine/LayoutElement.h"
-#include "Engine/LayoutGroup.h"
-#include "Engine/RectTransform.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/LayoutElement.h"
+#include "Engine/UI/LayoutGroup.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,10 @@
-#include "Engine/Mask.h"
-#include "Engine/Camera.h"
-#include "Engine/GameObject.h"
-#include "Engine/Graphic.h"
-#include "Engine/Material.h"
-#include "Engine/RectTransform.h"
-#include "Engine/RectTransformUtility.h"
+#include "Engine/UI/Mask.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransformUtility.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
-#include "Engine/RawImage.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Texture.h"
+#include "Engine/UI/RawImage.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Scene/RectTransform.h"
 
 namespace Engine {
 

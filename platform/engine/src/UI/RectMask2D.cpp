@@ -1,10 +1,10 @@
-#include "Engine/RectMask2D.h"
-#include "Engine/Camera.h"
-#include "Engine/Canvas.h"
-#include "Engine/GameObject.h"
-#include "Engine/MaskableGraphic.h"
-#include "Engine/RectTransform.h"
-#include "Engine/RectTransformUtility.h"
+#include "Engine/UI/RectMask2D.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/MaskableGraphic.h"
+#include "Engine/UI/RectTransformUtility.h"
 
 #include <algorithm>
 

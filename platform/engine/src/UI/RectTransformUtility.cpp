@@ -1,11 +1,11 @@
-#include "Engine/RectTransformUtility.h"
+#include "Engine/UI/RectTransformUtility.h"
 
-#include "Engine/Camera.h"
-#include "Engine/Canvas.h"
-#include "Engine/GameObject.h"
-#include "Engine/Plane.h"
-#include "Engine/Quaternion.h"
-#include "Engine/RectTransform.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Plane.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Canvas.h"
 #include "Runtime/Exception.h"
 
 #include <array>

@@ -1,13 +1,13 @@
-#include "Engine/ScrollRect.h"
+#include "Engine/UI/ScrollRect.h"
 
-#include "Engine/Camera.h"
-#include "Engine/GameObject.h"
-#include "Engine/Mathf.h"
-#include "Engine/ObjectRemap.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/RectTransform.h"
-#include "Engine/RectTransformUtility.h"
-#include "Engine/Time.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/ObjectRemap.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "Engine/Scrollbar.h"
+#include "Engine/UI/Scrollbar.h"
 
-#include "Engine/ObjectRemap.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/RectTransform.h"
-#include "Engine/RectTransformUtility.h"
-#include "Engine/Time.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Scene/ObjectRemap.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // How a selectable shows its state, and which canvas groups let it act.
-#include "Engine/AxisEventData.h"
-#include "Engine/CanvasGroup.h"
-#include "Engine/GameObject.h"
-#include "Engine/Graphic.h"
-#include "Engine/Selectable.h"
-#include "Engine/Transform.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/AxisEventData.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Selectable.h"
 #include "Runtime/Exception.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
-#include "Engine/Slider.h"
-#include "Engine/ObjectRemap.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/RectTransform.h"
-#include "Engine/RectTransformUtility.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/Scene/ObjectRemap.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Runtime/Exception.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
-#include "Engine/StandaloneInputModule.h"
-#include "Engine/AxisEventData.h"
-#include "Engine/BaseEventData.h"
-#include "Engine/EventSystem.h"
-#include "Engine/ExecuteEvents.h"
-#include "Engine/GameObject.h"
-#include "Engine/Input.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/Time.h"
-#include "Engine/Touch.h"
+#include "Engine/UI/StandaloneInputModule.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Services/Input.h"
+#include "Engine/Services/Touch.h"
+#include "Engine/UI/AxisEventData.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/ExecuteEvents.h"
+#include "Engine/UI/PointerEventData.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "Engine/Text.h"
-#include "Engine/Font.h"
-#include "Engine/FontFace.h"
-#include "Engine/Material.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Texture.h"
+#include "Engine/UI/Text.h"
+#include "Engine/Rendering/Font.h"
+#include "Engine/Rendering/FontFace.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Scene/RectTransform.h"
 
 #include "Runtime/TextEncoding.h"
 

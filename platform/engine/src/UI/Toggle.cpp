@@ -1,9 +1,9 @@
-#include "Engine/Toggle.h"
+#include "Engine/UI/Toggle.h"
 
-#include "Engine/Graphic.h"
-#include "Engine/ObjectRemap.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/ToggleGroup.h"
+#include "Engine/Scene/ObjectRemap.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/ToggleGroup.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"
 

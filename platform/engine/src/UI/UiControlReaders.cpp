@@ -2,18 +2,18 @@
 // template needs to arrive wired, as a device's prefab does.
 #include "UI/UiTypes.h"
 
-#include "Engine/ComponentTypes.h"
-#include "Engine/Dropdown.h"
-#include "Engine/Graphic.h"
-#include "Engine/Image.h"
-#include "Engine/InputField.h"
-#include "Engine/RectTransform.h"
-#include "Engine/ScrollRect.h"
-#include "Engine/Scrollbar.h"
-#include "Engine/Selectable.h"
-#include "Engine/TemplateFormat.h"
-#include "Engine/Text.h"
-#include "Engine/Toggle.h"
+#include "Engine/Assets/TemplateFormat.h"
+#include "Engine/Scene/ComponentTypes.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Dropdown.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Scrollbar.h"
+#include "Engine/UI/Selectable.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
 
 #include <nlohmann/json.hpp>
 

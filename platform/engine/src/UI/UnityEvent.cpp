@@ -1,4 +1,4 @@
-#include "Engine/UnityEvent.h"
+#include "Engine/UI/UnityEvent.h"
 
 #include "Runtime/Exception.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Color32.h"
-#include "Engine/VideoClip.h"
+#include "Engine/Math/Color32.h"
+#include "Engine/Video/VideoClip.h"
 
 #include <cstdint>
 #include <memory>

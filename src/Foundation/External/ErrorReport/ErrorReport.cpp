@@ -1,7 +1,7 @@
 #include "Foundation/External/ErrorReport/ErrorReport.h"
 
-#include "Engine/AndroidJavaClass.h"
-#include "Engine/Debug.h"
+#include "Engine/Android/AndroidJavaClass.h"
+#include "Engine/Core/Debug.h"
 #include "Foundation/Diagnostics.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Format.h"

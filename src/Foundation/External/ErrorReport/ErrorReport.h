@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/LogType.h"
+#include "Engine/Core/LogType.h"
 
 #include <exception>
 #include <string>

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "Engine/Bounds.h"
-#include "Engine/Color.h"
-#include "Engine/Color32.h"
-#include "Engine/Matrix4x4.h"
-#include "Engine/MemberComponents.h"
-#include "Engine/Plane.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Ray.h"
-#include "Engine/Ray2D.h"
-#include "Engine/Rect.h"
-#include "Engine/Vector2.h"
-#include "Engine/Vector3.h"
-#include "Engine/Vector4.h"
+#include "Engine/Math/Bounds.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Color32.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Math/MemberComponents.h"
+#include "Engine/Math/Plane.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Ray.h"
+#include "Engine/Math/Ray2D.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Math/Vector4.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/AndroidJavaClass.h"
-#include "Engine/AndroidJavaProxy.h"
+#include "Engine/Android/AndroidJavaClass.h"
+#include "Engine/Android/AndroidJavaProxy.h"
 #include "Foundation/External/SdkManager/SdkManager.h"
 #include "Runtime/Callback.h"
 

@@ -1,6 +1,6 @@
 #include "Foundation/External/TouchGesture/DoubleTouchProcessor.h"
 
-#include "Engine/Time.h"
+#include "Engine/Loop/Time.h"
 #include "Foundation/EventId.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Foundation/External/TouchGesture/MobileTouchInput.h"
 
-#include "Engine/Input.h"
+#include "Engine/Services/Input.h"
 
 namespace Orrin {
 

@@ -1,8 +1,8 @@
 #include "Foundation/External/TouchGesture/SimulateTouchInput.h"
 
-#include "Engine/Input.h"
-#include "Engine/Time.h"
-#include "Engine/Vector3.h"
+#include "Engine/Loop/Time.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Services/Input.h"
 
 namespace Orrin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/KeyCode.h"
-#include "Engine/Touch.h"
-#include "Engine/Vector2.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Services/KeyCode.h"
+#include "Engine/Services/Touch.h"
 #include "Foundation/External/TouchGesture/TouchInput.h"
 
 #include <vector>

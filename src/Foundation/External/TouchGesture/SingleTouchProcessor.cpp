@@ -1,6 +1,6 @@
 #include "Foundation/External/TouchGesture/SingleTouchProcessor.h"
 
-#include "Engine/Time.h"
+#include "Engine/Loop/Time.h"
 #include "Foundation/EventId.h"
 
 namespace Orrin {

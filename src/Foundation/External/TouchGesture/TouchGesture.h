@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Camera.h"
-#include "Engine/GameObject.h"
-#include "Engine/LayerMask.h"
-#include "Engine/Vector2.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/LayerMask.h"
 #include "Runtime/Object.h"
 
 #include <array>

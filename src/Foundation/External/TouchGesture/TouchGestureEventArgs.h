@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/GameObject.h"
-#include "Engine/Vector2.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Scene/GameObject.h"
 #include "Runtime/Object.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Vector2.h"
+#include "Engine/Math/Vector2.h"
 #include "Foundation/External/TouchGesture/TouchGestureEventArgs.h"
 #include "Runtime/Object.h"
 

@@ -1,6 +1,6 @@
 #include "Foundation/External/TouchGesture/TouchInput.h"
 
-#include "Engine/Screen.h"
+#include "Engine/Services/Screen.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Touch.h"
-#include "Engine/Vector2.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Services/Touch.h"
 
 #include <vector>
 

@@ -197,9 +197,9 @@
 
 #include "Behaviour/CollisionTrigger.h"
 #include "Component/UI/USliderEvent.h"
-#include "Engine/Camera.h"
-#include "Engine/InputField.h"
-#include "Engine/UnityEvent.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/UnityEvent.h"
 #include "Foundation/External/SdkManager/QuorvelSdkManager.h"
 #include "Manager/Resource/ResourceRequest.h"
 #include "Tween/TweenAgent.h"

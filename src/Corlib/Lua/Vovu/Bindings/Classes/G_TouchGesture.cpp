@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/LayerMask.h"
+#include "Engine/Scene/LayerMask.h"
 #include "Foundation/External/TouchGesture/TouchGesture.h"
 
 namespace Core {

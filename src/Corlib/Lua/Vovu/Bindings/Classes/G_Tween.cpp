@@ -3,9 +3,9 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_TweenAgent.h"
 
-#include "Engine/Color.h"
-#include "Engine/GameObject.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/GameObject.h"
 #include "Tween/Tween.h"
 
 #include <memory>

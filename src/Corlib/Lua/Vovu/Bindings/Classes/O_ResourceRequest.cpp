@@ -3,10 +3,10 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_Disposable.h"
 
-#include "Engine/Object.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Transform.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Transform.h"
 #include "Manager/Resource/ResourceRequest.h"
 
 #include <memory>

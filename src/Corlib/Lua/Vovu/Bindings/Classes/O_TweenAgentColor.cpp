@@ -3,8 +3,8 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/O_TweenAgent.h"
 
-#include "Engine/Color.h"
-#include "Engine/GameObject.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Scene/GameObject.h"
 #include "Tween/TweenAgentColor.h"
 
 #include <memory>

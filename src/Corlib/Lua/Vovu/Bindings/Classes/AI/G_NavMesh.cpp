@@ -2,10 +2,10 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/NavMesh.h"
-#include "Engine/NavMeshHit.h"
-#include "Engine/NavMeshPath.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshHit.h"
+#include "Engine/Navigation/NavMeshPath.h"
 
 #include <string>
 

@@ -3,10 +3,10 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 
-#include "Engine/NavMeshAgent.h"
-#include "Engine/NavMeshHit.h"
-#include "Engine/NavMeshPath.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshHit.h"
+#include "Engine/Navigation/NavMeshPath.h"
 
 #include <memory>
 

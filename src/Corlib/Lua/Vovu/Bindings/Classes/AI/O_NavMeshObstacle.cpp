@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 
-#include "Engine/NavMeshObstacle.h"
+#include "Engine/Navigation/NavMeshObstacle.h"
 
 #include <memory>
 

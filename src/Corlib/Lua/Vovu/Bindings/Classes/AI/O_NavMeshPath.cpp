@@ -4,8 +4,8 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/NavMeshPath.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Navigation/NavMeshPath.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Application.h"
-#include "Engine/Object.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Scene/Object.h"
 
 #include <string>
 

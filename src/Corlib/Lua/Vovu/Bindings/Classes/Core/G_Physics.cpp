@@ -3,13 +3,13 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 
-#include "Engine/Bounds.h"
-#include "Engine/Collider.h"
-#include "Engine/Physics.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Ray.h"
-#include "Engine/RaycastHit.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Bounds.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Ray.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/RaycastHit.h"
 #include "Runtime/Array.h"
 
 #include <memory>

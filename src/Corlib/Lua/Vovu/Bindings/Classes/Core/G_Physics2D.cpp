@@ -3,11 +3,11 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 
-#include "Engine/Collider2D.h"
-#include "Engine/Physics2D.h"
-#include "Engine/Ray.h"
-#include "Engine/RaycastHit2D.h"
-#include "Engine/Vector2.h"
+#include "Engine/Math/Ray.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Physics2D/Physics2D.h"
+#include "Engine/Physics2D/RaycastHit2D.h"
 #include "Runtime/Array.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Time.h"
+#include "Engine/Loop/Time.h"
 
 namespace Core {
 

@@ -4,10 +4,10 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 
-#include "Engine/Animator.h"
-#include "Engine/AnimatorClipInfo.h"
-#include "Engine/StateMachineBehaviour.h"
-#include "Engine/Transform.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorClipInfo.h"
+#include "Engine/Animation/StateMachineBehaviour.h"
+#include "Engine/Scene/Transform.h"
 #include "Runtime/List.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Component.h"
 
-#include "Engine/Behaviour.h"
+#include "Engine/Scene/Behaviour.h"
 
 #include <memory>
 

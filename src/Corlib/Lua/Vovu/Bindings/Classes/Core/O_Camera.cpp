@@ -4,9 +4,9 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 
-#include "Engine/Camera.h"
-#include "Engine/RenderTexture.h"
-#include "Engine/Shader.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Rendering/RenderTexture.h"
+#include "Engine/Rendering/Shader.h"
 #include "Runtime/Array.h"
 #include "Runtime/Value.h"
 

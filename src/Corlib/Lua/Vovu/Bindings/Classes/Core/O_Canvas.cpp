@@ -3,9 +3,9 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 
-#include "Engine/Camera.h"
-#include "Engine/Canvas.h"
-#include "Engine/Material.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/Rendering/Material.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 
-#include "Engine/Camera.h"
-#include "Engine/CanvasGroup.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/UI/CanvasGroup.h"
 
 #include <memory>
 

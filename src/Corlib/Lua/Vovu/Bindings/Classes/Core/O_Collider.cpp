@@ -3,11 +3,11 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Component.h"
 
-#include "Engine/Collider.h"
-#include "Engine/LayerMask.h"
-#include "Engine/Ray.h"
-#include "Engine/RaycastHit.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Ray.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RaycastHit.h"
+#include "Engine/Scene/LayerMask.h"
 
 #include <memory>
 

@@ -4,9 +4,9 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_UObject.h"
 
-#include "Engine/Component.h"
-#include "Engine/GameObject.h"
-#include "Engine/Transform.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Runtime/List.h"
 #include "Runtime/Value.h"
 

@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/Event.h"
+#include "Engine/Services/Event.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Value.h"
 

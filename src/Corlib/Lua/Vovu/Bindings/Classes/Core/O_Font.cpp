@@ -4,9 +4,9 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_UObject.h"
 
-#include "Engine/CharacterInfo.h"
-#include "Engine/Font.h"
-#include "Engine/Material.h"
+#include "Engine/Rendering/CharacterInfo.h"
+#include "Engine/Rendering/Font.h"
+#include "Engine/Rendering/Material.h"
 #include "Runtime/Array.h"
 
 #include <memory>

@@ -4,12 +4,12 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/Bounds.h"
-#include "Engine/Camera.h"
-#include "Engine/GeometryUtility.h"
-#include "Engine/Matrix4x4.h"
-#include "Engine/Plane.h"
-#include "Engine/Vector3.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Bounds.h"
+#include "Engine/Math/GeometryUtility.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Math/Plane.h"
+#include "Engine/Math/Vector3.h"
 #include "Runtime/Array.h"
 #include "Runtime/Value.h"
 

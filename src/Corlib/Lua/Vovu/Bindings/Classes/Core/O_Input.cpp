@@ -4,9 +4,9 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/AccelerationEvent.h"
-#include "Engine/Input.h"
-#include "Engine/Touch.h"
+#include "Engine/Services/AccelerationEvent.h"
+#include "Engine/Services/Input.h"
+#include "Engine/Services/Touch.h"
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 
-#include "Engine/Light.h"
-#include "Engine/Texture.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Texture.h"
 #include "Runtime/Array.h"
 
 #include <memory>

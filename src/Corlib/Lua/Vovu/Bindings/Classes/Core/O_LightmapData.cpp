@@ -3,8 +3,8 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/LightmapData.h"
-#include "Engine/Texture2D.h"
+#include "Engine/Rendering/LightmapData.h"
+#include "Engine/Rendering/Texture2D.h"
 
 #include <memory>
 

@@ -4,9 +4,9 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_UObject.h"
 
-#include "Engine/LightProbes.h"
-#include "Engine/LightmapData.h"
-#include "Engine/LightmapSettings.h"
+#include "Engine/Rendering/LightProbes.h"
+#include "Engine/Rendering/LightmapData.h"
+#include "Engine/Rendering/LightmapSettings.h"
 #include "Runtime/Array.h"
 
 #include <memory>

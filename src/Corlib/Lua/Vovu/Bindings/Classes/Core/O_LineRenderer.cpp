@@ -3,10 +3,10 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 
-#include "Engine/Camera.h"
-#include "Engine/LineRenderer.h"
-#include "Engine/Mesh.h"
-#include "Engine/Vector3.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Rendering/LineRenderer.h"
+#include "Engine/Rendering/Mesh.h"
 #include "Runtime/Array.h"
 
 #include <memory>

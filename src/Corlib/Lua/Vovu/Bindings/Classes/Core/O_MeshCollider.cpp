@@ -3,8 +3,8 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Collider.h"
 
-#include "Engine/Mesh.h"
-#include "Engine/MeshCollider.h"
+#include "Engine/Physics/MeshCollider.h"
+#include "Engine/Rendering/Mesh.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Component.h"
 
-#include "Engine/Mesh.h"
-#include "Engine/MeshFilter.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/MeshFilter.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Mesh.h"
-#include "Engine/MeshRenderer.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/MeshRenderer.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 
-#include "Engine/MonoBehaviour.h"
+#include "Engine/Scene/MonoBehaviour.h"
 #include "Runtime/Value.h"
 
 #include <memory>

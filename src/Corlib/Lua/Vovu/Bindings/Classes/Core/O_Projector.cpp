@@ -3,8 +3,8 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 
-#include "Engine/Material.h"
-#include "Engine/Projector.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Projector.h"
 
 #include <memory>
 

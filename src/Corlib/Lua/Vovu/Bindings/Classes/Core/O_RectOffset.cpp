@@ -3,8 +3,8 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/Rect.h"
-#include "Engine/RectOffset.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Services/RectOffset.h"
 
 #include <memory>
 #include <string>

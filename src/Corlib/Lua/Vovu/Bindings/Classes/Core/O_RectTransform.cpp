@@ -4,8 +4,8 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Transform.h"
 
-#include "Engine/RectTransform.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Runtime/Array.h"
 #include "Runtime/Exception.h"
 #include "Runtime/Value.h"

@@ -3,11 +3,11 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/Camera.h"
-#include "Engine/Canvas.h"
-#include "Engine/RectTransform.h"
-#include "Engine/RectTransformUtility.h"
-#include "Engine/Transform.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransformUtility.h"
 
 namespace Core {
 

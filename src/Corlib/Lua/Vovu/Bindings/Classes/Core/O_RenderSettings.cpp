@@ -3,10 +3,10 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_UObject.h"
 
-#include "Engine/Light.h"
-#include "Engine/Material.h"
-#include "Engine/RenderSettings.h"
-#include "Engine/Texture.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/RenderSettings.h"
+#include "Engine/Rendering/Texture.h"
 
 namespace Core {
 

@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Texture.h"
 
-#include "Engine/RenderTexture.h"
+#include "Engine/Rendering/RenderTexture.h"
 
 #include <cstdint>
 #include <memory>

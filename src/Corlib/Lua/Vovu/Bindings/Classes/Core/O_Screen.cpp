@@ -4,10 +4,10 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/DisplayInfo.h"
-#include "Engine/Rect.h"
-#include "Engine/Resolution.h"
-#include "Engine/Screen.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Services/DisplayInfo.h"
+#include "Engine/Services/Resolution.h"
+#include "Engine/Services/Screen.h"
 #include "Runtime/List.h"
 #include "Runtime/Value.h"
 

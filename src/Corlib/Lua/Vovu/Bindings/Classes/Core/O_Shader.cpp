@@ -5,11 +5,11 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_UObject.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/PropertyArrays.h"
 
-#include "Engine/Color.h"
-#include "Engine/Matrix4x4.h"
-#include "Engine/Shader.h"
-#include "Engine/Texture.h"
-#include "Engine/Vector4.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Math/Vector4.h"
+#include "Engine/Rendering/Shader.h"
+#include "Engine/Rendering/Texture.h"
 #include "Runtime/Array.h"
 #include "Runtime/List.h"
 

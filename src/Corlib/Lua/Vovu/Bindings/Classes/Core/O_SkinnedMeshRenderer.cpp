@@ -3,9 +3,9 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 
-#include "Engine/Mesh.h"
-#include "Engine/SkinnedMeshRenderer.h"
-#include "Engine/Transform.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/SkinnedMeshRenderer.h"
+#include "Engine/Scene/Transform.h"
 #include "Runtime/Array.h"
 #include "Runtime/Value.h"
 

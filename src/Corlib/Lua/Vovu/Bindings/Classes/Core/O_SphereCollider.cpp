@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Collider.h"
 
-#include "Engine/SphereCollider.h"
+#include "Engine/Physics/SphereCollider.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Sprite.h"
-#include "Engine/SpriteRenderer.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_UObject.h"
 
-#include "Engine/Texture.h"
+#include "Engine/Rendering/Texture.h"
 
 namespace Core {
 

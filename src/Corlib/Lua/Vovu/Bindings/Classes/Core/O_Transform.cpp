@@ -3,10 +3,10 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Component.h"
 
-#include "Engine/Matrix4x4.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Transform.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Matrix4x4.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/Transform.h"
 
 #include <memory>
 #include <string>

@@ -4,10 +4,10 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/Object.h"
-#include "Engine/Quaternion.h"
-#include "Engine/Transform.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Quaternion.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/Transform.h"
 #include "Runtime/Value.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/LayerMask.h"
+#include "Engine/Scene/LayerMask.h"
 #include "Runtime/Array.h"
 
 #include <string>

@@ -3,11 +3,11 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/Collider.h"
-#include "Engine/RaycastHit.h"
-#include "Engine/Transform.h"
-#include "Engine/Vector2.h"
-#include "Engine/Vector3.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Math/Vector3.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RaycastHit.h"
+#include "Engine/Scene/Transform.h"
 
 namespace Core {
 

@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/Resolution.h"
+#include "Engine/Services/Resolution.h"
 
 namespace Core {
 

@@ -3,9 +3,9 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/BaseEventData.h"
-#include "Engine/EventSystem.h"
-#include "Engine/GameObject.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/EventSystem.h"
 
 #include <memory>
 

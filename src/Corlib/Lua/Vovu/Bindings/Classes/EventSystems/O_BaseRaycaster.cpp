@@ -3,10 +3,10 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 
-#include "Engine/BaseRaycaster.h"
-#include "Engine/Camera.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/RaycastResult.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/UI/BaseRaycaster.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/RaycastResult.h"
 
 #include "Runtime/List.h"
 

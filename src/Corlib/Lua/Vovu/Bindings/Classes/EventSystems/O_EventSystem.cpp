@@ -3,11 +3,11 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 
-#include "Engine/BaseEventData.h"
-#include "Engine/EventSystem.h"
-#include "Engine/GameObject.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/RaycastResult.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/RaycastResult.h"
 
 #include "Runtime/List.h"
 

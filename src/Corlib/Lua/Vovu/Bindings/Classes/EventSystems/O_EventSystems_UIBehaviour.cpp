@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_MonoBehaviour.h"
 
-#include "Engine/UIBehaviour.h"
+#include "Engine/UI/UIBehaviour.h"
 
 namespace Core {
 

@@ -3,9 +3,9 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_MonoBehaviour.h"
 
-#include "Engine/BaseEventData.h"
-#include "Engine/EventTrigger.h"
-#include "Engine/PointerEventData.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/EventTrigger.h"
+#include "Engine/UI/PointerEventData.h"
 
 #include "Runtime/List.h"
 

@@ -4,11 +4,11 @@
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/EventSystems/O_BaseEventData.h"
 
-#include "Engine/Camera.h"
-#include "Engine/EventSystem.h"
-#include "Engine/GameObject.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/RaycastResult.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/RaycastResult.h"
 
 #include "Runtime/List.h"
 

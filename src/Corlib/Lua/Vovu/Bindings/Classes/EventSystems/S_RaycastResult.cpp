@@ -3,9 +3,9 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/BaseRaycaster.h"
-#include "Engine/GameObject.h"
-#include "Engine/RaycastResult.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/BaseRaycaster.h"
+#include "Engine/UI/RaycastResult.h"
 
 namespace Core {
 

@@ -2,13 +2,13 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/BaseEventData.h"
-#include "Engine/Event.h"
-#include "Engine/Graphic.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/QuillInputField.h"
-#include "Engine/QuillText.h"
-#include "Engine/RectTransform.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Services/Event.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/QuillInputField.h"
+#include "Engine/UI/QuillText.h"
 
 namespace Core {
 

@@ -3,12 +3,12 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/RichText/O_Quill_Text.h"
 
-#include "Engine/CanvasRenderer.h"
-#include "Engine/CanvasUpdate.h"
-#include "Engine/Material.h"
-#include "Engine/Mesh.h"
-#include "Engine/Rect.h"
-#include "Engine/ScribaVell.h"
+#include "Engine/UI/CanvasRenderer.h"
+#include "Engine/UI/CanvasUpdate.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/UI/ScribaVell.h"
 
 #include <cstdint>
 #include <memory>

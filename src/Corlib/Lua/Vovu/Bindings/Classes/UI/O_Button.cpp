@@ -3,9 +3,9 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Selectable.h"
 
-#include "Engine/BaseEventData.h"
-#include "Engine/Button.h"
-#include "Engine/PointerEventData.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/PointerEventData.h"
 
 namespace Core {
 

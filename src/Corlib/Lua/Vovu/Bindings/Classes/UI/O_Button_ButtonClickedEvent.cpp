@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Events/O_OrrinEvent.h"
 
-#include "Engine/Button.h"
+#include "Engine/UI/Button.h"
 
 #include <memory>
 

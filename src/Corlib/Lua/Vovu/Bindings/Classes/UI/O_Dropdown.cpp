@@ -3,12 +3,12 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Selectable.h"
 
-#include "Engine/BaseEventData.h"
-#include "Engine/Dropdown.h"
-#include "Engine/Image.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Text.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/Dropdown.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/Text.h"
 
 namespace Core {
 

@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Events/O_OrrinEventBase.h"
 
-#include "Engine/Dropdown.h"
+#include "Engine/UI/Dropdown.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/Dropdown.h"
-#include "Engine/Sprite.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/UI/Dropdown.h"
 
 #include <memory>
 #include <string>

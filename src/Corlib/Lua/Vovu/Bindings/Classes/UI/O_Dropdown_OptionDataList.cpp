@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/Dropdown.h"
+#include "Engine/UI/Dropdown.h"
 
 #include <memory>
 

@@ -2,17 +2,17 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Camera.h"
-#include "Engine/Canvas.h"
-#include "Engine/CanvasRenderer.h"
-#include "Engine/Color.h"
-#include "Engine/Graphic.h"
-#include "Engine/Material.h"
-#include "Engine/Rect.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Texture.h"
-#include "Engine/UnityEvent.h"
-#include "Engine/Vector2.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasRenderer.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/UnityEvent.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_LayoutGroup.h"
 
-#include "Engine/GridLayoutGroup.h"
+#include "Engine/UI/GridLayoutGroup.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_HorizontalOrVerticalLayoutGroup.h"
 
-#include "Engine/HorizontalLayoutGroup.h"
+#include "Engine/UI/HorizontalLayoutGroup.h"
 
 #include <cstdint>
 

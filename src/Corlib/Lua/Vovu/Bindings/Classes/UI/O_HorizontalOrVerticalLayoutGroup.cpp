@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_LayoutGroup.h"
 
-#include "Engine/HorizontalOrVerticalLayoutGroup.h"
+#include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 
 #include <cstdint>
 

@@ -3,12 +3,12 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_MaskableGraphic.h"
 
-#include "Engine/Camera.h"
-#include "Engine/Image.h"
-#include "Engine/Material.h"
-#include "Engine/Sprite.h"
-#include "Engine/Texture.h"
-#include "Engine/Vector2.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/UI/Image.h"
 
 #include <cstdint>
 #include <memory>

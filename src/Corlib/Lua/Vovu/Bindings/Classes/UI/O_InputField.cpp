@@ -2,12 +2,12 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/BaseEventData.h"
-#include "Engine/Event.h"
-#include "Engine/Graphic.h"
-#include "Engine/InputField.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/Text.h"
+#include "Engine/Services/Event.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/Text.h"
 
 namespace Core {
 

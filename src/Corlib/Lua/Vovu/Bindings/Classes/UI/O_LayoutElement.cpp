@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/LayoutElement.h"
+#include "Engine/UI/LayoutElement.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/LayoutGroup.h"
-#include "Engine/RectOffset.h"
+#include "Engine/Services/RectOffset.h"
+#include "Engine/UI/LayoutGroup.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Core/O_Object.h"
 
-#include "Engine/LayoutRebuilder.h"
-#include "Engine/RectTransform.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Runtime/Value.h"
 
 #include <cstdint>

@@ -2,12 +2,12 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Camera.h"
-#include "Engine/Graphic.h"
-#include "Engine/Mask.h"
-#include "Engine/Material.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Vector2.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Mask.h"
 
 #include <cstdint>
 #include <memory>

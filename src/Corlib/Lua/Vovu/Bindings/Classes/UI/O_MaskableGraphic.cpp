@@ -3,10 +3,10 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Graphic.h"
 
-#include "Engine/MaskableGraphic.h"
-#include "Engine/Material.h"
-#include "Engine/Rect.h"
-#include "Engine/Vector2.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/UI/MaskableGraphic.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,9 +3,9 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_MaskableGraphic.h"
 
-#include "Engine/RawImage.h"
-#include "Engine/Rect.h"
-#include "Engine/Texture.h"
+#include "Engine/Math/Rect.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/UI/RawImage.h"
 
 #include <cstdint>
 #include <memory>

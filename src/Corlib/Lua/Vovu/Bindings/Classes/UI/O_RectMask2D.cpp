@@ -2,10 +2,10 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Camera.h"
-#include "Engine/RectMask2D.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Vector2.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Math/Vector2.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/RectMask2D.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/PointerEventData.h"
-#include "Engine/RectTransform.h"
-#include "Engine/ScrollRect.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/ScrollRect.h"
 
 #include <cstdint>
 

@@ -3,12 +3,12 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/CoreContainers.h"
 
-#include "Engine/Animator.h"
-#include "Engine/BaseEventData.h"
-#include "Engine/Graphic.h"
-#include "Engine/Image.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/Selectable.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/Selectable.h"
 #include "Runtime/Array.h"
 #include "Runtime/Value.h"
 

@@ -3,9 +3,9 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Selectable.h"
 
-#include "Engine/PointerEventData.h"
-#include "Engine/RectTransform.h"
-#include "Engine/Slider.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/Slider.h"
 
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_MaskableGraphic.h"
 
-#include "Engine/Font.h"
-#include "Engine/Text.h"
-#include "Engine/Texture.h"
+#include "Engine/Rendering/Font.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/UI/Text.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,11 +3,11 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_Selectable.h"
 
-#include "Engine/BaseEventData.h"
-#include "Engine/Graphic.h"
-#include "Engine/PointerEventData.h"
-#include "Engine/Toggle.h"
-#include "Engine/ToggleGroup.h"
+#include "Engine/UI/BaseEventData.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/Toggle.h"
+#include "Engine/UI/ToggleGroup.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Toggle.h"
-#include "Engine/ToggleGroup.h"
+#include "Engine/UI/Toggle.h"
+#include "Engine/UI/ToggleGroup.h"
 
 namespace Core {
 

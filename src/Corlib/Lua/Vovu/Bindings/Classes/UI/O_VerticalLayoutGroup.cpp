@@ -3,7 +3,7 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/UI/O_HorizontalOrVerticalLayoutGroup.h"
 
-#include "Engine/VerticalLayoutGroup.h"
+#include "Engine/UI/VerticalLayoutGroup.h"
 
 #include <cstdint>
 

@@ -3,11 +3,11 @@
 #include "Corlib/Lua/Vovu/Binder.h"
 #include "Corlib/Lua/Vovu/Bindings/Classes/Core/O_Behaviour.h"
 
-#include "Engine/Camera.h"
-#include "Engine/RenderTexture.h"
-#include "Engine/Renderer.h"
-#include "Engine/Texture.h"
-#include "Engine/VideoPlayer.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Rendering/RenderTexture.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Video/VideoPlayer.h"
 
 #include <memory>
 

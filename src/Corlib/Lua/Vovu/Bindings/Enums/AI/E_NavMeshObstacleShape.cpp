@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/NavigationEnums.h"
+#include "Engine/Navigation/NavigationEnums.h"
 
 namespace Core {
 

@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/SystemInfo.h"
+#include "Engine/Services/SystemInfo.h"
 
 namespace Core {
 

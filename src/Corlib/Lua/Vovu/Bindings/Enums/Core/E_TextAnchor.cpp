@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Text.h"
+#include "Engine/UI/Text.h"
 
 namespace Core {
 

@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Touch.h"
+#include "Engine/Services/Touch.h"
 
 namespace Core {
 

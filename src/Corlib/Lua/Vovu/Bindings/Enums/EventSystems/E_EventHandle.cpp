@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/EventSystemEnums.h"
+#include "Engine/UI/EventSystemEnums.h"
 
 namespace Core {
 

@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/PointerEventData.h"
+#include "Engine/UI/PointerEventData.h"
 
 namespace Core {
 

@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/RenderingEnums.h"
+#include "Engine/Rendering/RenderingEnums.h"
 
 namespace Core {
 

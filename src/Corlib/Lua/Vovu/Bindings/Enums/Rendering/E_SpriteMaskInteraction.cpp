@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/SpriteRenderer.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 
 namespace Core {
 

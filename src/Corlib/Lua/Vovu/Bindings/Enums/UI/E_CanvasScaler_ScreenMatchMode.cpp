@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/CanvasScaler.h"
+#include "Engine/UI/CanvasScaler.h"
 
 namespace Core {
 

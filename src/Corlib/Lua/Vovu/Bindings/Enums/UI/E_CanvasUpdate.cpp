@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/CanvasUpdate.h"
+#include "Engine/UI/CanvasUpdate.h"
 
 namespace Core {
 

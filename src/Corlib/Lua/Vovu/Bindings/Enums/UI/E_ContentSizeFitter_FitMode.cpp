@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/ContentSizeFitter.h"
+#include "Engine/UI/ContentSizeFitter.h"
 
 namespace Core {
 

@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/GridLayoutGroup.h"
+#include "Engine/UI/GridLayoutGroup.h"
 
 namespace Core {
 

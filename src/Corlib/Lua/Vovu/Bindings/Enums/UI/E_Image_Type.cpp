@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Image.h"
+#include "Engine/UI/Image.h"
 
 namespace Core {
 

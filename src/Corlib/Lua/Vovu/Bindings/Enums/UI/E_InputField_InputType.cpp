@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/InputField.h"
+#include "Engine/UI/InputField.h"
 
 namespace Core {
 

@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/ScrollRect.h"
+#include "Engine/UI/ScrollRect.h"
 
 namespace Core {
 

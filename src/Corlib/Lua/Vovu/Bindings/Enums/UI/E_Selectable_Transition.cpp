@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Selectable.h"
+#include "Engine/UI/Selectable.h"
 
 namespace Core {
 

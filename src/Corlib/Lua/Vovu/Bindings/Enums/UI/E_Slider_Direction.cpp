@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Slider.h"
+#include "Engine/UI/Slider.h"
 
 namespace Core {
 

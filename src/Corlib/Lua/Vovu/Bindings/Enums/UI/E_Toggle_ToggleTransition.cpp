@@ -2,7 +2,7 @@
 
 #include "Corlib/Lua/Vovu/Binder.h"
 
-#include "Engine/Toggle.h"
+#include "Engine/UI/Toggle.h"
 
 namespace Core {
 

@@ -9,6 +9,7 @@
 
 #include "Corlib/Corlib.h"
 #include "Corlib/FileSystem/FileSystem.h"
+#include "Corlib/Lua/Vovu/Bindings/Vovu.h"
 #include "Foundation/GameThreadQueue.h"
 
 #include "Engine/Loop/Task.h"
@@ -73,7 +74,7 @@ void CopyStep(benchmark::State& state, bool flush) {
     const fs::path& root = Patch().Root();
     fs::create_directories(root / "local");
     Orrin::GameThreadQueue::Init();
-    Core::Corlib::Init();
+    Core::Corlib::Init(&Core::Vovu::Register);
     Core::FileSystem::Init();
     Core::FileSystem::Mount((root / "cache").string(), "/cache", true, true);
     Core::FileSystem::Mount((root / "local").string(), "/local", true, true);

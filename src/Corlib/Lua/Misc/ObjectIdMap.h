@@ -9,8 +9,8 @@
 namespace Core {
 
 // The map from a pooled object to its id, looked up on every push of an object. Open addressing with
-// linear probing over a power-of-two table at most half full: a find is one multiply and, almost always,
-// one probe, and neither an insert nor an erase allocates a node.
+// linear probing over a power-of-two table at most half full: a find is a mix of the address and, almost
+// always, one probe, and neither an insert nor an erase allocates a node.
 class ObjectIdMap {
 public:
     // The object's id, or 0.
@@ -41,8 +41,11 @@ private:
     static constexpr size_t MIN_CAPACITY = 64;
 
     size_t Home(const Runtime::Object* key) const noexcept {
-        // Fibonacci hashing of the address: its low bits are alignment, its high bits spread the rest.
-        auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+        // Addresses of objects made one after another differ by a constant stride, which a multiply alone
+        // can fold onto a few homes; the shift first mixes the high bits into the low ones.
+        auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key));
+        bits ^= bits >> 29;
+        bits *= 0xBF58476D1CE4E5B9ull;
         return static_cast<size_t>(bits >> shift_);
     }
     void Grow();

@@ -1,6 +1,8 @@
 #include "CorlibFixture.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -208,6 +210,28 @@ TEST_F(Classes, IdsFreedByCollectionAreReusedAndStaySmall) {
     EXPECT_LE(id, 20);
     nvkLua_EndExecute(mark);
     EXPECT_GE(gcCount, 20000);
+}
+
+TEST_F(Classes, FreedIdsAreHandedOutSmallestFirstThenNewOnes) {
+    ASSERT_TRUE(Run("collectgarbage()"));
+    int32_t mark = nvkLua_BeginExecute();
+    std::vector<int32_t> ids(200);
+    for (auto& id : ids)
+        ASSERT_TRUE(nvkLua_CreateUserData(buttonId, &id));
+    // Freed out of order and across words of 64 ids.
+    std::vector<int32_t> freed = {ids[150], ids[3], ids[70], ids[64], ids[199], ids[63]};
+    for (int32_t id : freed)
+        ASSERT_TRUE(nvkLua_DeleteUserData(buttonId, id));
+    std::sort(freed.begin(), freed.end());
+    for (int32_t expected : freed) {
+        int32_t id = 0;
+        ASSERT_TRUE(nvkLua_CreateUserData(buttonId, &id));
+        EXPECT_EQ(id, expected);
+    }
+    int32_t fresh = 0;
+    ASSERT_TRUE(nvkLua_CreateUserData(buttonId, &fresh));
+    EXPECT_GT(fresh, *std::max_element(ids.begin(), ids.end())) << "no freed id is left";
+    nvkLua_EndExecute(mark);
 }
 
 // During its collection the object's old userdata is gone from the VM's view, but its id is still taken, so

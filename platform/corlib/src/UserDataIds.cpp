@@ -3,10 +3,7 @@
 #include "Log.h"
 #include "UserDataLayout.h"
 
-#include <new>
-
 namespace nvk {
-
 
 void UserDataIds::Install(lua_State* L) {
     lua_createtable(L, 0, 0);
@@ -19,9 +16,8 @@ void UserDataIds::Install(lua_State* L) {
 
 int32_t UserDataIds::Acquire(int32_t classId, uint32_t& serial) {
     int32_t id;
-    if (!free_.empty()) {
-        id = free_.top();
-        free_.pop();
+    if (!free_.Empty()) {
+        id = free_.TakeSmallest();
     } else {
         if (LargestId() >= MAX_ID)
             return 0;
@@ -39,11 +35,8 @@ void UserDataIds::Release(int32_t id) noexcept {
     if (!IsLive(id))
         return;
     entries_[id] = Entry{};
-    try {
-        free_.push(id);
-    } catch (const std::bad_alloc&) {
+    if (!free_.Insert(id))
         Log::Warning("object id list is full; the id is not reused");
-    }
 }
 
 bool UserDataIds::IsLive(int32_t id) const noexcept {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "FreeIdSet.h"
+
 #include <lua.hpp>
 
 #include <cstdint>
-#include <functional>
-#include <queue>
 #include <vector>
 
 namespace nvk {
@@ -14,6 +14,7 @@ namespace nvk {
 class UserDataIds {
 public:
     static constexpr int32_t MAX_ID = 16777213;
+    static_assert(MAX_ID < FreeIdSet::ID_BOUND);
 
     // Creates the weak id -> userdata table.
     void Install(lua_State* L);
@@ -43,7 +44,7 @@ private:
 
     int weakRef_ = LUA_NOREF;
     std::vector<Entry> entries_{1};
-    std::priority_queue<int32_t, std::vector<int32_t>, std::greater<>> free_;
+    FreeIdSet free_;
     uint32_t nextSerial_ = 1;
 };
 

@@ -4,6 +4,8 @@
 #include "Corlib/Lua/Misc/LuaSymbol.h"
 #include "Foundation/Diagnostics.h"
 
+#include <utility>
+
 namespace Core {
 
 using Orrin::Diagnostics;
@@ -13,7 +15,7 @@ void LuaObjectPool::Add(const Runtime::ObjectPtr& obj, int32_t objectId) {
         return;
     Expand(objectId + 1);
     idToObjs_[static_cast<size_t>(objectId)] = obj;
-    objToIds_[obj.get()] = objectId;
+    objToIds_.Set(obj.get(), objectId);
 }
 
 Runtime::ObjectPtr LuaObjectPool::Lookup(int32_t objectId) {
@@ -21,23 +23,13 @@ Runtime::ObjectPtr LuaObjectPool::Lookup(int32_t objectId) {
     return slot ? *slot : nullptr;
 }
 
-int32_t LuaObjectPool::Lookup(const Runtime::Object* obj) {
-    if (obj == nullptr)
-        return NULL_ID;
-    auto it = objToIds_.find(obj);
-    return it == objToIds_.end() ? NULL_ID : it->second;
-}
-
 void LuaObjectPool::Remove(int32_t, int32_t objectId) {
     const auto* slot = Slot(objectId);
     if (slot == nullptr)
         return;
-    // The slot keeps the object alive until it is unmapped; its destructor may re-enter the pool.
-    Runtime::ObjectPtr obj = *slot;
-    idToObjs_[static_cast<size_t>(objectId)] = nullptr;
-    auto it = objToIds_.find(obj.get());
-    if (it != objToIds_.end() && it->second == objectId)
-        objToIds_.erase(it);
+    // Kept alive here until it is unmapped; its destructor may re-enter the pool.
+    Runtime::ObjectPtr obj = std::move(idToObjs_[static_cast<size_t>(objectId)]);
+    objToIds_.Erase(obj.get(), objectId);
 }
 
 void LuaObjectPool::OnObjectIdChanged(int32_t classId, int32_t oldObjectId, int32_t newObjectId) {
@@ -46,7 +38,7 @@ void LuaObjectPool::OnObjectIdChanged(int32_t classId, int32_t oldObjectId, int3
     Expand(newObjectId + 1);
     idToObjs_[static_cast<size_t>(oldObjectId)] = nullptr;
     idToObjs_[static_cast<size_t>(newObjectId)] = item;
-    objToIds_[item.get()] = newObjectId;
+    objToIds_.Set(item.get(), newObjectId);
 }
 
 } // namespace Core

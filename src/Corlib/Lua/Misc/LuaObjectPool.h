@@ -22,7 +22,9 @@ public:
     // The slot of `objectId` without a copy of its object, or none; valid until the pool next changes.
     static const Runtime::ObjectPtr* Peek(int32_t objectId) { return Slot(objectId); }
     // The mapped id, or 0.
-    static int32_t Lookup(const Runtime::Object* obj);
+    static int32_t Lookup(const Runtime::Object* obj) {
+        return obj == nullptr ? NULL_ID : objToIds_.Find(obj);
+    }
     // Empties the slot and unmaps its object; `classId` is not used.
     static void Remove(int32_t classId, int32_t objectId);
     // Moves a pooled object to a new id: the VM dropped its userdata before the collection hook ran, so

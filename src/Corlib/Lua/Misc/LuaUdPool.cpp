@@ -9,21 +9,19 @@ namespace Core {
 using Orrin::Diagnostics;
 
 std::vector<Runtime::ObjectPtr> LuaUdPool::idToObjs_;
-std::unordered_map<const Runtime::Object*, int32_t> LuaUdPool::objToIds_;
+ObjectIdMap LuaUdPool::objToIds_;
 
 void LuaUdPool::Init() {
-    objToIds_.clear();
+    objToIds_.Clear();
     idToObjs_.assign(INIT_LENGTH, nullptr);
 }
 
 void LuaUdPool::Shutdown() {
-    size_t count = objToIds_.size();
+    size_t count = objToIds_.Size();
     // Moved out first: releasing the last reference to a pooled object may run code that reaches the pool.
     auto objects = std::move(idToObjs_);
-    auto map = std::move(objToIds_);
     idToObjs_.clear();
-    objToIds_.clear();
-    map.clear();
+    objToIds_.Clear();
     objects.clear();
     Diagnostics::Assert(count == 0, "lua udpool object leak. count={0}", count);
 }

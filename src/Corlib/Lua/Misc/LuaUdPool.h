@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Corlib/CorlibAPIs.h"
+#include "Corlib/Lua/Misc/ObjectIdMap.h"
 #include "Runtime/Object.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace Core {
@@ -32,13 +32,13 @@ public:
 
     static size_t Length() { return idToObjs_.size(); }
     // The number of pooled objects (holders not counted).
-    static size_t ObjectCount() { return objToIds_.size(); }
+    static size_t ObjectCount() { return objToIds_.Size(); }
 
 protected:
     static const Runtime::ObjectPtr* Slot(int32_t objectId);
 
     static std::vector<Runtime::ObjectPtr> idToObjs_;
-    static std::unordered_map<const Runtime::Object*, int32_t> objToIds_;
+    static ObjectIdMap objToIds_;
 };
 
 } // namespace Core
